@@ -1,0 +1,37 @@
+#pragma once
+// The application shell: command line, window or headless loop, report, shutdown.
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/Launch.h"
+
+#include <memory>
+#include <string>
+
+namespace wr {
+
+/// Parses the command line and runs the game; returns the process exit status.
+int runApp(int argc, char** argv);
+
+/// One game session: an engine with every service installed and the start scene loaded.
+class GameSession {
+public:
+    explicit GameSession(LaunchOptions options);
+    ~GameSession();
+    Engine& engine() { return *engine_; }
+    const LaunchOptions& options() const { return options_; }
+    /// Loads the start scene; false when it cannot be loaded.
+    bool start();
+    /// Runs frames until `maxFrames` (when >= 0), a quit request, or the end of a run when
+    /// `untilEnd`. Returns the frames run.
+    long run(long maxFrames, bool untilEnd);
+    /// The JSON report of the session so far.
+    nlohmann::json report() const;
+
+private:
+    LaunchOptions options_;
+    std::unique_ptr<Engine> engine_;
+    long frames_ = 0;
+    double realSeconds_ = 0;
+    bool shutDown_ = false;
+};
+
+} // namespace wr
