@@ -29,15 +29,18 @@ GameSession::GameSession(LaunchOptions options) : options_(std::move(options)) {
     Random::seed(options_.seed);
     RunSignal::reset();
     std::unique_ptr<Clock> clock;
-    if (options_.headless) clock = std::make_unique<FixedClock>(options_.frameSeconds);
-    else clock = std::make_unique<SystemClock>();
+    if (options_.headless)
+        clock = std::make_unique<FixedClock>(options_.frameSeconds);
+    else
+        clock = std::make_unique<SystemClock>();
     engine_ = std::make_unique<Engine>(std::move(clock));
     Installers::installAll(*engine_, options_);
 }
 
 GameSession::~GameSession() {
     if (!engine_) return;
-    for (auto& q : engine_->quitHandlers()) q();
+    for (auto& q : engine_->quitHandlers())
+        q();
     if (auto* bus = EventDispatcher::InstanceIfExist()) bus->ClearAllListener();
     engine_.reset();
 }

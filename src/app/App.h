@@ -13,7 +13,7 @@ int runApp(int argc, char** argv);
 
 /// One game session: an engine with every service installed and the start scene loaded.
 class GameSession {
-public:
+  public:
     explicit GameSession(LaunchOptions options);
     ~GameSession();
     Engine& engine() { return *engine_; }
@@ -26,7 +26,7 @@ public:
     /// The JSON report of the session so far.
     nlohmann::json report() const;
 
-private:
+  private:
     LaunchOptions options_;
     std::unique_ptr<Engine> engine_;
     long frames_ = 0;

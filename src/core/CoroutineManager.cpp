@@ -4,7 +4,8 @@ namespace wr {
 namespace {
 
 Routine afterFrames(CoroutineManager::Action action, int ticks) {
-    for (int counter = 0; counter < ticks; ++counter) co_await Wait::frames(1);
+    for (int counter = 0; counter < ticks; ++counter)
+        co_await Wait::frames(1);
     if (action) action();
 }
 
@@ -37,7 +38,9 @@ Routine CoroutineManager::whileLoop(float parameter, std::function<bool(float)> 
     }
 }
 
-void DondestroyOnLoadScipt::onStart() { engine().dontDestroyOnLoad(gameObject()); }
+void DondestroyOnLoadScipt::onStart() {
+    engine().dontDestroyOnLoad(gameObject());
+}
 
 WR_REGISTER_COMPONENT(CoroutineManager);
 WR_REGISTER_COMPONENT(DondestroyOnLoadScipt);

@@ -7,7 +7,7 @@
 namespace wr {
 
 class CoroutineManager : public SingletonBehaviour<CoroutineManager> {
-public:
+  public:
     using Action = std::function<void()>;
     /// Calls `action` after `ticks` frames (at once, before returning, when ticks <= 0).
     RoutineHandle RunAction(Action action, int ticks);
@@ -22,7 +22,7 @@ public:
 
 /// Marks its object to survive scene loads before its first frame.
 class DondestroyOnLoadScipt : public Component {
-public:
+  public:
     void onStart() override;
 };
 

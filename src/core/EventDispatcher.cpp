@@ -29,10 +29,13 @@ void EventDispatcher::PostEvent(EventID eventID, const EventParam& param) {
     }
     // A snapshot: changes made by listeners apply from the next post on.
     std::vector<EventListener> snapshot = it->second;
-    for (auto& l : snapshot) l.fn(param);
+    for (auto& l : snapshot)
+        l.fn(param);
 }
 
-void EventDispatcher::ClearAllListener() { _listeners.clear(); }
+void EventDispatcher::ClearAllListener() {
+    _listeners.clear();
+}
 
 void PostEvent(const Component*, EventID eventID) {
     if (auto* bus = EventDispatcher::instance()) bus->PostEvent(eventID, {});

@@ -28,7 +28,8 @@ struct EventListener {
 
     template <class C> static EventListener bind(C* owner, void (C::*handler)(const EventParam&)) {
         EventListener l{owner, typeid(C), keyOf(handler), {}};
-        if (owner && handler) l.fn = [owner, handler](const EventParam& p) { (owner->*handler)(p); };
+        if (owner && handler)
+            l.fn = [owner, handler](const EventParam& p) { (owner->*handler)(p); };
         return l;
     }
     template <class C> static EventListener bind(C* owner, void (C::*handler)()) {
@@ -37,7 +38,7 @@ struct EventListener {
         return l;
     }
 
-private:
+  private:
     template <class H> static std::string keyOf(H handler) {
         std::string k(sizeof(H), '\0');
         std::memcpy(k.data(), &handler, sizeof(H));
@@ -46,7 +47,7 @@ private:
 };
 
 class EventDispatcher : public SingletonBehaviour<EventDispatcher> {
-public:
+  public:
     /// Appends `listener` to the list of `eventID` (duplicates allowed).
     void RegisterListener(EventID eventID, EventListener listener);
     /// Removes the last registration equal to `listener`; the entry stays.
@@ -61,7 +62,7 @@ public:
     static const std::array<long, kEventCount>& postCounts() { return postCounts_; }
     static void resetPostCounts() { postCounts_.fill(0); }
 
-private:
+  private:
     std::map<EventID, std::vector<EventListener>> _listeners;
     static inline std::array<long, kEventCount> postCounts_{};
 };

@@ -15,7 +15,7 @@ class MapsInfoScriptObjectAble;
 
 /// Nothing, or a value copied at posting, or a record owned by the catalogue.
 class EventParam {
-public:
+  public:
     using Value = std::variant<std::monostate, int32_t, float, bool, Vec3, RoadType,
                                const CarsInfoObjectsAble*, const PlayerSkinsObjectsAble*,
                                const MapsInfoScriptObjectAble*>;
@@ -44,7 +44,7 @@ public:
     }
     const Value& value() const { return value_; }
 
-private:
+  private:
     Value value_;
 };
 

@@ -6,7 +6,7 @@
 namespace wr {
 
 template <class T> class PersistentSingleton : public Component {
-public:
+  public:
     static inline Ref<T> _instance;
 
     /// The instance: the registered one, else the first live one found, else a new object.
@@ -35,7 +35,7 @@ public:
 
 /// Like PersistentSingleton, with a hook that runs only for the instance that wins.
 template <class T> class LocalSingleton : public Component {
-public:
+  public:
     static inline Ref<T> Instance;
 
     void onCreate() override {

@@ -22,7 +22,7 @@ std::string singletonTypeName(const std::type_info& type);
 
 /// Per-class bookkeeping of a SingletonBehaviour (each class T has its own copy).
 template <class T> class AutoSinglenton {
-public:
+  public:
     static inline Ref<T> _instance;
     static inline int _GlobalInstanceCount = 0;
     static std::string _myType() { return singletonTypeName(typeid(T)); }
@@ -53,8 +53,10 @@ public:
 
     static void _Awake(T& instance) {
         _GlobalInstanceCount += 1;
-        if (_GlobalInstanceCount < 2) _instance.reset(&instance);
-        else logError("Singleton already exists, a second instance was created: " + _myType());
+        if (_GlobalInstanceCount < 2)
+            _instance.reset(&instance);
+        else
+            logError("Singleton already exists, a second instance was created: " + _myType());
     }
 
     static void _Destroy() {
@@ -66,7 +68,7 @@ public:
 
 /// Base of a self-creating singleton component of class T.
 template <class T> class SingletonBehaviour : public Component {
-public:
+  public:
     /// The instance, created when none exists (nullptr only when creation failed).
     static T* instance() { return AutoSinglenton<T>::GetSinglenton(true); }
     /// The instance, or nullptr without creating one.

@@ -7,7 +7,9 @@
 
 namespace wr {
 
-Engine& Component::engine() const { return object_->engine(); }
+Engine& Component::engine() const {
+    return object_->engine();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
@@ -27,7 +29,9 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
-std::string_view Component::typeName() const { return type_ ? std::string_view(type_->name) : ""; }
+std::string_view Component::typeName() const {
+    return type_ ? std::string_view(type_->name) : "";
+}
 
 RoutineHandle Component::startRoutine(Routine routine) {
     if (!object_ || !object_->activeInHierarchy()) {
@@ -38,14 +42,19 @@ RoutineHandle Component::startRoutine(Routine routine) {
     return engine().scheduler().start(this, std::move(routine));
 }
 
-void Component::stopRoutine(RoutineHandle handle) { engine().scheduler().stop(handle); }
-void Component::stopAllRoutines() { engine().scheduler().stopOwnedBy(this); }
+void Component::stopRoutine(RoutineHandle handle) {
+    engine().scheduler().stop(handle);
+}
+void Component::stopAllRoutines() {
+    engine().scheduler().stopOwnedBy(this);
+}
 
 void Component::invoke(std::string_view operation, float delaySeconds) {
     engine().scheduler().invoke(*this, std::string(operation), delaySeconds, -1.0f);
 }
 
-void Component::invokeRepeating(std::string_view operation, float delaySeconds, float repeatSeconds) {
+void Component::invokeRepeating(std::string_view operation, float delaySeconds,
+                                float repeatSeconds) {
     engine().scheduler().invoke(*this, std::string(operation), delaySeconds, repeatSeconds);
 }
 

@@ -16,28 +16,28 @@ struct Collision;
 struct TypeInfo;
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
     // ---- lifecycle moments (override what you need) ----
-    virtual void onCreate() {}                 ///< once, when the object first becomes active
-    virtual void onEnable() {}                 ///< each time it becomes enabled and active
-    virtual void onDisable() {}                ///< each time it stops being enabled and active
-    virtual void onStart() {}                  ///< once, at the start of its first frame
-    virtual void onUpdate() {}                 ///< every frame
-    virtual void onLateUpdate() {}             ///< after every frame's routines
-    virtual void onFixedUpdate() {}            ///< every physics step, before the world steps
+    virtual void onCreate() {}      ///< once, when the object first becomes active
+    virtual void onEnable() {}      ///< each time it becomes enabled and active
+    virtual void onDisable() {}     ///< each time it stops being enabled and active
+    virtual void onStart() {}       ///< once, at the start of its first frame
+    virtual void onUpdate() {}      ///< every frame
+    virtual void onLateUpdate() {}  ///< after every frame's routines
+    virtual void onFixedUpdate() {} ///< every physics step, before the world steps
     virtual void onCollisionBegin(const Collision&) {}
     virtual void onCollisionContinue(const Collision&) {}
     virtual void onCollisionEnd(const Collision&) {}
-    virtual void onTriggerBegin(Collider&) {}  ///< `other` is the collider overlapping ours
+    virtual void onTriggerBegin(Collider&) {} ///< `other` is the collider overlapping ours
     virtual void onTriggerContinue(Collider&) {}
     virtual void onTriggerEnd(Collider&) {}
     virtual void onJointBroken(float /*breakForce*/) {}
-    virtual void onDestroy() {}                ///< once, before the component is freed
+    virtual void onDestroy() {} ///< once, before the component is freed
     virtual void onAppPause(bool /*paused*/) {}
 
     // ---- state ----
@@ -70,7 +70,7 @@ public:
     /// Calls a registered operation by name now; logs an error when unknown.
     bool callOperation(std::string_view operation);
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class SceneLoader;

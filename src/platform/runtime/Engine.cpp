@@ -16,8 +16,8 @@ constexpr float kSmoothing = 0.2f;
 constexpr int kMaxStartPasses = 8;
 
 const std::vector<std::string> kDefaultBuildList = {
-    "MainGamePlay", "SelectMap", "LV0",  "LV1",  "LV2",  "LV3",  "LV4",  "LV5",  "LV6",
-    "LV7",          "LV8",       "LV9",  "LV10", "LV11", "LV12", "LV13", "LV14", "Loading"};
+    "MainGamePlay", "SelectMap", "LV0", "LV1",  "LV2",  "LV3",  "LV4",  "LV5",  "LV6",
+    "LV7",          "LV8",       "LV9", "LV10", "LV11", "LV12", "LV13", "LV14", "Loading"};
 
 Routine destroyLater(Ref<GameObject> target, float delay) {
     co_await Wait::seconds(delay);
@@ -28,9 +28,8 @@ Routine destroyLater(Ref<GameObject> target, float delay) {
 
 Engine::Engine(std::unique_ptr<Clock> clock, std::filesystem::path resourceRoot)
     : clock_(std::move(clock)),
-      resources_(resourceRoot.empty() ? Resources() : Resources(resourceRoot)),
-      scheduler_(time_), buildList_(kDefaultBuildList),
-      active_(std::make_unique<Scene>("Untitled", -1)),
+      resources_(resourceRoot.empty() ? Resources() : Resources(resourceRoot)), scheduler_(time_),
+      buildList_(kDefaultBuildList), active_(std::make_unique<Scene>("Untitled", -1)),
       persistent_(std::make_unique<Scene>(kPersistentSceneName, -1)) {
     if (g_engine) logError("a second engine was created while one is alive");
     g_engine = this;
@@ -42,7 +41,8 @@ Engine::Engine(std::unique_ptr<Clock> clock, std::filesystem::path resourceRoot)
 }
 
 Engine::~Engine() {
-    for (auto& s : systems_) s.system->shutdown();
+    for (auto& s : systems_)
+        s.system->shutdown();
     scheduler_.clear();
     // Tear the scenes down with their moments so listeners are removed cleanly.
     for (Scene* s : {active_.get(), persistent_.get()}) {
@@ -57,21 +57,29 @@ Engine::~Engine() {
     if (g_engine == this) g_engine = nullptr;
 }
 
-Engine& Engine::current() { return *g_engine; }
-Engine* Engine::currentIfAny() { return g_engine; }
+Engine& Engine::current() {
+    return *g_engine;
+}
+Engine* Engine::currentIfAny() {
+    return g_engine;
+}
 
 // ---------------------------------------------------------------- objects
 
 Scene& Engine::sceneFor(GameObject* parent) {
     if (!parent) return *active_;
     GameObject* r = parent;
-    while (r->parent_) r = r->parent_;
+    while (r->parent_)
+        r = r->parent_;
     return r->scene_ ? *r->scene_ : *active_;
 }
 
-bool Engine::isPersistentRoot(const GameObject& root) const { return root.scene_ == persistent_.get(); }
+bool Engine::isPersistentRoot(const GameObject& root) const {
+    return root.scene_ == persistent_.get();
+}
 
 GameObject& Engine::createObject(std::string name, GameObject* parent) {
+    componentListDirty_ = true;
     auto obj = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& ref = *obj;
     if (parent) {
@@ -85,6 +93,7 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
 }
 
 void Engine::adopt(std::vector<std::unique_ptr<GameObject>> roots, GameObject* parent) {
+    componentListDirty_ = true;
     std::vector<GameObject*> placed;
     for (auto& r : roots) {
         placed.push_back(r.get());
@@ -96,13 +105,15 @@ void Engine::adopt(std::vector<std::unique_ptr<GameObject>> roots, GameObject* p
             active_->roots_.push_back(std::move(r));
         }
     }
-    for (auto* r : placed) endLoading(*r);
+    for (auto* r : placed)
+        endLoading(*r);
     for (auto* r : placed) {
         std::vector<GameObject*> all;
         r->collectTree(all);
         for (auto* o : all) {
             if (!o->activeInHierarchy()) continue;
-            for (size_t i = 0; i < o->components_.size(); ++i) o->runCreate(*o->components_[i]);
+            for (size_t i = 0; i < o->components_.size(); ++i)
+                o->runCreate(*o->components_[i]);
         }
         notifyChanged(*r);
     }
@@ -118,7 +129,8 @@ GameObject* Engine::instantiate(const Template& t, GameObject* parent) {
     std::vector<std::string> errors;
     auto obj = SceneLoader(*this).buildTemplate(*doc, t.path, errors);
     if (!obj) {
-        for (auto& e : errors) logError(e);
+        for (auto& e : errors)
+            logError(e);
         return nullptr;
     }
     GameObject* ref = obj.get();
@@ -128,7 +140,8 @@ GameObject* Engine::instantiate(const Template& t, GameObject* parent) {
     return ref;
 }
 
-GameObject* Engine::instantiate(const Template& t, Vec3 position, Quat rotation, GameObject* parent) {
+GameObject* Engine::instantiate(const Template& t, Vec3 position, Quat rotation,
+                                GameObject* parent) {
     std::string err;
     const Json* doc = resources_.json(t.path, &err);
     if (!doc) {
@@ -138,7 +151,8 @@ GameObject* Engine::instantiate(const Template& t, Vec3 position, Quat rotation,
     std::vector<std::string> errors;
     auto obj = SceneLoader(*this).buildTemplate(*doc, t.path, errors);
     if (!obj) {
-        for (auto& e : errors) logError(e);
+        for (auto& e : errors)
+            logError(e);
         return nullptr;
     }
     GameObject* ref = obj.get();
@@ -162,7 +176,8 @@ GameObject* Engine::instantiate(const GameObject& original, GameObject* parent) 
     std::vector<std::string> errors;
     auto obj = SceneLoader(*this).buildCopy(original, errors);
     if (!obj) {
-        for (auto& e : errors) logError(e);
+        for (auto& e : errors)
+            logError(e);
         return nullptr;
     }
     GameObject* ref = obj.get();
@@ -182,7 +197,8 @@ void Engine::destroy(GameObject& object) {
     if (object.destroyRequested_) return;
     std::vector<GameObject*> all;
     object.collectTree(all);
-    for (auto* o : all) o->destroyRequested_ = true;
+    for (auto* o : all)
+        o->destroyRequested_ = true;
     destroyQueue_.push_back(Ref<GameObject>(&object));
 }
 
@@ -202,12 +218,13 @@ void Engine::destroy(Component& component) {
 
 void Engine::destroyImmediate(GameObject& object) {
     destroy(object);
-    flushDestroyed();
+    if (!inFrame_) flushDestroyed();
 }
 
 void Engine::dontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
-    while (root->parent_) root = root->parent_;
+    while (root->parent_)
+        root = root->parent_;
     if (root->scene_ == persistent_.get()) return;
     auto self = detach(*root);
     if (!self) return;
@@ -216,6 +233,7 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
 }
 
 std::unique_ptr<GameObject> Engine::detach(GameObject& o) {
+    componentListDirty_ = true;
     auto take = [&](std::vector<std::unique_ptr<GameObject>>& v) -> std::unique_ptr<GameObject> {
         for (auto it = v.begin(); it != v.end(); ++it)
             if (it->get() == &o) {
@@ -226,8 +244,10 @@ std::unique_ptr<GameObject> Engine::detach(GameObject& o) {
         return nullptr;
     };
     std::unique_ptr<GameObject> p;
-    if (o.parent_) p = take(o.parent_->children_);
-    else if (o.scene_) p = take(o.scene_->roots_);
+    if (o.parent_)
+        p = take(o.parent_->children_);
+    else if (o.scene_)
+        p = take(o.scene_->roots_);
     o.parent_ = nullptr;
     o.scene_ = nullptr;
     return p;
@@ -235,7 +255,8 @@ std::unique_ptr<GameObject> Engine::detach(GameObject& o) {
 
 void Engine::destroyTree(GameObject& o) {
     // Children first, so a parent's moments still see a consistent object while it goes.
-    for (auto& ch : o.children_) destroyTree(*ch);
+    for (auto& ch : o.children_)
+        destroyTree(*ch);
     bool wasActive = o.activeInHierarchy();
     for (auto& c : o.components_) {
         scheduler_.stopOwnedBy(c.get());
@@ -249,14 +270,17 @@ void Engine::destroyTree(GameObject& o) {
         c->destroyed_ = true;
         c->lifetime_.end();
     }
-    for (auto& s : systems_) s.system->objectDestroyed(o);
+    for (auto& s : systems_)
+        s.system->objectDestroyed(o);
     o.destroyed_ = true;
     o.lifetime_.end();
 }
 
 void Engine::flushDestroyed() {
+    if (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) componentListDirty_ = true;
     // Components first, then objects; both may queue more while they go, so loop.
-    for (int pass = 0; pass < 4 && (!componentDestroyQueue_.empty() || !destroyQueue_.empty()); ++pass) {
+    for (int pass = 0; pass < 4 && (!componentDestroyQueue_.empty() || !destroyQueue_.empty());
+         ++pass) {
         auto comps = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
         for (auto& ref : comps) {
@@ -290,10 +314,12 @@ void Engine::forEachObject(const std::function<void(GameObject&)>& fn) const {
     std::function<void(GameObject&)> walk = [&](GameObject& o) {
         if (o.destroyed_) return;
         fn(o);
-        for (size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
+        for (size_t i = 0; i < o.children_.size(); ++i)
+            walk(*o.children_[i]);
     };
     for (Scene* s : {active_.get(), persistent_.get()})
-        for (size_t i = 0; i < s->roots_.size(); ++i) walk(*s->roots_[i]);
+        for (size_t i = 0; i < s->roots_.size(); ++i)
+            walk(*s->roots_[i]);
 }
 
 GameObject* Engine::find(std::string_view path) const {
@@ -374,7 +400,8 @@ bool Engine::loadSceneNow(std::string_view name) {
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<std::string> errors;
     if (!SceneLoader(*this).buildScene(*doc, resources_.pathOf(file).string(), roots, errors)) {
-        for (auto& e : errors) logError(e);
+        for (auto& e : errors)
+            logError(e);
         logError("scene \"" + std::string(name) + "\" was not loaded");
         return false;
     }
@@ -384,11 +411,13 @@ bool Engine::loadSceneNow(std::string_view name) {
         active_->roots_.pop_back();
         destroyTree(*root);
     }
+    componentListDirty_ = true;
     flushDestroyed();
     active_ = std::make_unique<Scene>(std::string(name), buildIndexOf(name));
     physicsAccumulator_ = 0;
     adopt(std::move(roots), nullptr);
-    for (auto& s : systems_) s.system->sceneLoaded();
+    for (auto& s : systems_)
+        s.system->sceneLoaded();
     return true;
 }
 
@@ -396,7 +425,8 @@ bool Engine::loadSceneJson(const nlohmann::json& doc, std::string_view file) {
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<std::string> errors;
     if (!SceneLoader(*this).buildScene(doc, std::string(file), roots, errors)) {
-        for (auto& e : errors) logError(e);
+        for (auto& e : errors)
+            logError(e);
         return false;
     }
     adopt(std::move(roots), nullptr);
@@ -415,18 +445,24 @@ void Engine::switchScene(const std::string& name) {
 // ---------------------------------------------------------------- frame loop
 
 void Engine::forEachEnabled(const std::function<void(Component&)>& fn) {
-    std::vector<Component*> list;
-    forEachObject([&](GameObject& o) {
-        if (!o.active_ || o.destroyed_) return;
-        for (auto& c : o.components_)
-            if (c->enabled_ && c->started_ && !c->destroyed_) list.push_back(c.get());
-    });
-    for (Component* c : list)
-        if (c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy()) fn(*c);
+    if (componentListDirty_) {
+        componentList_.clear();
+        forEachObject([&](GameObject& o) {
+            for (auto& c : o.components_)
+                componentList_.push_back(c.get());
+        });
+        componentListDirty_ = false;
+    }
+    // Iterate a copy: moments may add components (they join the next pass).
+    iterationList_ = componentList_;
+    for (Component* c : iterationList_)
+        if (c->enabled_ && c->started_ && !c->destroyed_ && c->object_->activeInHierarchy()) fn(*c);
 }
 
 void Engine::notifyChanged(GameObject& o) {
-    for (auto& s : systems_) s.system->objectChanged(o);
+    componentListDirty_ = true;
+    for (auto& s : systems_)
+        s.system->objectChanged(o);
 }
 
 void Engine::runStarts() {
@@ -453,7 +489,8 @@ void Engine::runPhysicsSteps() {
         time_.inFixedStep = true;
         time_.deltaTime = step;
         forEachEnabled([](Component& c) { c.onFixedUpdate(); });
-        for (auto& s : systems_) s.system->physicsStep(step);
+        for (auto& s : systems_)
+            s.system->physicsStep(step);
         time_.fixedTime += step;
         time_.inFixedStep = false;
         time_.deltaTime = frameDelta;
@@ -464,11 +501,12 @@ void Engine::runPhysicsSteps() {
 }
 
 void Engine::frame() {
+    inFrame_ = true;
     double real = clock_->advance();
     time_.unscaledDeltaTime = static_cast<float>(real);
     time_.deltaTime = std::min(static_cast<float>(real), kMaximumDeltaTime) * time_.timeScale;
-    smoothDelta_ = time_.frameCount == 0 ? time_.deltaTime
-                                         : lerp(smoothDelta_, time_.deltaTime, kSmoothing);
+    smoothDelta_ =
+        time_.frameCount == 0 ? time_.deltaTime : lerp(smoothDelta_, time_.deltaTime, kSmoothing);
     time_.smoothDeltaTime = smoothDelta_;
     time_.time += time_.deltaTime;
     time_.unscaledTime += real;
@@ -476,14 +514,18 @@ void Engine::frame() {
 
     runStarts();
     runPhysicsSteps();
-    for (auto& s : systems_) s.system->inputSnapshot();
+    for (auto& s : systems_)
+        s.system->inputSnapshot();
     forEachEnabled([](Component& c) { c.onUpdate(); });
     scheduler_.resumeTimed();
     scheduler_.runInvokes();
     forEachEnabled([](Component& c) { c.onLateUpdate(); });
-    for (auto& s : systems_) s.system->presentation();
-    for (auto& s : systems_) s.system->render();
+    for (auto& s : systems_)
+        s.system->presentation();
+    for (auto& s : systems_)
+        s.system->render();
     scheduler_.resumeEndOfFrame();
+    inFrame_ = false;
     flushDestroyed();
     if (pendingScene_) {
         if (pendingScene_->progress && pendingScene_->framesLeft > 0) {

@@ -27,7 +27,7 @@ struct SceneLoad {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(std::unique_ptr<Clock> clock = std::make_unique<FixedClock>(),
                     std::filesystem::path resourceRoot = {});
     Engine(const Engine&) = delete;
@@ -73,7 +73,7 @@ public:
     /// Destroys after `delaySeconds` of game time.
     void destroy(GameObject& object, float delaySeconds);
     void destroy(Component& component);
-    /// Destroys now; use only outside the object's own moments.
+    /// Destroys now; inside a frame it behaves like destroy() so no moment sees freed memory.
     void destroyImmediate(GameObject& object);
     /// Marks a root object (or the root of `object`) to survive scene loads.
     void dontDestroyOnLoad(GameObject& object);
@@ -96,7 +96,8 @@ public:
         std::vector<T*> out;
         forEachObject([&](GameObject& o) {
             if ((!includeInactive && !o.activeInHierarchy()) || o.destroyRequested()) return;
-            for (auto* c : o.getComponents<T>()) out.push_back(c);
+            for (auto* c : o.getComponents<T>())
+                out.push_back(c);
         });
         return out;
     }
@@ -122,7 +123,8 @@ public:
     /// Runs one frame in the engine's frame order.
     void frame();
     void runFrames(long n) {
-        for (long i = 0; i < n; ++i) frame();
+        for (long i = 0; i < n; ++i)
+            frame();
     }
     /// Tells every component the app was paused or resumed.
     void setAppPaused(bool paused);
@@ -136,6 +138,8 @@ public:
 
     // internal, used by GameObject and Component
     void notifyChanged(GameObject& o);
+    /// The set of components or their order changed: the frame list is rebuilt when next used.
+    void invalidateComponentList() { componentListDirty_ = true; }
     void queueStart(Component& c) { startQueue_.push_back(Ref<Component>(&c)); }
     Scene& sceneFor(GameObject* parent);
     std::unique_ptr<GameObject> detachForReparent(GameObject& o) { return detach(o); }
@@ -143,7 +147,7 @@ public:
     /// Adds built roots to the scene of `parent` (or the active scene) and runs their moments.
     void adopt(std::vector<std::unique_ptr<GameObject>> roots, GameObject* parent);
 
-private:
+  private:
     void runPhysicsSteps();
     void runStarts();
     void flushDestroyed();
@@ -173,6 +177,10 @@ private:
         int framesLeft;
     };
     std::optional<Pending> pendingScene_;
+    std::vector<Component*> componentList_;
+    std::vector<Component*> iterationList_;
+    bool componentListDirty_ = true;
+    bool inFrame_ = false;
     double physicsAccumulator_ = 0;
     float smoothDelta_ = 0;
     bool quitRequested_ = false;
@@ -180,6 +188,8 @@ private:
 };
 
 /// Shorthand for Engine::current().
-inline Engine& engine() { return Engine::current(); }
+inline Engine& engine() {
+    return Engine::current();
+}
 
 } // namespace wr

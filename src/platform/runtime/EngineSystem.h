@@ -6,7 +6,7 @@ namespace wr {
 class GameObject;
 
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     /// One physics step of `dt` game seconds, after the physics-step moments.
     virtual void physicsStep(float /*dt*/) {}

@@ -11,7 +11,9 @@ Transform* Transform::parent() const {
     return owner_.parent_ ? &owner_.parent_->transform_ : nullptr;
 }
 
-void Transform::touch() { ++version_; }
+void Transform::touch() {
+    ++version_;
+}
 
 void Transform::setLocalPosition(Vec3 p) {
     localPosition_ = p;
@@ -80,7 +82,8 @@ GameObject::GameObject(Engine& engine, std::string name)
 
 GameObject::~GameObject() {
     lifetime_.end();
-    for (auto& c : components_) c->lifetime_.end();
+    for (auto& c : components_)
+        c->lifetime_.end();
     children_.clear();
     components_.clear();
 }
@@ -145,6 +148,7 @@ Component& GameObject::attach(std::unique_ptr<Component> c, bool runMoments) {
     ref.object_ = this;
     if (!ref.type_) ref.type_ = TypeRegistry::get().find(std::type_index(typeid(ref)));
     components_.push_back(std::move(c));
+    engine_.invalidateComponentList();
     if (runMoments && !loading_ && activeInHierarchy()) runCreate(ref);
     return ref;
 }
@@ -202,13 +206,15 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
 
 bool GameObject::persistent() const {
     const GameObject* r = this;
-    while (r->parent_) r = r->parent_;
+    while (r->parent_)
+        r = r->parent_;
     return engine_.isPersistentRoot(*r);
 }
 
 void GameObject::collectTree(std::vector<GameObject*>& out) {
     out.push_back(this);
-    for (auto& ch : children_) ch->collectTree(out);
+    for (auto& ch : children_)
+        ch->collectTree(out);
 }
 
 } // namespace wr

@@ -16,7 +16,7 @@ class Scene;
 
 /// Position, rotation and scale of an object, local to its parent. World values are derived.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     GameObject& gameObject() const { return owner_; }
@@ -56,7 +56,7 @@ public:
     /// Increases whenever this transform or a parent's changes; physics uses it to notice moves.
     uint64_t version() const;
 
-private:
+  private:
     friend class GameObject;
     void touch();
     GameObject& owner_;
@@ -67,7 +67,7 @@ private:
 };
 
 class GameObject {
-public:
+  public:
     GameObject(Engine& engine, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -151,7 +151,7 @@ public:
     bool destroyRequested() const { return destroyRequested_; }
     bool persistent() const;
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     friend class Component;
@@ -159,8 +159,10 @@ private:
     friend void endLoading(GameObject&);
     template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (auto* t : getComponents<T>()) out.push_back(t);
-        for (auto& ch : children_) ch->collectInChildren(out, includeInactive);
+        for (auto* t : getComponents<T>())
+            out.push_back(t);
+        for (auto& ch : children_)
+            ch->collectInChildren(out, includeInactive);
     }
     void propagateActivation(bool wasActive);
     void runCreate(Component& c);
@@ -182,6 +184,8 @@ private:
     Lifetime lifetime_;
 };
 
-inline Transform& Component::transform() const { return object_->transform(); }
+inline Transform& Component::transform() const {
+    return object_->transform();
+}
 
 } // namespace wr

@@ -33,7 +33,8 @@ void Installers::installAll(Engine& engine, const LaunchOptions& options) {
     auto list = installers();
     std::stable_sort(list.begin(), list.end(),
                      [](auto& a, auto& b) { return a.priority < b.priority; });
-    for (auto& i : list) i.fn(engine, options);
+    for (auto& i : list)
+        i.fn(engine, options);
 }
 
 bool ReportSections::add(const char* name, Fn fn) {
@@ -42,7 +43,8 @@ bool ReportSections::add(const char* name, Fn fn) {
 }
 
 void ReportSections::fill(nlohmann::json& report) {
-    for (auto& [name, fn] : sections()) fn(report);
+    for (auto& [name, fn] : sections())
+        fn(report);
 }
 
 } // namespace wr

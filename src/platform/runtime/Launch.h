@@ -11,16 +11,16 @@ namespace wr {
 class Engine;
 
 struct LaunchOptions {
-    bool headless = true;          ///< no window; fixed frame time
+    bool headless = true; ///< no window; fixed frame time
     bool mute = false;
     bool fullscreen = false;
-    std::string scene;             ///< start scene ("" = the first of the build list)
-    std::string dataDir;           ///< settings and screenshots ("" = the user's data dir)
-    std::string inputScript;       ///< --input FILE
-    std::string screenshotFile;    ///< --screenshot FILE
-    long screenshotFrame = -1;     ///< frame of the screenshot (-1: the last frame)
-    bool debugPhysics = false;     ///< draw colliders, joints and contacts
-    std::string ads;               ///< --ads ready|none|fail|skip ("" = settings decide)
+    std::string scene;          ///< start scene ("" = the first of the build list)
+    std::string dataDir;        ///< settings and screenshots ("" = the user's data dir)
+    std::string inputScript;    ///< --input FILE
+    std::string screenshotFile; ///< --screenshot FILE
+    long screenshotFrame = -1;  ///< frame of the screenshot (-1: the last frame)
+    bool debugPhysics = false;  ///< draw colliders, joints and contacts
+    std::string ads;            ///< --ads ready|none|fail|skip ("" = settings decide)
     uint64_t seed = 1;
     double frameSeconds = 1.0 / 60.0; ///< real seconds per frame of a headless run
 };
@@ -28,7 +28,7 @@ struct LaunchOptions {
 /// Services add themselves to every new engine through installers, run in priority order
 /// (lower first).
 class Installers {
-public:
+  public:
     using Fn = std::function<void(Engine&, const LaunchOptions&)>;
     /// Registers an installer; returns true so it can initialise a static.
     static bool add(int priority, const char* name, Fn fn);
@@ -38,7 +38,7 @@ public:
 
 /// Sections that game and services add to the headless JSON report.
 class ReportSections {
-public:
+  public:
     using Fn = std::function<void(nlohmann::json& report)>;
     static bool add(const char* name, Fn fn);
     static void fill(nlohmann::json& report);
@@ -46,12 +46,12 @@ public:
 
 /// Set by the game when a run's end-of-run step has run (for --until-end).
 class RunSignal {
-public:
+  public:
     static void runEnded() { ended() = true; }
     static bool hasEnded() { return ended(); }
     static void reset() { ended() = false; }
 
-private:
+  private:
     static bool& ended() {
         static bool e = false;
         return e;

@@ -9,7 +9,7 @@
 namespace wr {
 
 class Layers {
-public:
+  public:
     /// Layer index of `name`, or -1 when no layer has that name.
     static int nameToLayer(std::string_view name);
     /// Name of layer `layer` ("" when unnamed or out of range).
@@ -18,7 +18,7 @@ public:
     /// Bit mask of the named layers (unknown names are ignored).
     static uint32_t mask(std::initializer_list<std::string_view> names);
 
-private:
+  private:
     static std::array<std::string, 32>& names();
 };
 

@@ -30,19 +30,33 @@ void write(LogLevel level, std::string_view text) {
 
 } // namespace
 
-void log(std::string_view text) { write(LogLevel::Log, text); }
-void logWarning(std::string_view text) { write(LogLevel::Warning, text); }
-void logError(std::string_view text) { write(LogLevel::Error, text); }
+void log(std::string_view text) {
+    write(LogLevel::Log, text);
+}
+void logWarning(std::string_view text) {
+    write(LogLevel::Warning, text);
+}
+void logError(std::string_view text) {
+    write(LogLevel::Error, text);
+}
 
-const std::vector<LogLine>& LogCapture::lines() { return state().lines; }
-void LogCapture::clear() { state().lines.clear(); }
-bool LogCapture::contains(std::string_view needle) { return count(needle) > 0; }
+const std::vector<LogLine>& LogCapture::lines() {
+    return state().lines;
+}
+void LogCapture::clear() {
+    state().lines.clear();
+}
+bool LogCapture::contains(std::string_view needle) {
+    return count(needle) > 0;
+}
 int LogCapture::count(std::string_view needle) {
     int n = 0;
     for (auto& l : state().lines)
         if (l.text.find(needle) != std::string::npos) ++n;
     return n;
 }
-void LogCapture::setEcho(bool echo) { state().echo = echo; }
+void LogCapture::setEcho(bool echo) {
+    state().echo = echo;
+}
 
 } // namespace wr

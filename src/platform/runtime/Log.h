@@ -22,7 +22,7 @@ void logError(std::string_view text);
 
 /// Process-wide capture of log lines, read by reports and tests.
 class LogCapture {
-public:
+  public:
     /// Every line written since start or the last clear().
     static const std::vector<LogLine>& lines();
     static void clear();

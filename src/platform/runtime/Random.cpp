@@ -15,9 +15,13 @@ uint64_t next() {
 
 } // namespace
 
-void Random::seed(uint64_t seed) { g_state = seed; }
+void Random::seed(uint64_t seed) {
+    g_state = seed;
+}
 
-float Random::value() { return static_cast<float>(next() >> 40) / static_cast<float>(1 << 24); }
+float Random::value() {
+    return static_cast<float>(next() >> 40) / static_cast<float>(1 << 24);
+}
 
 float Random::range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();

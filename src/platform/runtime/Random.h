@@ -5,7 +5,7 @@
 namespace wr {
 
 class Random {
-public:
+  public:
     /// Reseeds the shared generator; the same seed gives the same sequence.
     static void seed(uint64_t seed);
     /// Uniform float in [0, 1].

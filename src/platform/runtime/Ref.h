@@ -6,7 +6,7 @@ namespace wr {
 
 /// Liveness token held by every object and component; references watch it.
 class Lifetime {
-public:
+  public:
     Lifetime() : token_(std::make_shared<char>(0)) {}
     Lifetime(const Lifetime&) : Lifetime() {}
     Lifetime& operator=(const Lifetime&) { return *this; }
@@ -15,13 +15,13 @@ public:
     void end() { token_.reset(); }
     bool alive() const { return token_ != nullptr; }
 
-private:
+  private:
     std::shared_ptr<char> token_;
 };
 
 /// A non-owning reference that turns null when its target is destroyed.
 template <class T> class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) { reset(p); }
@@ -42,7 +42,7 @@ public:
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<char> watch_;
 };

@@ -7,7 +7,8 @@
 namespace wr {
 
 void LoadContext::fail(std::string_view field, std::string_view what) {
-    std::string line = file + ": " + (objectPath.empty() ? std::string("(root)") : objectPath) + ": ";
+    std::string line =
+        file + ": " + (objectPath.empty() ? std::string("(root)") : objectPath) + ": ";
     if (!component.empty()) line += component + ".";
     line += std::string(field) + ": " + std::string(what);
     errors.push_back(std::move(line));
@@ -38,7 +39,8 @@ TypeInfo& TypeRegistry::add(TypeInfo info) {
 
 std::vector<std::string> TypeRegistry::names() const {
     std::vector<std::string> out;
-    for (auto& [n, _] : byName_) out.push_back(n);
+    for (auto& [n, _] : byName_)
+        out.push_back(n);
     return out;
 }
 
@@ -72,7 +74,8 @@ std::string readColor(const Json& j, Color& out) {
         return "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"";
     }
     float f[4] = {1, 1, 1, 1};
-    if (auto e = readVec(j, f, 3, 4); !e.empty()) return "expected a colour [r, g, b, a] or \"#RRGGBB\"";
+    if (auto e = readVec(j, f, 3, 4); !e.empty())
+        return "expected a colour [r, g, b, a] or \"#RRGGBB\"";
     out = {f[0], f[1], f[2], f[3]};
     return {};
 }
@@ -125,8 +128,10 @@ std::string FieldCodec<Ref<GameObject>>::read(Ref<GameObject>& v, const Json& j,
     ctx.deferred.push_back([slot, saved, &ctx, where]() {
         std::string err;
         GameObject* o = resolveSaved(saved, ctx, err);
-        if (!o) ctx.errors.push_back(ctx.file + ": " + where + ": " + err);
-        else slot->reset(o);
+        if (!o)
+            ctx.errors.push_back(ctx.file + ": " + where + ": " + err);
+        else
+            slot->reset(o);
     });
     return {};
 }

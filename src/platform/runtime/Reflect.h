@@ -51,14 +51,10 @@ struct SaveContext {
 template <class T, class = void> struct FieldCodec;
 
 /// Names for an enumeration, so files may write the name instead of the number.
-template <class E> struct EnumNames {
-    static constexpr std::array<const char*, 0> names{};
-};
+template <class E> struct EnumNames { static constexpr std::array<const char*, 0> names{}; };
 
 #define WR_ENUM_NAMES(E, ...)                                                                      \
-    template <> struct wr::EnumNames<E> {                                                          \
-        static constexpr std::array names{__VA_ARGS__};                                            \
-    }
+    template <> struct wr::EnumNames<E> { static constexpr std::array names{__VA_ARGS__}; }
 
 struct FieldInfo {
     std::string name;
@@ -68,16 +64,16 @@ struct FieldInfo {
 
 /// Fields of a plain struct used as a field value (e.g. a parameter record).
 template <class S> class StructFields {
-public:
+  public:
     template <class F, class C> StructFields& field(const char* name, F C::*member) {
-        fields_.push_back(makeField<F>(name, [member](void* o) -> void* {
-            return &(static_cast<S*>(o)->*member);
-        }));
+        fields_.push_back(makeField<F>(
+            name, [member](void* o) -> void* { return &(static_cast<S*>(o)->*member); }));
         return *this;
     }
     const std::vector<FieldInfo>& fields() const { return fields_; }
 
-    template <class F> static FieldInfo makeField(const char* name, std::function<void*(void*)> at) {
+    template <class F>
+    static FieldInfo makeField(const char* name, std::function<void*(void*)> at) {
         FieldInfo fi;
         fi.name = name;
         fi.read = [at](void* o, const Json& j, LoadContext& ctx) {
@@ -89,7 +85,7 @@ public:
         return fi;
     }
 
-private:
+  private:
     std::vector<FieldInfo> fields_;
 };
 
@@ -108,27 +104,27 @@ struct TypeInfo {
 
 /// Every registered component type, by name and by C++ type.
 class TypeRegistry {
-public:
+  public:
     static TypeRegistry& get();
     const TypeInfo* find(std::string_view name) const;
     const TypeInfo* find(std::type_index type) const;
     TypeInfo& add(TypeInfo info);
     std::vector<std::string> names() const;
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
     std::map<std::type_index, TypeInfo*> byType_;
 };
 
 /// Handed to `T::reflect` to declare fields and operations.
 template <class T> class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
     /// A public field, set from files under `name`.
     template <class F, class C> TypeBuilder& field(const char* name, F C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        info_.fields.push_back(StructFields<T>::template makeField<F>(
-            name, [member](void* o) -> void* {
+        info_.fields.push_back(
+            StructFields<T>::template makeField<F>(name, [member](void* o) -> void* {
                 return &(static_cast<T*>(static_cast<Component*>(o))->*member);
             }));
         return *this;
@@ -140,12 +136,14 @@ public:
         return *this;
     }
 
-private:
+  private:
     TypeInfo& info_;
 };
 
 template <class T> struct HasReflect {
-    template <class U> static auto test(int) -> decltype(U::reflect(std::declval<TypeBuilder<U>&>()), std::true_type{});
+    template <class U>
+    static auto test(int)
+        -> decltype(U::reflect(std::declval<TypeBuilder<U>&>()), std::true_type{});
     template <class U> static std::false_type test(...);
     static constexpr bool value = decltype(test<T>(0))::value;
 };
@@ -168,7 +166,7 @@ template <class T> bool registerComponent(const char* name) {
 #define WR_CONCAT(a, b) WR_CONCAT_(a, b)
 /// Put in the component's .cpp file (at namespace scope) to make it loadable by name.
 #define WR_REGISTER_COMPONENT(T)                                                                   \
-    [[maybe_unused]] static const bool WR_CONCAT(wr_registered_, __LINE__) =                      \
+    [[maybe_unused]] static const bool WR_CONCAT(wr_registered_, __LINE__) =                       \
         ::wr::registerComponent<T>(#T)
 
 // ---------------------------------------------------------------- codecs
@@ -181,20 +179,25 @@ Json saveObjectRef(const GameObject* target, const SaveContext& ctx);
 
 template <> struct FieldCodec<bool> {
     static std::string read(bool& v, const Json& j, LoadContext&) {
-        if (j.is_boolean()) v = j.get<bool>();
-        else if (j.is_number_integer() && (j.get<int>() == 0 || j.get<int>() == 1)) v = j.get<int>() == 1;
-        else return "expected true or false";
+        if (j.is_boolean())
+            v = j.get<bool>();
+        else if (j.is_number_integer() && (j.get<int>() == 0 || j.get<int>() == 1))
+            v = j.get<int>() == 1;
+        else
+            return "expected true or false";
         return {};
     }
     static Json write(const bool& v, const SaveContext&) { return v; }
 };
 
-template <class T> struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static std::string read(T& v, const Json& j, LoadContext&) {
         double d = 0;
         if (auto e = readNumber(j, d); !e.empty()) return e;
         if constexpr (std::is_integral_v<T>) {
-            if (d != static_cast<double>(static_cast<long long>(d))) return "expected a whole number";
+            if (d != static_cast<double>(static_cast<long long>(d)))
+                return "expected a whole number";
         }
         v = static_cast<T>(d);
         return {};
@@ -255,19 +258,26 @@ template <> struct FieldCodec<Quat> {
         }
         return readVec(j, &v.x, 4, 4);
     }
-    static Json write(const Quat& v, const SaveContext&) { return Json::array({v.x, v.y, v.z, v.w}); }
+    static Json write(const Quat& v, const SaveContext&) {
+        return Json::array({v.x, v.y, v.z, v.w});
+    }
 };
 
 template <> struct FieldCodec<Color> {
     static std::string read(Color& v, const Json& j, LoadContext&) { return readColor(j, v); }
-    static Json write(const Color& v, const SaveContext&) { return Json::array({v.r, v.g, v.b, v.a}); }
+    static Json write(const Color& v, const SaveContext&) {
+        return Json::array({v.r, v.g, v.b, v.a});
+    }
 };
 
 template <> struct FieldCodec<Template> {
     static std::string read(Template& v, const Json& j, LoadContext&) {
-        if (j.is_null()) v = {};
-        else if (j.is_string()) v = {j.get<std::string>()};
-        else return "expected a template path";
+        if (j.is_null())
+            v = {};
+        else if (j.is_string())
+            v = {j.get<std::string>()};
+        else
+            return "expected a template path";
         return {};
     }
     static Json write(const Template& v, const SaveContext&) { return v.path; }
@@ -275,7 +285,9 @@ template <> struct FieldCodec<Template> {
 
 template <> struct FieldCodec<Ref<GameObject>> {
     static std::string read(Ref<GameObject>& v, const Json& j, LoadContext& ctx);
-    static Json write(const Ref<GameObject>& v, const SaveContext& ctx) { return saveObjectRef(v.get(), ctx); }
+    static Json write(const Ref<GameObject>& v, const SaveContext& ctx) {
+        return saveObjectRef(v.get(), ctx);
+    }
 };
 
 /// A component reference is written as the path of the object that carries it.
@@ -326,13 +338,16 @@ template <class T> struct FieldCodec<std::vector<T>> {
     }
     static Json write(const std::vector<T>& v, const SaveContext& ctx) {
         Json a = Json::array();
-        for (auto& x : v) a.push_back(FieldCodec<T>::write(x, ctx));
+        for (auto& x : v)
+            a.push_back(FieldCodec<T>::write(x, ctx));
         return a;
     }
 };
 
 template <class S> struct HasStructReflect {
-    template <class U> static auto test(int) -> decltype(U::reflect(std::declval<StructFields<U>&>()), std::true_type{});
+    template <class U>
+    static auto test(int)
+        -> decltype(U::reflect(std::declval<StructFields<U>&>()), std::true_type{});
     template <class U> static std::false_type test(...);
     static constexpr bool value = decltype(test<S>(0))::value;
 };
@@ -360,7 +375,8 @@ template <class S> struct FieldCodec<S, std::enable_if_t<HasStructReflect<S>::va
     }
     static Json write(const S& v, const SaveContext& ctx) {
         Json o = Json::object();
-        for (auto& f : info().fields()) o[f.name] = f.write(&v, ctx);
+        for (auto& f : info().fields())
+            o[f.name] = f.write(&v, ctx);
         return o;
     }
 };

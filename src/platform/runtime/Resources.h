@@ -11,7 +11,7 @@
 namespace wr {
 
 class Resources {
-public:
+  public:
     /// Uses $WR_RESOURCES when set, else the folder the build was made from.
     Resources();
     explicit Resources(std::filesystem::path root) : root_(std::move(root)) {}
@@ -27,7 +27,7 @@ public:
     /// Drops cached files (tests that rewrite resources).
     void clearCache() { cache_.clear(); }
 
-private:
+  private:
     std::filesystem::path root_;
     std::map<std::string, nlohmann::json, std::less<>> cache_;
 };

@@ -35,31 +35,43 @@ void suspendCurrent(std::coroutine_handle<> leaf, WaitCondition condition);
 struct WaitAwaiter {
     WaitCondition condition;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) { detail::suspendCurrent(h, std::move(condition)); }
+    void await_suspend(std::coroutine_handle<> h) {
+        detail::suspendCurrent(h, std::move(condition));
+    }
     void await_resume() const noexcept {}
 };
 
 namespace Wait {
 /// Resumes `n` frames later (n >= 1).
-inline WaitAwaiter frames(long n = 1) { return {{WaitCondition::Kind::Frames, n < 1 ? 1 : n, 0, {}, {}}}; }
+inline WaitAwaiter frames(long n = 1) {
+    return {{WaitCondition::Kind::Frames, n < 1 ? 1 : n, 0, {}, {}}};
+}
 /// Resumes after `s` seconds of scaled game time.
-inline WaitAwaiter seconds(double s) { return {{WaitCondition::Kind::GameSeconds, 1, s, {}, {}}}; }
+inline WaitAwaiter seconds(double s) {
+    return {{WaitCondition::Kind::GameSeconds, 1, s, {}, {}}};
+}
 /// Resumes after `s` seconds of real time (unaffected by the time scale, also at 0).
-inline WaitAwaiter realSeconds(double s) { return {{WaitCondition::Kind::RealSeconds, 1, s, {}, {}}}; }
+inline WaitAwaiter realSeconds(double s) {
+    return {{WaitCondition::Kind::RealSeconds, 1, s, {}, {}}};
+}
 /// Resumes at the end of this frame, after rendering.
-inline WaitAwaiter endOfFrame() { return {{WaitCondition::Kind::EndOfFrame, 1, 0, {}, {}}}; }
+inline WaitAwaiter endOfFrame() {
+    return {{WaitCondition::Kind::EndOfFrame, 1, 0, {}, {}}};
+}
 /// Resumes in the first frame in which `predicate` is true (checked from the next frame).
 inline WaitAwaiter until(std::function<bool()> predicate) {
     return {{WaitCondition::Kind::Until, 1, 0, std::move(predicate), {}}};
 }
 /// Resumes when the separately started routine `h` has ended (or at once when unknown).
-inline WaitAwaiter routine(RoutineHandle h) { return {{WaitCondition::Kind::Routine, 1, 0, {}, h}}; }
+inline WaitAwaiter routine(RoutineHandle h) {
+    return {{WaitCondition::Kind::Routine, 1, 0, {}, h}};
+}
 } // namespace Wait
 
 /// The return type of a timed routine. `co_await` a Routine inside another to run it to its
 /// end as a nested step; pass it to startRoutine to run it on its own.
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -108,7 +120,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     void destroy() {
         if (h_) h_.destroy();
         h_ = {};

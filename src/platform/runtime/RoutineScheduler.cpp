@@ -8,7 +8,6 @@
 
 namespace wr {
 
-
 namespace {
 thread_local RoutineScheduler::Entry* g_current = nullptr;
 thread_local const Time* g_currentTime = nullptr;
@@ -28,7 +27,9 @@ void detail::suspendCurrent(std::coroutine_handle<> leaf, WaitCondition conditio
     e->suspendRealTime = g_currentTime->unscaledTime;
 }
 
-RoutineScheduler::~RoutineScheduler() { clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    clear();
+}
 
 RoutineHandle RoutineScheduler::start(Component* owner, Routine routine) {
     if (!routine.valid()) return {};
@@ -81,12 +82,18 @@ bool RoutineScheduler::ready(const Entry& e, bool endOfFrame) const {
     if (e.wait.kind == K::EndOfFrame) return false;
     if (time_.frameCount <= e.suspendFrame) return false; // never resume in the same frame
     switch (e.wait.kind) {
-    case K::Frames: return time_.frameCount - e.suspendFrame >= e.wait.frames;
-    case K::GameSeconds: return time_.time - e.suspendGameTime >= e.wait.seconds - 1e-9;
-    case K::RealSeconds: return time_.unscaledTime - e.suspendRealTime >= e.wait.seconds - 1e-9;
-    case K::Until: return !e.wait.until || e.wait.until();
-    case K::Routine: return !isRunning(e.wait.routine);
-    case K::EndOfFrame: return false;
+    case K::Frames:
+        return time_.frameCount - e.suspendFrame >= e.wait.frames;
+    case K::GameSeconds:
+        return time_.time - e.suspendGameTime >= e.wait.seconds - 1e-9;
+    case K::RealSeconds:
+        return time_.unscaledTime - e.suspendRealTime >= e.wait.seconds - 1e-9;
+    case K::Until:
+        return !e.wait.until || e.wait.until();
+    case K::Routine:
+        return !isRunning(e.wait.routine);
+    case K::EndOfFrame:
+        return false;
     }
     return false;
 }

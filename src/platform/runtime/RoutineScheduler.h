@@ -14,7 +14,7 @@ namespace wr {
 class Component;
 
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(const Time& time) : time_(time) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -67,7 +67,7 @@ public:
         }
     };
 
-private:
+  private:
     void resume(Entry& e);
     bool ready(const Entry& e, bool endOfFrame) const;
     void sweep();

@@ -12,7 +12,7 @@ namespace {
 constexpr int kMaxTemplateDepth = 16;
 
 const std::set<std::string, std::less<>> kObjectKeys = {
-    "name", "tag",   "layer",      "active",   "position", "rotation",
+    "name",  "tag",        "layer",    "active",   "position", "rotation",
     "scale", "components", "children", "template", "comment"};
 
 GameObject* findInRoots(const std::vector<GameObject*>& roots, std::string_view path) {
@@ -29,7 +29,8 @@ GameObject* findInRoots(const std::vector<GameObject*>& roots, std::string_view 
 void endLoading(GameObject& root) {
     std::vector<GameObject*> all;
     root.collectTree(all);
-    for (auto* o : all) o->loading_ = false;
+    for (auto* o : all)
+        o->loading_ = false;
 }
 
 void SceneLoader::applyObjectKeys(GameObject& obj, const Json& j, LoadContext& ctx,
@@ -38,18 +39,24 @@ void SceneLoader::applyObjectKeys(GameObject& obj, const Json& j, LoadContext& c
         if (!kObjectKeys.count(key)) ctx.fail(key, "unknown object key");
     auto str = [&](const char* key, auto setter) {
         if (!j.contains(key)) return;
-        if (!j[key].is_string()) ctx.fail(key, "expected a string");
-        else setter(j[key].get<std::string>());
+        if (!j[key].is_string())
+            ctx.fail(key, "expected a string");
+        else
+            setter(j[key].get<std::string>());
     };
     str("name", [&](std::string v) { obj.setName(std::move(v)); });
     str("tag", [&](std::string v) { obj.setTag(std::move(v)); });
     if (j.contains("layer")) {
         auto& l = j["layer"];
         int layer = -1;
-        if (l.is_number_integer()) layer = l.get<int>();
-        else if (l.is_string()) layer = Layers::nameToLayer(l.get<std::string>());
-        if (layer < 0 || layer > 31) ctx.fail("layer", "expected a layer number 0-31 or a layer name");
-        else obj.layer_ = layer;
+        if (l.is_number_integer())
+            layer = l.get<int>();
+        else if (l.is_string())
+            layer = Layers::nameToLayer(l.get<std::string>());
+        if (layer < 0 || layer > 31)
+            ctx.fail("layer", "expected a layer number 0-31 or a layer name");
+        else
+            obj.layer_ = layer;
     }
     if (j.contains("active")) {
         bool a = true;
@@ -58,13 +65,17 @@ void SceneLoader::applyObjectKeys(GameObject& obj, const Json& j, LoadContext& c
     }
     Vec3 v;
     if (j.contains("position")) {
-        if (auto e = FieldCodec<Vec3>::read(v, j["position"], ctx); !e.empty()) ctx.fail("position", e);
-        else obj.transform().setLocalPosition(v);
+        if (auto e = FieldCodec<Vec3>::read(v, j["position"], ctx); !e.empty())
+            ctx.fail("position", e);
+        else
+            obj.transform().setLocalPosition(v);
     }
     if (j.contains("rotation")) {
         Quat q;
-        if (auto e = FieldCodec<Quat>::read(q, j["rotation"], ctx); !e.empty()) ctx.fail("rotation", e);
-        else obj.transform().setLocalRotation(q);
+        if (auto e = FieldCodec<Quat>::read(q, j["rotation"], ctx); !e.empty())
+            ctx.fail("rotation", e);
+        else
+            obj.transform().setLocalRotation(q);
     }
     if (j.contains("scale")) {
         if (j["scale"].is_number()) {
@@ -149,8 +160,10 @@ std::unique_ptr<GameObject> SceneLoader::buildObject(const Json& j, LoadContext&
         };
         obj = buildObject(*tdoc, inner, "", depth + 1);
         innerRoot = obj.get();
-        for (auto& d : inner.deferred) d();
-        for (auto& e : inner.errors) ctx.errors.push_back(e);
+        for (auto& d : inner.deferred)
+            d();
+        for (auto& e : inner.errors)
+            ctx.errors.push_back(e);
         if (!obj) {
             ctx.objectPath = savedPath;
             return nullptr;
@@ -165,18 +178,21 @@ std::unique_ptr<GameObject> SceneLoader::buildObject(const Json& j, LoadContext&
     std::string myPath = path.empty() ? obj->name() : path;
     ctx.objectPath = path.empty() ? std::string(".") : path;
     if (j.contains("components")) {
-        if (!j["components"].is_array()) ctx.fail("components", "expected a list");
+        if (!j["components"].is_array())
+            ctx.fail("components", "expected a list");
         else
-            for (auto& cj : j["components"]) readComponent(*obj, cj, ctx);
+            for (auto& cj : j["components"])
+                readComponent(*obj, cj, ctx);
     }
     if (j.contains("children")) {
         if (!j["children"].is_array()) {
             ctx.fail("children", "expected a list");
         } else {
             for (auto& chj : j["children"]) {
-                std::string name = chj.is_object() && chj.contains("name") && chj["name"].is_string()
-                                       ? chj["name"].get<std::string>()
-                                       : "GameObject";
+                std::string name =
+                    chj.is_object() && chj.contains("name") && chj["name"].is_string()
+                        ? chj["name"].get<std::string>()
+                        : "GameObject";
                 auto child = buildObject(chj, ctx, path.empty() ? name : path + "/" + name, depth);
                 if (child) {
                     child->parent_ = obj.get();
@@ -190,7 +206,8 @@ std::unique_ptr<GameObject> SceneLoader::buildObject(const Json& j, LoadContext&
 }
 
 bool SceneLoader::finish(LoadContext& ctx, std::vector<std::string>& errors) {
-    for (auto& d : ctx.deferred) d();
+    for (auto& d : ctx.deferred)
+        d();
     ctx.deferred.clear();
     errors.insert(errors.end(), ctx.errors.begin(), ctx.errors.end());
     return ctx.errors.empty();
@@ -259,7 +276,8 @@ Json SceneLoader::save(const GameObject& root, std::vector<GameObject*>& outside
             Json cj;
             cj["type"] = info->name;
             cj["enabled"] = c->enabled();
-            for (auto& f : info->fields) cj[f.name] = f.write(c.get(), sctx);
+            for (auto& f : info->fields)
+                cj[f.name] = f.write(c.get(), sctx);
             comps.push_back(std::move(cj));
         }
         j["components"] = std::move(comps);
@@ -278,7 +296,8 @@ std::unique_ptr<GameObject> SceneLoader::buildCopy(const GameObject& original,
     Json doc = save(original, outside);
     LoadContext ctx;
     ctx.file = "copy of " + original.path();
-    for (auto* o : outside) ctx.live.emplace_back(o);
+    for (auto* o : outside)
+        ctx.live.emplace_back(o);
     GameObject* root = nullptr;
     ctx.resolve = [&](std::string_view p) -> GameObject* {
         if (!root) return nullptr;

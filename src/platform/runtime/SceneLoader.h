@@ -13,7 +13,7 @@ class Engine;
 class GameObject;
 
 class SceneLoader {
-public:
+  public:
     explicit SceneLoader(Engine& engine) : engine_(engine) {}
 
     /// Builds the roots of a scene document {"objects": [...]}; errors go to `errors`.
@@ -29,9 +29,9 @@ public:
     /// Writes a live object tree as a template document.
     static Json save(const GameObject& root, std::vector<GameObject*>& outside);
 
-private:
-    std::unique_ptr<GameObject> buildObject(const Json& j, LoadContext& ctx, const std::string& path,
-                                            int depth);
+  private:
+    std::unique_ptr<GameObject> buildObject(const Json& j, LoadContext& ctx,
+                                            const std::string& path, int depth);
     void readComponent(GameObject& obj, const Json& j, LoadContext& ctx);
     void applyObjectKeys(GameObject& obj, const Json& j, LoadContext& ctx, bool fromTemplate);
     bool finish(LoadContext& ctx, std::vector<std::string>& errors);

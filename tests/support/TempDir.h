@@ -1,0 +1,45 @@
+#pragma once
+// A unique temporary folder per test process, removed at the end of the test.
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace wr::test {
+
+class TempDir {
+  public:
+    TempDir() {
+        static std::atomic<int> counter{0};
+        path_ = std::filesystem::temp_directory_path() /
+                ("wreckride-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    /// Writes `text` to `relative` (folders created).
+    std::filesystem::path write(const std::string& relative, const std::string& text) const {
+        auto p = path_ / relative;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+        return p;
+    }
+    std::filesystem::path writeJson(const std::string& relative, const nlohmann::json& j) const {
+        return write(relative, j.dump(2));
+    }
+
+  private:
+    std::filesystem::path path_;
+};
+
+} // namespace wr::test
