@@ -1,0 +1,72 @@
+#include "run/SlowmotionManager.h"
+
+#include <algorithm>
+
+namespace wr {
+
+void SlowmotionManager::CreateSlowmotion(SlowmotionParams slowmotionParams) {
+    savedParams = std::move(slowmotionParams);
+    if (state == SlowmotionState::none && !isRunning()) routine_ = startRoutine(slowmotion());
+}
+
+void SlowmotionManager::StopSlowmotion() {
+    if (!isRunning()) return;
+    stopRoutine(routine_);
+    routine_ = {};
+    state = SlowmotionState::none;
+    isRunningSlowmotion = false;
+    applyTimeScale(1.0f);
+}
+
+void SlowmotionManager::applyTimeScale(float scale) {
+    engine().setTimeScale(scale);
+    engine().time().fixedDeltaTime = kBaseFixedStep * engine().time().timeScale;
+}
+
+Routine SlowmotionManager::slowmotion() {
+    auto now = [this] { return engine().time().unscaledTime; };
+    auto fraction = [&](double t0, float length) {
+        return length <= 0 ? 1.0f
+                           : std::clamp(static_cast<float>((now() - t0) / length), 0.0f, 1.0f);
+    };
+    // 1. take the request and the time scale it starts from
+    SlowmotionParams p = savedParams;
+    isRunningSlowmotion = true;
+    float s = engine().time().timeScale;
+    float target = p.targetTimeScaleValue;
+    state = SlowmotionState::transitionIn;
+    double t0 = now();
+    // 2. ease in (the first step runs at once)
+    while (now() < t0 + p.transitionInDuration) {
+        applyTimeScale(s + (target - s) * fraction(t0, p.transitionInDuration));
+        co_await Wait::frames(1);
+    }
+    // 3. at the target
+    applyTimeScale(target);
+    state = SlowmotionState::duration;
+    t0 = now();
+    // 4. hold
+    if (p.eventController) {
+        while (!p.eventController())
+            co_await Wait::frames(1);
+    } else {
+        while (now() < t0 + p.targetTimeScaleDuration)
+            co_await Wait::frames(1);
+    }
+    // 5-6. ease out
+    state = SlowmotionState::transitionOut;
+    t0 = now();
+    while (now() < t0 + p.transitionOutDuration) {
+        applyTimeScale(target + (s - target) * fraction(t0, p.transitionOutDuration));
+        co_await Wait::frames(1);
+    }
+    // 7. back where it began
+    applyTimeScale(s);
+    state = SlowmotionState::none;
+    routine_ = {};
+    isRunningSlowmotion = false;
+}
+
+WR_REGISTER_COMPONENT(SlowmotionManager);
+
+} // namespace wr
