@@ -5,8 +5,8 @@
 namespace soundgen {
 namespace {
 
-VoiceSpec base(double seconds, uint64_t seed) {
-    VoiceSpec s;
+VoiceParams base(double seconds, uint64_t seed) {
+    VoiceParams s;
     s.duration = seconds;
     s.seed = seed;
     s.level = Curve{{0, 0}, {0.03, 1}, {seconds - 0.12, 0.85}, {seconds, 0}};
@@ -22,7 +22,7 @@ Clip finish(Mono m) {
 
 Clip scream(double seconds, std::vector<std::pair<double, char>> vowels, Curve pitch, double growl,
             double effort, double tract, uint64_t seed) {
-    VoiceSpec s = base(seconds, seed);
+    VoiceParams s = base(seconds, seed);
     s.vowels = std::move(vowels);
     s.pitch = std::move(pitch);
     s.breath = Curve{{0, 0.3}, {0.2, 0.12}, {seconds, 0.3}};
@@ -36,9 +36,9 @@ Clip scream(double seconds, std::vector<std::pair<double, char>> vowels, Curve p
 }
 
 /// A short cry: vowels gliding under a falling pitch.
-VoiceSpec shout(double seconds, std::vector<std::pair<double, char>> vowels, Curve pitch,
-                double growl, double effort, uint64_t seed) {
-    VoiceSpec s = base(seconds, seed);
+VoiceParams shout(double seconds, std::vector<std::pair<double, char>> vowels, Curve pitch,
+                  double growl, double effort, uint64_t seed) {
+    VoiceParams s = base(seconds, seed);
     s.vowels = std::move(vowels);
     s.pitch = std::move(pitch);
     s.growl = growl;
@@ -65,8 +65,8 @@ Clip cry(int index) {
         return finish(voice(shout(0.5, {{0, 'a'}, {0.15, 'o'}, {0.4, 'u'}},
                                   Curve{{0, 300}, {0.08, 340}, {0.45, 200}}, 0.1, 0.6, 2003)));
     case 4: { // "argh!"
-        VoiceSpec s = shout(0.65, {{0, 'a'}, {0.3, 'a'}, {0.5, 'r'}},
-                            Curve{{0, 210}, {0.1, 240}, {0.5, 190}, {0.65, 150}}, 0.7, 0.8, 2004);
+        VoiceParams s = shout(0.65, {{0, 'a'}, {0.3, 'a'}, {0.5, 'r'}},
+                              Curve{{0, 210}, {0.1, 240}, {0.5, 190}, {0.65, 150}}, 0.7, 0.8, 2004);
         s.breath = Curve{{0, 0.35}};
         s.jitter = 0.04;
         return finish(voice(s));
@@ -78,13 +78,13 @@ Clip cry(int index) {
         return finish(m);
     }
     case 6: { // "ugh": a breathy grunt
-        VoiceSpec s = shout(0.34, {{0, 'U'}}, Curve{{0, 170}, {0.3, 120}}, 0.5, 0.4, 2006);
+        VoiceParams s = shout(0.34, {{0, 'U'}}, Curve{{0, 170}, {0.3, 120}}, 0.5, 0.4, 2006);
         s.level = Curve{{0, 0}, {0.04, 0}, {0.06, 1}, {0.25, 0.5}, {0.34, 0}};
         s.breath = Curve{{0, 0.9}, {0.06, 0.4}, {0.34, 0.3}};
         return finish(voice(s));
     }
     case 7: { // "oof": breath, a short "u", then the lips' "f"
-        VoiceSpec s = shout(0.3, {{0, 'u'}}, Curve{{0, 190}, {0.3, 140}}, 0.2, 0.4, 2007);
+        VoiceParams s = shout(0.3, {{0, 'u'}}, Curve{{0, 190}, {0.3, 140}}, 0.2, 0.4, 2007);
         s.level = Curve{{0, 0}, {0.05, 0}, {0.07, 1}, {0.24, 0.6}, {0.3, 0}};
         s.breath = Curve{{0, 1.0}, {0.06, 0.2}};
         Mono m = voice(s);

@@ -8,7 +8,7 @@
 namespace soundgen {
 namespace {
 
-struct EngineSpec {
+struct EngineParams {
     double seconds = 1;
     Curve firingHz{{0, 30}}; ///< exhaust pops per second
     Curve level{{0, 1}};
@@ -29,7 +29,7 @@ struct EngineNoise {
     std::function<double()> sample; // bipolar, per sample
 };
 
-Mono engine(const EngineSpec& s, EngineNoise noise) {
+Mono engine(const EngineParams& s, EngineNoise noise) {
     Mono m(samplesOf(s.seconds));
     Svf pipe, knock;
     OnePole block, hissTone;
@@ -102,12 +102,12 @@ Clip finish(Mono m, double peak) {
     return {std::move(m), {}};
 }
 
-struct StartSpec {
+struct StartParams {
     double crank, strokesHz, whineHz, idle, rev, exhaustHz, blockHz, roughness, burble, hiss, drive,
         clatter;
 };
 
-StartSpec startSpec(int type) {
+StartParams startParams(int type) {
     switch (type) {
     case 2:
         return {0.7, 6, 220, 26, 58, 170, 450, 0.15, 0.05, 0.25, 2.2, 0}; // SUV
@@ -136,7 +136,7 @@ StartSpec startSpec(int type) {
 void addStartExtras(Mono& m, int type, double catchAt, Rng& rng) {
     if (type == 3) { // two kicks on the starter pedal before it fires
         for (double at : {0.0, 0.35}) {
-            EngineSpec kick;
+            EngineParams kick;
             kick.seconds = 0.3;
             kick.firingHz = Curve{{0, 9}, {0.3, 4}};
             kick.level = Curve{{0, 0.5}, {0.3, 0}};
@@ -196,7 +196,7 @@ void addStartExtras(Mono& m, int type, double catchAt, Rng& rng) {
 } // namespace
 
 Clip vehicleStart(int type) {
-    StartSpec s = startSpec(type);
+    StartParams s = startParams(type);
     Rng rng(1100 + uint64_t(type));
     double lead = type == 9 ? 0.55 : 0; // the transforming body comes first
     double catchAt = lead + (type == 3 ? 0.7 : s.crank);
@@ -204,7 +204,7 @@ Clip vehicleStart(int type) {
     Mono m = silence(total);
     if (s.crank > 0) {
         mixInto(m, starter(rng, s.crank, s.strokesHz, s.whineHz), lead, 0.35);
-        EngineSpec chug; // the engine turned by the starter, not yet firing
+        EngineParams chug; // the engine turned by the starter, not yet firing
         chug.seconds = s.crank;
         chug.firingHz = Curve{{0, s.strokesHz}};
         chug.level = Curve{{0, 0.25}};
@@ -212,7 +212,7 @@ Clip vehicleStart(int type) {
         chug.blockHz = s.blockHz;
         mixInto(m, engine(chug, freeNoise(rng.next())), lead, 1.0);
     }
-    EngineSpec e;
+    EngineParams e;
     e.seconds = total - catchAt;
     e.firingHz = Curve{{0, std::max(s.strokesHz, 8.0)},
                        {0.12, s.rev},
@@ -235,7 +235,7 @@ Clip vehicleStart(int type) {
 Clip jeepLoop() {
     // 40 pops a second for 1.5 s: 60 whole firing periods, so the loop closes seamlessly.
     constexpr double kFiringHz = 40, kLoopSeconds = 1.5;
-    EngineSpec e;
+    EngineParams e;
     e.seconds = 3 * kLoopSeconds;
     e.firingHz = Curve{{0, kFiringHz}};
     e.exhaustHz = 160;
@@ -254,7 +254,7 @@ Clip jeepLoop() {
 }
 
 Clip sportbikeMotor() {
-    EngineSpec e;
+    EngineParams e;
     e.seconds = 3.0;
     e.firingHz = Curve{{0, 45},    {0.3, 45},  {0.55, 170}, {0.8, 90}, {1.1, 60},
                        {1.4, 210}, {1.8, 120}, {2.4, 50},   {3.0, 45}};
@@ -268,7 +268,7 @@ Clip sportbikeMotor() {
 }
 
 Clip formulaBoost() {
-    EngineSpec e;
+    EngineParams e;
     e.seconds = 2.1;
     e.firingHz = Curve{{0, 480}, {0.8, 1100}, {0.88, 780}, {1.7, 1250}, {2.1, 1250}};
     e.level = Curve{{0, 0}, {0.05, 0.8}, {0.8, 1}, {0.86, 0.6}, {1.7, 1}, {2.1, 0}};

@@ -34,7 +34,7 @@ Formants vowelFormants(char v) {
     }
 }
 
-Formants formantsAt(const VoiceSpec& s, double t) {
+Formants formantsAt(const VoiceParams& s, double t) {
     const auto& k = s.vowels;
     if (k.empty()) return vowelFormants('a');
     if (t <= k.front().first) return vowelFormants(k.front().second);
@@ -61,7 +61,7 @@ double glottalFlow(double phase, double openQuotient) {
 
 } // namespace
 
-Mono voice(const VoiceSpec& s) {
+Mono voice(const VoiceParams& s) {
     Rng rng(s.seed);
     Mono out(samplesOf(s.duration), 0.0);
     std::array<Resonator, 4> tract{};

@@ -9,7 +9,7 @@
 
 namespace soundgen {
 
-struct VoiceSpec {
+struct VoiceParams {
     double duration = 0.5;
     /// Vowel targets over time: 'a' father, 'A' cat, 'U' but, 'o' law, 'u' boot, 'e' bet,
     /// 'i' beet, 'r' her.
@@ -28,7 +28,7 @@ struct VoiceSpec {
 };
 
 /// Renders the voice; peak about 1.
-Mono voice(const VoiceSpec& spec);
+Mono voice(const VoiceParams& params);
 
 /// A noise consonant ("ch", "sh", "f", "h"): band-passed noise with a quick rise and fall.
 Mono fricative(uint64_t seed, double seconds, double centerHz, double q, double attack);
