@@ -543,6 +543,7 @@ void Engine::frame() {
 
 void Engine::setAppPaused(bool paused) {
     forEachEnabled([paused](Component& c) { c.onAppPause(paused); });
+    for (auto& s : systems_) s.system->appPaused(paused);
 }
 
 } // namespace wr

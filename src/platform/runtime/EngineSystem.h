@@ -24,6 +24,8 @@ class EngineSystem {
     virtual void sceneLoaded() {}
     /// Before the engine tears down.
     virtual void shutdown() {}
+    /// The app was paused (true) or resumed (false), after the components were told.
+    virtual void appPaused(bool /*paused*/) {}
 };
 
 } // namespace wr
