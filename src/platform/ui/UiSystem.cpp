@@ -187,15 +187,18 @@ void UiSystem::updateHover(Vec2 pos) {
 }
 
 bool UiSystem::scriptedClick(const std::string& objectPath) {
+    // Paths that are not UI controls stay silent: other click listeners may own them.
     GameObject* o = engine_.find(objectPath);
-    if (!o) {
-        logWarning("UI click: no active object at \"" + objectPath + "\"");
-        return false;
+    if (!o) return false;
+    bool hasControl = false;
+    for (auto& c : o->components()) {
+        auto* h = asHandler(c.get());
+        if (!h) continue;
+        hasControl = true;
+        if (c->enabled() && reachable(*o) && h->scriptedClick()) return true;
     }
-    if (reachable(*o))
-        for (auto& c : o->components())
-            if (auto* h = asHandler(c.get()); h && c->enabled() && h->scriptedClick()) return true;
-    logWarning("UI click: nothing interactable to click at \"" + objectPath + "\"");
+    if (hasControl)
+        logWarning("UI click: \"" + objectPath + "\" is not interactable or not reachable now");
     return false;
 }
 

@@ -46,8 +46,8 @@ class UiSystem : public EngineSystem {
 
     /// Handles one mouse or touch event.
     void handlePointer(const PointerEvent& e);
-    /// Clicks the control at `objectPath`; false (with a warning) when there is none that is
-    /// active, interactable and reachable by the pointer.
+    /// Clicks the control at `objectPath`; false when there is none, and a warning when it is
+    /// not interactable or a canvas group lets the pointer through it.
     bool scriptedClick(const std::string& objectPath);
 
     /// Shared material colours by name ("" is the default material).

@@ -81,7 +81,7 @@ TEST_F(PointerTest, ScriptedClickByObjectPath) {
     EXPECT_FALSE(PointerEvents::postClick("Canvas/Button"));
     EXPECT_FALSE(PointerEvents::postClick("Canvas/Nothing"));
     EXPECT_EQ(probe.hits, 1);
-    EXPECT_TRUE(LogCapture::contains("Canvas/Nothing"));
+    EXPECT_TRUE(LogCapture::contains("\"Canvas/Button\" is not interactable"));
 }
 
 TEST_F(PointerTest, PanelsAboveTheButtonBlockOrPassThePointer) {
