@@ -222,7 +222,7 @@ void ParticleSystem::draw(DrawList& out, const ViewInfo& view) {
         float t = p.age / p.lifetime;
         Color c = p.color * evaluateGradient(colorOverLifetime, t);
         if (c.a <= 0) continue;
-        float size = p.size * sizeOverLifetime.lerp(t) * sc;
+        float size = p.size * lerp(sizeOverLifetime.x, sizeOverLifetime.y, t) * sc;
         if (size <= 0) continue;
         Vec2 pos = local ? pose.apply(p.position) : p.position;
         Vec2 vel = local ? rotated(pose, p.velocity) * sc : p.velocity;

@@ -38,7 +38,7 @@ public:
     float shapeRotation = 0;     ///< axis of the shape in local degrees; 0 is local +x
     // ---- over lifetime ----
     std::vector<GradientKey> colorOverLifetime; ///< multiplied into the start colour
-    Range sizeOverLifetime{1};   ///< size multiplier [at birth, at death]
+    Vec2 sizeOverLifetime{1, 1}; ///< size multiplier [at birth, at death], linear in between
     // ---- look ----
     ParticleLook renderMode = ParticleLook::Circle;
     std::string sprite;          ///< with renderMode "Sprite": a path under resources/sprites
