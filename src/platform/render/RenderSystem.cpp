@@ -131,6 +131,23 @@ bool RenderSystem::saveScreenshot(const std::string& path) {
     return true;
 }
 
+std::vector<uint32_t> RenderSystem::framePixels(int& width, int& height) const {
+    width = height = 0;
+    if (!backend_->canvas || !backend_->canvas->ok()) return {};
+    SDL_Surface* s = backend_->canvas->frame();
+    width = s->w;
+    height = s->h;
+    std::vector<uint32_t> out(static_cast<size_t>(width) * static_cast<size_t>(height));
+    SDL_LockSurface(s);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                       static_cast<size_t>(y) * s->pitch);
+        std::copy(row, row + width, out.begin() + static_cast<long>(y) * width);
+    }
+    SDL_UnlockSurface(s);
+    return out;
+}
+
 void RenderSystem::captureScreenshot(const std::string& path) {
     if (windowed()) pendingCapture_ = path;
     else saveScreenshot(path);

@@ -6,8 +6,10 @@
 #include "platform/runtime/EngineSystem.h"
 #include "platform/runtime/Launch.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace wr {
 
@@ -38,6 +40,8 @@ public:
     /// Renders the current frame now and writes it as a PNG (works headless); false with an
     /// error line when it cannot.
     bool saveScreenshot(const std::string& path);
+    /// The last drawn frame as XRGB8888 pixels, row by row (empty before any frame was drawn).
+    std::vector<uint32_t> framePixels(int& width, int& height) const;
     /// Saves the next rendered frame to `path` (windowed), or renders one now (headless).
     void captureScreenshot(const std::string& path);
 
