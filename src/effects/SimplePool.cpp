@@ -27,24 +27,26 @@ const std::string& SimplePool::nameOf(size_t index) {
     return names_[index];
 }
 
-void SimplePool::makeInstance(size_t index) {
+GameObject* SimplePool::makeInstance(size_t index) {
     GameObject* obj = engine().instantiate(objectTemplates[index], &gameObject());
-    if (!obj) return; // the template's error was logged
+    if (!obj) return nullptr; // the template's error was logged
     obj->setName(nameOf(index));
     obj->setActive(false);
-    PoolObject(*obj);
+    PoolObject(*obj); // parks it with the first template of its name
+    return obj;
 }
 
 void SimplePool::fill() {
     pooledObjects.resize(objectTemplates.size());
+    made_.resize(objectTemplates.size());
     for (size_t i = 0; i < objectTemplates.size(); ++i) {
-        auto& list = pooledObjects[i];
-        std::erase_if(list, [](const Ref<GameObject>& r) { return !r; });
-        int missing = countFor(i) - static_cast<int>(list.size());
+        std::erase_if(pooledObjects[i], [](const Ref<GameObject>& r) { return !r; });
+        std::erase_if(made_[i], [](const Ref<GameObject>& r) { return !r; });
+        int missing = countFor(i) - static_cast<int>(made_[i].size());
         for (int n = 0; n < missing; ++n) {
-            size_t before = list.size();
-            makeInstance(i);
-            if (list.size() == before) break; // the template cannot be built
+            GameObject* obj = makeInstance(i);
+            if (!obj) break; // the template cannot be built
+            made_[i].push_back(Ref<GameObject>(obj));
         }
     }
 }
@@ -52,6 +54,7 @@ void SimplePool::fill() {
 void SimplePool::onStart() {
     if (_instance.get() != this) return; // a later copy that is going away
     pooledObjects.assign(objectTemplates.size(), {});
+    made_.assign(objectTemplates.size(), {});
     fill();
     lastScene_ = &engine().activeScene();
 }

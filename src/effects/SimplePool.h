@@ -40,9 +40,10 @@ public:
 private:
     int countFor(size_t index) const;
     const std::string& nameOf(size_t index);
-    void makeInstance(size_t index);
+    GameObject* makeInstance(size_t index);
     void fill();
     std::vector<std::string> names_;
+    std::vector<std::vector<Ref<GameObject>>> made_; // instances made per template
     const void* lastScene_ = nullptr;
 };
 
