@@ -122,3 +122,29 @@ TEST_F(SimplePoolTest, APooledParticleRefusedByTheObjectPoolIsNotHandedOutLater)
 
 } // namespace
 } // namespace wr
+
+namespace wr {
+namespace {
+
+TEST(ShippedEffects, ThePoolTemplateHandsOutEveryEffectKey) {
+    LogCapture::clear();
+    Engine engine; // the game's own resources
+    GameObject* pool = engine.instantiate(Template{"Effects/SimplePool"});
+    ASSERT_TRUE(pool);
+    engine.frame();
+    ASSERT_EQ(LogCapture::count("error"), 0);
+    for (const char* key : {"Explosion", "Explosion 1", "CFX4 Explosion SoftEdge Air", "Blood",
+                            "Dust-0", "bongbongwater", "Arrow", "fireBallBase", "CoinsParticle"}) {
+        SCOPED_TRACE(key);
+        GameObject* fx = SimplePool::Instance()->GetObjectForType(key, true);
+        ASSERT_TRUE(fx);
+        EXPECT_EQ(fx->name(), key);
+        EXPECT_TRUE(fx->activeInHierarchy());
+    }
+    engine.runFrames(180);
+    for (auto& l : LogCapture::lines())
+        EXPECT_NE(l.level, LogLevel::Error) << l.text;
+}
+
+} // namespace
+} // namespace wr
