@@ -8,7 +8,7 @@
 namespace wr {
 
 class Physics2D {
-public:
+  public:
     /// Every layer but "Ignore Raycast" (layer 2).
     static constexpr uint32_t kDefaultRaycastLayers = ~(1u << 2);
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
@@ -43,7 +43,8 @@ public:
                                                 float distance = kInfinity,
                                                 LayerMask mask = kDefaultRaycastLayers);
     /// One collider overlapping the circle (the oldest), or nullptr.
-    static Collider* overlapCircle(Vec2 centre, float radius, LayerMask mask = kDefaultRaycastLayers);
+    static Collider* overlapCircle(Vec2 centre, float radius,
+                                   LayerMask mask = kDefaultRaycastLayers);
     /// Every collider overlapping the circle, oldest first.
     static std::vector<Collider*> overlapCircleAll(Vec2 centre, float radius,
                                                    LayerMask mask = kDefaultRaycastLayers);

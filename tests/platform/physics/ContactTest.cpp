@@ -42,7 +42,8 @@ TEST_F(ContactTest, BeginContinueEndArriveInOrderOncePerContact) {
         GameObject& g = object("Ground", {0, 0});
         if (chain) {
             std::vector<Vec2> pts;
-            for (int i = 0; i <= 80; ++i) pts.push_back({-20.0f + 0.5f * i, 0.02f * (i % 2)});
+            for (int i = 0; i <= 80; ++i)
+                pts.push_back({-20.0f + 0.5f * i, 0.02f * (i % 2)});
             g.addComponent<EdgeCollider2D>().setPoints(pts);
         } else {
             g.addComponent<BoxCollider2D>().setSize({40, 1});
@@ -96,7 +97,8 @@ TEST_F(ContactTest, LeavingEndsTheContactOnce) {
     };
     const Case cases[] = {
         {"deactivated", [](GameObject& b) { b.setActive(false); }, 1},
-        {"collider disabled", [](GameObject& b) { b.getComponent<Collider>()->setEnabled(false); }, 1},
+        {"collider disabled", [](GameObject& b) { b.getComponent<Collider>()->setEnabled(false); },
+         1},
         {"moved to a layer the ground ignores", [](GameObject& b) { b.setLayer(30); }, 1},
         {"destroyed", [](GameObject& b) { b.engine().destroy(b); }, 0},
     };

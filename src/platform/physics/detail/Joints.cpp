@@ -126,8 +126,8 @@ void World::SayGoodbye(b2Joint* joint) {
     auto* js = reinterpret_cast<JointSlot*>(joint->GetUserData().pointer);
     if (!js) return;
     js->handle = nullptr; // a body went away; the joint returns with it
-    if (!js->broken && std::find(pendingJoints_.begin(), pendingJoints_.end(), js) ==
-                           pendingJoints_.end())
+    if (!js->broken &&
+        std::find(pendingJoints_.begin(), pendingJoints_.end(), js) == pendingJoints_.end())
         pendingJoints_.push_back(js);
 }
 
@@ -156,18 +156,23 @@ bool World::createJoint(JointSlot& js) {
     Vec2 anchorWorld = j.transform().transformPoint(j.anchor_).xy();
     Vec2 connectedWorld = anchorWorld;
     if (j.autoConfigure_)
-        j.connectedAnchor_ = b ? conn->transform().inverseTransformPoint(anchorWorld).xy() : anchorWorld;
+        j.connectedAnchor_ =
+            b ? conn->transform().inverseTransformPoint(anchorWorld).xy() : anchorWorld;
     else
-        connectedWorld = b ? conn->transform().transformPoint(j.connectedAnchor_).xy() : j.connectedAnchor_;
+        connectedWorld =
+            b ? conn->transform().transformPoint(j.connectedAnchor_).xy() : j.connectedAnchor_;
     float angleA = a.transform->angle();
     float angleB = b ? b->transform->angle() : 0;
     JointBodies jb{a.body, b ? b->body : ground(), toB2(toBodyLocal(a, anchorWorld)),
                    toB2(b ? toBodyLocal(*b, connectedWorld) : connectedWorld),
                    (angleB - angleA) * kDegToRad};
     b2Joint* h = nullptr;
-    if (auto* hj = dynamic_cast<HingeJoint2D*>(&j)) h = makeHinge(*world_, *hj, jb);
-    else if (auto* wj = dynamic_cast<WheelJoint2D*>(&j)) h = makeWheel(*world_, *wj, jb, angleA);
-    else if (auto* fj = dynamic_cast<FixedJoint2D*>(&j)) h = makeFixed(*world_, *fj, jb);
+    if (auto* hj = dynamic_cast<HingeJoint2D*>(&j))
+        h = makeHinge(*world_, *hj, jb);
+    else if (auto* wj = dynamic_cast<WheelJoint2D*>(&j))
+        h = makeWheel(*world_, *wj, jb, angleA);
+    else if (auto* fj = dynamic_cast<FixedJoint2D*>(&j))
+        h = makeFixed(*world_, *fj, jb);
     if (!h) return true;
     h->GetUserData().pointer = reinterpret_cast<uintptr_t>(&js);
     js.handle = h;

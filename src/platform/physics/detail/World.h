@@ -59,7 +59,7 @@ struct JointSlot {
 };
 
 class World : b2ContactFilter, b2DestructionListener {
-public:
+  public:
     explicit World(Engine& engine);
     ~World() override;
     /// The world of the current engine, or nullptr.
@@ -107,7 +107,7 @@ public:
         return reinterpret_cast<ColliderSlot*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
     }
 
-private:
+  private:
     // b2ContactFilter / b2DestructionListener
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void SayGoodbye(b2Joint* joint) override;
@@ -145,10 +145,10 @@ private:
     std::vector<std::unique_ptr<ColliderSlot>> colliders_;
     std::vector<std::unique_ptr<JointSlot>> joints_;
     std::unordered_map<GameObject*, BodySlot*> staticBodies_;
-    std::vector<BodySlot*> constrained_;      // bodies with frozen axes
-    std::vector<BodySlot*> moving_;           // bodies with a pending move
-    std::vector<BodySlot*> written_;          // scratch: bodies written this step
-    std::vector<JointSlot*> pendingJoints_;   // wanted joints whose bodies are missing
+    std::vector<BodySlot*> constrained_;    // bodies with frozen axes
+    std::vector<BodySlot*> moving_;         // bodies with a pending move
+    std::vector<BodySlot*> written_;        // scratch: bodies written this step
+    std::vector<JointSlot*> pendingJoints_; // wanted joints whose bodies are missing
     struct Broken {
         Ref<Joint2D> joint;
         float force;
