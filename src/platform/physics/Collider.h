@@ -66,6 +66,7 @@ class Collider : public Component {
 
   private:
     friend class physics_detail::World;
+    friend class Physics2D;
     physics_detail::ColliderSlot* slot_ = nullptr;
 };
 

@@ -140,6 +140,17 @@ bool Physics2D::getIgnoreLayerCollision(int a, int b) {
     return w && !w->matrix().collides(a, b);
 }
 
+void Physics2D::ignoreCollision(Collider& a, Collider& b, bool ignore) {
+    World* w = World::current();
+    if (w && a.slot_ && b.slot_) w->ignorePair(*a.slot_, *b.slot_, ignore);
+}
+
+bool Physics2D::getIgnoreCollision(const Collider& a, const Collider& b) {
+    if (!a.slot_ || !b.slot_) return false;
+    auto& list = a.slot_->ignored;
+    return std::find(list.begin(), list.end(), b.slot_) != list.end();
+}
+
 LayerMask Physics2D::getLayerCollisionMask(int layer) {
     World* w = World::current();
     return w ? LayerMask(w->matrix().row(layer)) : LayerMask::everything();

@@ -22,6 +22,10 @@ class Physics2D {
     /// Makes layers `a` and `b` stop (or start again) colliding; existing contacts end.
     static void ignoreLayerCollision(int a, int b, bool ignore = true);
     static bool getIgnoreLayerCollision(int a, int b);
+    /// Makes two colliders stop (or start again) touching each other, whatever their layers;
+    /// forgotten when either collider leaves the world (disabled, deactivated, destroyed).
+    static void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
+    static bool getIgnoreCollision(const Collider& a, const Collider& b);
     /// Layers that collide with `layer`.
     static LayerMask getLayerCollisionMask(int layer);
 

@@ -129,22 +129,25 @@ TEST_F(ContactTest, ReactivatedBodyTouchesAgain) {
     EXPECT_EQ(groundRec.count("end:Ball"), 1);
 }
 
-TEST_F(ContactTest, LayersTheMatrixSeparatesNeverTouch) {
-    for (bool atRunTime : {false, true}) {
-        SCOPED_TRACE(atRunTime ? "separated while resting" : "separated from the start");
+TEST_F(ContactTest, SeparatedCollidersNeverTouch) {
+    enum Mode { LayersAtStart, LayersWhileResting, PairWhileResting };
+    for (Mode mode : {LayersAtStart, LayersWhileResting, PairWhileResting}) {
+        SCOPED_TRACE(mode);
         restart();
-        if (!atRunTime) Physics2D::ignoreLayerCollision(30, 31);
-        auto& groundRec = ground({0, -0.5f}, {40, 1}, 31).addComponent<ContactRecorder>();
+        if (mode == LayersAtStart) Physics2D::ignoreLayerCollision(30, 31);
+        GameObject& g = ground({0, -0.5f}, {40, 1}, 31);
+        auto& groundRec = g.addComponent<ContactRecorder>();
         GameObject& b = ball("Ball", {0, 0.6f}, 0.5f, 30);
         run(10);
-        if (atRunTime) {
-            EXPECT_EQ(groundRec.count("begin:Ball"), 1);
-            Physics2D::ignoreLayerCollision(30, 31);
-            EXPECT_TRUE(Physics2D::getIgnoreLayerCollision(31, 30));
-        }
+        bool resting = mode != LayersAtStart;
+        EXPECT_EQ(groundRec.count("begin:Ball"), resting ? 1 : 0);
+        if (mode == LayersWhileResting) Physics2D::ignoreLayerCollision(30, 31);
+        if (mode == PairWhileResting)
+            Physics2D::ignoreCollision(*b.getComponent<Collider>(), *g.getComponent<Collider>());
+        EXPECT_EQ(Physics2D::getIgnoreLayerCollision(31, 30), mode != PairWhileResting);
         run(60);
-        EXPECT_EQ(groundRec.count("begin:Ball"), atRunTime ? 1 : 0);
-        EXPECT_EQ(groundRec.count("end:Ball"), atRunTime ? 1 : 0);
+        EXPECT_EQ(groundRec.count("begin:Ball"), resting ? 1 : 0);
+        EXPECT_EQ(groundRec.count("end:Ball"), resting ? 1 : 0);
         EXPECT_LT(pos(b).y, -5); // through the ground
     }
 }

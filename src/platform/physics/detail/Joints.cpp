@@ -97,6 +97,9 @@ void World::addJoint(Joint2D& j) {
     js.joint = &j;
     joints_.push_back(std::move(slot));
     j.slot_ = &js;
+    if (!j.gameObject().getComponent<Rigidbody2D>())
+        logWarning(j.gameObject().path() + ": " + std::string(j.typeName()) +
+                   ": needs a Rigidbody2D on its object; it waits for one");
     if (!createJoint(js)) pendingJoints_.push_back(&js);
 }
 
@@ -132,10 +135,14 @@ void World::SayGoodbye(b2Joint* joint) {
 }
 
 void World::retryPendingJoints() {
-    auto list = pendingJoints_;
+    std::swap(retrying_, pendingJoints_);
     pendingJoints_.clear();
-    for (JointSlot* js : list)
+    for (JointSlot* js : retrying_) {
+        const Joint2D& j = *js->joint;
+        if (j.hadConnectedBody_ && !j.connectedBody_) continue; // its body is gone for good
         if (!createJoint(*js)) pendingJoints_.push_back(js);
+    }
+    retrying_.clear();
 }
 
 bool World::createJoint(JointSlot& js) {

@@ -221,6 +221,8 @@ void World::removeCollider(Collider& c) {
     if (!cs) return;
     detach(*cs);
     contacts_.forget(cs);
+    for (ColliderSlot* other : cs->ignored)
+        std::erase(other->ignored, cs);
     c.slot_ = nullptr;
     eraseSlot(colliders_, cs);
 }
@@ -298,7 +300,26 @@ void World::destroyFixtures(ColliderSlot& cs) {
 }
 
 bool World::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    return settings_.matrix.collides(slotOf(a)->layer, slotOf(b)->layer);
+    const ColliderSlot* sa = slotOf(a);
+    const ColliderSlot* sb = slotOf(b);
+    if (!settings_.matrix.collides(sa->layer, sb->layer)) return false;
+    return sa->ignored.empty() ||
+           std::find(sa->ignored.begin(), sa->ignored.end(), sb) == sa->ignored.end();
+}
+
+void World::ignorePair(ColliderSlot& a, ColliderSlot& b, bool ignore) {
+    if (&a == &b) return;
+    bool present = std::find(a.ignored.begin(), a.ignored.end(), &b) != a.ignored.end();
+    if (present == ignore) return;
+    if (ignore) {
+        a.ignored.push_back(&b);
+        b.ignored.push_back(&a);
+    } else {
+        std::erase(a.ignored, &b);
+        std::erase(b.ignored, &a);
+    }
+    for (b2Fixture* f : a.fixtures)
+        f->Refilter();
 }
 
 void World::SayGoodbye(b2Fixture* fixture) {

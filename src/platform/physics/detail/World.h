@@ -49,7 +49,8 @@ struct ColliderSlot {
     BodySlot* body = nullptr;
     std::vector<b2Fixture*> fixtures;
     int layer = 0;
-    uint32_t serial = 0; // creation order, for stable query results
+    uint32_t serial = 0;                // creation order, for stable query results
+    std::vector<ColliderSlot*> ignored; // colliders this one never touches (both ways)
 };
 
 struct JointSlot {
@@ -95,6 +96,8 @@ class World : b2ContactFilter, b2DestructionListener {
     b2World& b2() { return *world_; }
     LayerMatrix& matrix() { return settings_.matrix; }
     void refilterLayers(int a, int b);
+    /// Makes two colliders ignore (or touch again) each other until either leaves the world.
+    void ignorePair(ColliderSlot& a, ColliderSlot& b, bool ignore);
     bool queriesHitTriggers = true;
     ContactBuffer& contacts() { return contacts_; }
     const std::vector<std::unique_ptr<BodySlot>>& bodies() const { return bodies_; }
@@ -149,6 +152,7 @@ class World : b2ContactFilter, b2DestructionListener {
     std::vector<BodySlot*> moving_;         // bodies with a pending move
     std::vector<BodySlot*> written_;        // scratch: bodies written this step
     std::vector<JointSlot*> pendingJoints_; // wanted joints whose bodies are missing
+    std::vector<JointSlot*> retrying_;      // scratch of retryPendingJoints
     struct Broken {
         Ref<Joint2D> joint;
         float force;
