@@ -1,7 +1,11 @@
 // Circle casts, ray casts and overlap queries.
 #include "PhysicsFixture.h"
 
+#include "platform/physics/CapsuleCollider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/PolygonCollider2D.h"
+
+#include <functional>
 
 namespace wr::test {
 namespace {
@@ -67,6 +71,66 @@ TEST_F(CastScene, RaycastAndOverlap) {
         found.push_back(c->gameObject().name());
     EXPECT_EQ(found, (std::vector<std::string>{"Box2", "Above"}));
     EXPECT_EQ(Physics2D::overlapCircle({20, 20}, 1), nullptr);
+}
+
+} // namespace
+} // namespace wr::test
+
+namespace wr::test {
+namespace {
+
+// Each collider kind, probed with small circles inside and outside its outline.
+TEST_F(QueryTest, ColliderShapesCoverTheirOutline) {
+    std::vector<Vec2> sixteen;
+    for (int i = 0; i < 16; ++i)
+        sixteen.push_back(rotate({1, 0}, 22.5f * i));
+    struct Probe {
+        Vec2 at;
+        bool inside;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&)> build;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"concave L polygon",
+         [](GameObject& o) {
+             o.addComponent<PolygonCollider2D>().setPoints(
+                 {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+         },
+         {{{0.5f, 1.5f}, true}, {{1.5f, 0.5f}, true}, {{1.5f, 1.5f}, false}}},
+        {"sixteen-sided polygon",
+         [&](GameObject& o) { o.addComponent<PolygonCollider2D>().setPoints(sixteen); },
+         {{{0, 0}, true}, {{0.8f, 0.3f}, true}, {{-0.85f, 0}, true}, {{1.2f, 0}, false}}},
+        {"box on a scaled object with offset",
+         [](GameObject& o) {
+             o.transform().setLocalScale({2, 2, 1});
+             auto& b = o.addComponent<BoxCollider2D>();
+             b.setOffset({1, 0});
+         },
+         {{{2.8f, 0}, true}, {{1.2f, 0.8f}, true}, {{0.5f, 0}, false}, {{2, 1.3f}, false}}},
+        {"vertical capsule",
+         [](GameObject& o) {
+             o.addComponent<CapsuleCollider2D>().setSize({1, 3});
+         },
+         {{{0, 1.35f}, true}, {{0.45f, 0}, true}, {{0.45f, 1.45f}, false}}},
+        {"two-sided edge",
+         [](GameObject& o) {
+             o.addComponent<EdgeCollider2D>().setPoints({{-2, 0}, {0, 0.5f}, {2, 0}});
+         },
+         {{{0, 0.55f}, true}, {{-1, 0.2f}, true}, {{0, -0.5f}, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        GameObject& o = object("Shape", {0, 0});
+        c.build(o);
+        run(1);
+        for (const Probe& p : c.probes)
+            EXPECT_EQ(Physics2D::overlapCircle(p.at, 0.1f) != nullptr, p.inside)
+                << "at " << p.at.x << ", " << p.at.y;
+    }
 }
 
 } // namespace

@@ -83,6 +83,30 @@ TEST_F(SceneFileTest, ProjectSettingsNameTheGameLayers) {
     EXPECT_EQ(Physics2D::gravity(), (Vec2{0, -9.81f}));
 }
 
+TEST_F(SceneFileTest, LayerMasksReadNumbersOrLayerNames) {
+    struct Case {
+        const char* json;
+        uint32_t mask;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"768", 768, ""},
+        {R"(["Ground", "PlayerOutCar", 4])", (1u << 8) | (1u << 23) | (1u << 4), ""},
+        {R"(["Ground", "Lava"])", 0, "unknown layer \"Lava\""},
+        {R"("Ground")", 0, "expected a layer mask number or a list of layer names"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        LayerMask m;
+        LoadContext ctx;
+        EXPECT_EQ(FieldCodec<LayerMask>::read(m, nlohmann::json::parse(c.json), ctx), c.error);
+        if (!*c.error) {
+            EXPECT_EQ(m.value, c.mask);
+        }
+    }
+    EXPECT_TRUE(LayerMask(1u << 9).contains(41)); // layer 41 tests bit 9
+}
+
 class TempResources : public ::testing::Test {
   protected:
     std::filesystem::path root =
