@@ -13,6 +13,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/WheelJoint2D.h"
+#include "platform/physics/detail/World.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Layers.h"
 #include "platform/runtime/Log.h"
@@ -157,6 +158,7 @@ b2Vec2 partCentre(int i) {
 
 struct Result {
     std::vector<double> stepUs;
+    std::vector<double> contacts; // Box2D contacts after each step
     bool crashed = false;
     bool crashByContact = false;
     int freedParts = 0;
@@ -366,6 +368,7 @@ Result run(int enemies) {
         auto a = Clock::now();
         s.world.Step(kDt, kVelIters, kPosIters);
         r.stepUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - a).count());
+        r.contacts.push_back(s.world.GetContactCount());
         if (!r.crashed && (listener.hit || (i + 1) * kDt >= kCrashDeadline - 1e-4f)) {
             r.crashed = true;
             r.crashByContact = listener.hit;
@@ -574,6 +577,7 @@ Result run(int enemies, bool wholeFrames) {
         else
             world.physicsStep(kDt);
         r.stepUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - a).count());
+        r.contacts.push_back(world.impl().b2().GetContactCount());
         if (!r.crashed && (s.hit || (i + 1) * kDt >= kCrashDeadline - 1e-4f)) {
             r.crashed = true;
             r.crashByContact = s.hit;
@@ -604,23 +608,27 @@ int main(int argc, char** argv) {
     std::printf(
         "# %d steps of %.2f s, %d/%d iterations, %d repeats; median microseconds per step\n",
         kSteps, kDt, kVelIters, kPosIters, repeats);
-    std::printf("%-8s %7s %9s %9s %10s %7s %s\n", "enemies", "bodies", "raw_us", "ours_us",
-                "frame_us", "ratio", "crash (raw / ours)");
+    std::printf("%-8s %7s %9s %9s %10s %7s %13s %s\n", "enemies", "bodies", "raw_us", "ours_us",
+                "frame_us", "ratio", "contacts", "crash (raw / ours)");
     bool ok = true;
     for (int n : {0, 10, 30}) {
-        std::vector<double> rawAll, oursAll, frameAll;
+        std::vector<double> rawAll, oursAll, frameAll, rawContacts, oursContacts;
         Result rawLast, oursLast;
         for (int rep = 0; rep < repeats; ++rep) {
             rawLast = raw::run(n);
             oursLast = ours::run(n, false);
             Result frames = ours::run(n, true);
             rawAll.insert(rawAll.end(), rawLast.stepUs.begin(), rawLast.stepUs.end());
+            rawContacts.insert(rawContacts.end(), rawLast.contacts.begin(), rawLast.contacts.end());
+            oursContacts.insert(oursContacts.end(), oursLast.contacts.begin(),
+                                oursLast.contacts.end());
             oursAll.insert(oursAll.end(), oursLast.stepUs.begin(), oursLast.stepUs.end());
             frameAll.insert(frameAll.end(), frames.stepUs.begin(), frames.stepUs.end());
         }
         double rawMed = median(rawAll), oursMed = median(oursAll);
-        std::printf("%-8d %7d %9.1f %9.1f %10.1f %7.3f %s x=%.1f / %s x=%.1f\n", n, oursLast.bodies,
-                    rawMed, oursMed, median(frameAll), oursMed / rawMed,
+        std::printf("%-8d %7d %9.1f %9.1f %10.1f %7.3f %6.0f/%-6.0f %s x=%.1f / %s x=%.1f\n", n,
+                    oursLast.bodies, rawMed, oursMed, median(frameAll), oursMed / rawMed,
+                    median(rawContacts), median(oursContacts),
                     rawLast.crashByContact ? "wall" : "deadline", rawLast.carX,
                     oursLast.crashByContact ? "wall" : "deadline", oursLast.carX);
         std::printf("physics overhead ratio: %.3f (%d enemies)\n", oursMed / rawMed, n);
