@@ -4,6 +4,7 @@
 #include "platform/physics/Physics2D.h"
 
 #include <cmath>
+#include <functional>
 
 namespace wr::test {
 namespace {
@@ -167,6 +168,67 @@ TEST_F(ContactTest, ChildColliderRidesOnParentBody) {
     EXPECT_EQ(carRec.count("begin:Ground"), 1);
     EXPECT_NEAR(pos(part).y, 0.5f, 0.05f); // the part rests on the ground, the car above it
     EXPECT_NEAR(pos(car).y, 1.5f, 0.05f);
+}
+
+} // namespace
+} // namespace wr::test
+
+namespace wr::test {
+namespace {
+
+/// Runs `act` on the first contact it hears.
+class OnFirstContact : public Component {
+  public:
+    std::function<void(const Collision&)> act;
+    bool done = false;
+    void onCollisionBegin(const Collision& c) override {
+        if (!done && act) act(c);
+        done = true;
+    }
+};
+
+// Handlers change the world while reports are being delivered (projectiles vanish, parts get
+// bodies); later reports stay consistent and nothing touches freed memory.
+TEST_F(ContactTest, HandlersMayChangeTheWorldDuringReports) {
+    struct Case {
+        const char* name;
+        std::function<void(const Collision&)> act;
+        int targetEnds;
+    };
+    const Case cases[] = {
+        {"projectile deactivates itself",
+         [](const Collision& c) { c.otherCollider->gameObject().setActive(false); }, 1},
+        {"projectile destroys itself",
+         [](const Collision& c) {
+             c.otherCollider->engine().destroy(c.otherCollider->gameObject());
+         },
+         0},
+        {"projectile destroys the target",
+         [](const Collision& c) { c.gameObject->engine().destroy(*c.gameObject); }, -1},
+        {"target part gets a body of its own",
+         [](const Collision& c) { c.gameObject->addComponent<Rigidbody2D>(); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        ground();
+        GameObject& holder = crate("Holder", {3, 0.5f});
+        GameObject& target = engine().createObject("Target", &holder);
+        target.transform().setLocalPosition({0, 1, 0});
+        target.addComponent<BoxCollider2D>();
+        auto& targetRec = target.addComponent<ContactRecorder>();
+        GameObject& shot = ball("Shot", {0, 1.5f}, 0.2f);
+        shot.getComponent<Rigidbody2D>()->setVelocity({20, 0});
+        shot.addComponent<OnFirstContact>().act = c.act;
+        run(30);
+        if (c.targetEnds < 0) {
+            EXPECT_EQ(engine().find("Target"), nullptr); // its recorder went with it
+        } else {
+            EXPECT_EQ(targetRec.count("begin:Shot"), 1);
+            EXPECT_EQ(targetRec.count("end:Shot"), c.targetEnds);
+        }
+        run(30);
+    }
 }
 
 } // namespace
