@@ -20,6 +20,8 @@ class EngineSystem {
     virtual void objectDestroyed(GameObject& /*object*/) {}
     /// Called when an object's activation in the hierarchy or its layer changes.
     virtual void objectChanged(GameObject& /*object*/) {}
+    /// During a scene switch: the old scene is gone, the new one's objects do not exist yet.
+    virtual void sceneUnloaded() {}
     /// After a scene switch, when the new scene's objects exist.
     virtual void sceneLoaded() {}
     /// Before the engine tears down.
