@@ -413,6 +413,7 @@ bool Engine::loadSceneNow(std::string_view name) {
     }
     componentListDirty_ = true;
     flushDestroyed();
+    for (auto& s : systems_) s.system->sceneUnloaded();
     active_ = std::make_unique<Scene>(std::string(name), buildIndexOf(name));
     physicsAccumulator_ = 0;
     adopt(std::move(roots), nullptr);
@@ -543,6 +544,7 @@ void Engine::frame() {
 
 void Engine::setAppPaused(bool paused) {
     forEachEnabled([paused](Component& c) { c.onAppPause(paused); });
+    for (auto& s : systems_) s.system->appPaused(paused);
 }
 
 } // namespace wr

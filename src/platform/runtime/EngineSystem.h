@@ -20,10 +20,14 @@ class EngineSystem {
     virtual void objectDestroyed(GameObject& /*object*/) {}
     /// Called when an object's activation in the hierarchy or its layer changes.
     virtual void objectChanged(GameObject& /*object*/) {}
+    /// During a scene switch: the old scene is gone, the new one's objects do not exist yet.
+    virtual void sceneUnloaded() {}
     /// After a scene switch, when the new scene's objects exist.
     virtual void sceneLoaded() {}
     /// Before the engine tears down.
     virtual void shutdown() {}
+    /// The app was paused (true) or resumed (false), after the components were told.
+    virtual void appPaused(bool /*paused*/) {}
 };
 
 } // namespace wr

@@ -1,0 +1,69 @@
+// Cost of a gold write with its save (the settings store on disk, WAL, one fsync per save),
+// and of the store's save alone. The folder is $WR_BENCH_DIR when set, else the system's temp.
+#include "economy/Economy.h"
+#include "platform/runtime/Log.h"
+#include "platform/settings/SqliteSettingsStore.h"
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+/// A fresh folder for one benchmark, removed afterwards.
+struct BenchDir {
+    std::filesystem::path path;
+    BenchDir() {
+        const char* base = std::getenv("WR_BENCH_DIR");
+        std::string pattern = ((base && *base) ? std::filesystem::path(base)
+                                               : std::filesystem::temp_directory_path()) /
+                              "wr-bench-XXXXXX";
+        if (mkdtemp(pattern.data())) path = pattern;
+    }
+    ~BenchDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+void GoldWriteWithSave(benchmark::State& state) {
+    BenchDir dir;
+    wr::Engine engine;
+    engine.addSystem<wr::SqliteSettingsStore>(dir.path / "settings.sqlite3");
+    wr::Economy& gold = *wr::Economy::instance();
+    int32_t value = 0;
+    for (auto _ : state)
+        gold.setMoney(++value % 100000);
+}
+BENCHMARK(GoldWriteWithSave)->Unit(benchmark::kMicrosecond);
+
+void StoreSaveOfOneInteger(benchmark::State& state) {
+    BenchDir dir;
+    wr::SqliteSettingsStore store(dir.path / "settings.sqlite3");
+    int32_t value = 0;
+    for (auto _ : state) {
+        store.setInt("money", ++value);
+        benchmark::DoNotOptimize(store.save());
+    }
+}
+BENCHMARK(StoreSaveOfOneInteger)->Unit(benchmark::kMicrosecond);
+
+void SettingRead(benchmark::State& state) {
+    wr::SqliteSettingsStore store("");
+    store.setInt("Car_isBuyedcar_suv", 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.getInt("Car_isBuyedcar_suv", 0));
+}
+BENCHMARK(SettingRead);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    wr::LogCapture::setEcho(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

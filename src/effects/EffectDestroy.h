@@ -1,0 +1,24 @@
+#pragma once
+// Ends its object once the object's particle system (children included) has no live
+// particles: checked every 0.5 s of game time from each enabling.
+#include "platform/runtime/Reflect.h"
+
+namespace wr {
+
+class EffectDestroy : public Component {
+public:
+    static constexpr float kCheckInterval = 0.5f; ///< game seconds between checks
+
+    bool OnlyDeactivate = false; ///< deactivate instead of destroying
+
+    static void reflect(TypeBuilder<EffectDestroy>& t) {
+        t.field("OnlyDeactivate", &EffectDestroy::OnlyDeactivate);
+    }
+
+    void onEnable() override;
+
+private:
+    Routine CheckIfAlive();
+};
+
+} // namespace wr

@@ -1,0 +1,188 @@
+#include "platform/input/Input.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace wr {
+namespace {
+
+constexpr int kMouseButtons = 3;
+constexpr const char* kBrakeKey = "Space";
+constexpr const char* kBrakePad = "x";
+
+/// One input with the frame rule: a set of held sources, and edges since the last snapshot.
+struct Tracked {
+    std::set<std::string, std::less<>> sources;
+    bool held = false, down = false, up = false;
+    bool pendingDown = false, pendingUp = false;
+
+    void set(std::string_view source, bool on) {
+        bool before = !sources.empty();
+        if (on) sources.emplace(source);
+        else if (auto it = sources.find(source); it != sources.end()) sources.erase(it);
+        bool after = !sources.empty();
+        if (!before && after) pendingDown = true;
+        if (before && !after) pendingUp = true;
+    }
+    void snap() {
+        held = !sources.empty();
+        down = pendingDown;
+        up = pendingUp;
+        pendingDown = pendingUp = false;
+    }
+};
+
+struct State {
+    std::map<std::string, Tracked, std::less<>> buttons, keys;
+    std::array<Tracked, kMouseButtons> mouse;
+    std::set<std::string, std::less<>> padHeld;
+    Vec2 pointer, livePointer, delta;
+    InputBindings bindings;
+    State() {
+        for (auto& [name, _] : InputBindings::defaults()) buttons[name];
+        bindings.onChanged = [this] { refreshKeySources(); };
+    }
+    void refreshKeySources() {
+        for (auto& [name, b] : buttons) {
+            bool any = false;
+            for (auto& k : bindings.keysFor(name))
+                if (auto it = keys.find(k); it != keys.end() && !it->second.sources.empty())
+                    any = true;
+            b.set("keys", any);
+        }
+    }
+    void refreshPadSources() {
+        static const std::map<std::string, std::vector<std::string>, std::less<>> pad{
+            {"gas", {"a", "righttrigger"}}, {"Direc", {"y", "leftshoulder"}}, {"Reset", {"back"}}};
+        for (auto& [name, list] : pad) {
+            bool any = false;
+            for (auto& p : list) any = any || padHeld.contains(p);
+            buttons[name].set("pad", any);
+        }
+        keys["Space"].set("pad", padHeld.contains(kBrakePad));
+    }
+};
+
+std::unique_ptr<State>& statePtr() {
+    static std::unique_ptr<State> s = std::make_unique<State>();
+    return s;
+}
+State& state() { return *statePtr(); }
+
+const Tracked* find(const std::map<std::string, Tracked, std::less<>>& m, std::string_view n) {
+    auto it = m.find(n);
+    return it == m.end() ? nullptr : &it->second;
+}
+const Tracked* mouse(int b) { return b >= 0 && b < kMouseButtons ? &state().mouse[b] : nullptr; }
+
+} // namespace
+
+bool Input::GetButton(std::string_view b) {
+    auto* t = find(state().buttons, b);
+    return t && t->held;
+}
+bool Input::GetButtonDown(std::string_view b) {
+    auto* t = find(state().buttons, b);
+    return t && t->down;
+}
+bool Input::GetButtonUp(std::string_view b) {
+    auto* t = find(state().buttons, b);
+    return t && t->up;
+}
+bool Input::GetKey(std::string_view k) {
+    auto* t = find(state().keys, k);
+    return t && t->held;
+}
+bool Input::GetKeyDown(std::string_view k) {
+    auto* t = find(state().keys, k);
+    return t && t->down;
+}
+bool Input::GetKeyUp(std::string_view k) {
+    auto* t = find(state().keys, k);
+    return t && t->up;
+}
+bool Input::brakeHeld() { return GetKey(kBrakeKey); }
+bool Input::GetMouseButton(int b) { return mouse(b) && mouse(b)->held; }
+bool Input::GetMouseButtonDown(int b) { return mouse(b) && mouse(b)->down; }
+bool Input::GetMouseButtonUp(int b) { return mouse(b) && mouse(b)->up; }
+Vec2 Input::mousePosition() { return state().pointer; }
+
+float Input::GetAxis(std::string_view axis) {
+    if (axis == "Mouse X") return state().delta.x;
+    if (axis == "Mouse Y") return -state().delta.y;
+    return 0;
+}
+
+InputBindings& Input::bindings() { return state().bindings; }
+
+const std::vector<std::string>& Input::buttonNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> v;
+        for (auto& [n, _] : InputBindings::defaults()) v.push_back(n);
+        return v;
+    }();
+    return names;
+}
+
+void Input::SetVirtualButton(std::string_view button, bool held) {
+    if (auto it = state().buttons.find(button); it != state().buttons.end())
+        it->second.set("screen", held);
+}
+
+void Input::scriptButton(std::string_view button, bool held) {
+    if (auto it = state().buttons.find(button); it != state().buttons.end())
+        it->second.set("script", held);
+}
+
+void Input::keyEvent(std::string_view key, bool down) {
+    State& s = state();
+    auto it = s.keys.find(key);
+    if (it == s.keys.end()) it = s.keys.emplace(std::string(key), Tracked{}).first;
+    it->second.set("key", down);
+    s.refreshKeySources();
+}
+
+void Input::gamepadButton(std::string_view button, bool down) {
+    State& s = state();
+    if (down) s.padHeld.emplace(button);
+    else if (auto it = s.padHeld.find(button); it != s.padHeld.end()) s.padHeld.erase(it);
+    s.refreshPadSources();
+}
+
+void Input::mouseButtonEvent(int button, bool down) {
+    if (button >= 0 && button < kMouseButtons) state().mouse[button].set("mouse", down);
+}
+
+void Input::pointerMoved(Vec2 pixels) { state().livePointer = pixels; }
+
+bool Input::anyMouseHeld() {
+    for (auto& m : state().mouse)
+        if (!m.sources.empty()) return true;
+    return false;
+}
+
+void Input::releaseAll() {
+    State& s = state();
+    auto releaseAllSources = [](Tracked& t) {
+        while (!t.sources.empty()) t.set(*t.sources.begin(), false);
+    };
+    for (auto& [_, t] : s.keys) releaseAllSources(t);
+    for (auto& [_, t] : s.buttons) releaseAllSources(t);
+    for (auto& t : s.mouse) releaseAllSources(t);
+    s.padHeld.clear();
+}
+
+void Input::snapshot() {
+    State& s = state();
+    for (auto& [_, t] : s.buttons) t.snap();
+    for (auto& [_, t] : s.keys) t.snap();
+    for (auto& t : s.mouse) t.snap();
+    s.delta = s.livePointer - s.pointer;
+    s.pointer = s.livePointer;
+}
+
+void Input::reset() { statePtr() = std::make_unique<State>(); }
+
+} // namespace wr

@@ -1,0 +1,70 @@
+#pragma once
+// The input layer the game reads once per frame: virtual buttons ("gas", "Direc", "Reset")
+// fed by key bindings, a gamepad, on-screen buttons and scripts; raw keys (Space is the brake);
+// mouse buttons; the pointer position and its motion axes.
+//
+// Frame rule: GetButtonDown/GetButtonUp report the presses and releases since the previous
+// frame's snapshot, so a press and a release inside one frame report both; GetButton is the
+// held state at the snapshot.
+//
+// Gamepad (SDL game controller names): "a" or the right trigger = gas, "y" or the left
+// shoulder = Direc, "back" = Reset, "x" = brake; the left stick and d-pad move the pointer
+// and "start" clicks at it.
+#include "platform/input/InputBindings.h"
+#include "platform/runtime/Math.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wr {
+
+class Input {
+public:
+    // ---- reading (game code) ----
+    /// Held at this frame's snapshot.
+    static bool GetButton(std::string_view button);
+    /// Pressed since the previous frame.
+    static bool GetButtonDown(std::string_view button);
+    /// Released since the previous frame.
+    static bool GetButtonUp(std::string_view button);
+    /// Raw keys by SDL name ("Space", "Right", "D", ...), same frame rule.
+    static bool GetKey(std::string_view key);
+    static bool GetKeyDown(std::string_view key);
+    static bool GetKeyUp(std::string_view key);
+    /// The brake: Space held, or the gamepad's brake button.
+    static bool brakeHeld();
+    /// Mouse buttons: 0 left (also the first touch), 1 right, 2 middle.
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    /// Pointer position in frame pixels, (0,0) top-left.
+    static Vec2 mousePosition();
+    /// "Mouse X" / "Mouse Y": pointer motion since the previous frame in pixels (y up).
+    static float GetAxis(std::string_view axis);
+    /// The key bindings of the virtual buttons (rebind, reset, storage).
+    static InputBindings& bindings();
+    /// The virtual button names.
+    static const std::vector<std::string>& buttonNames();
+
+    // ---- feeding (the input system, the UI, scripts, tests) ----
+    /// An on-screen button of the UI held or let go.
+    static void SetVirtualButton(std::string_view button, bool held);
+    /// A scripted press or release of a virtual button.
+    static void scriptButton(std::string_view button, bool held);
+    static void keyEvent(std::string_view key, bool down);
+    /// A gamepad button by SDL name ("a", "b", "x", "y", "back", "start", "righttrigger", ...).
+    static void gamepadButton(std::string_view button, bool down);
+    static void mouseButtonEvent(int button, bool down);
+    static void pointerMoved(Vec2 pixels);
+    /// Lets go of everything held (focus lost); the releases show in the next snapshot.
+    static void releaseAll();
+    /// Ends the input frame: presses and releases since the last snapshot become this frame's.
+    static void snapshot();
+    /// Forgets all state (a new engine).
+    static void reset();
+    /// True while a mouse button is held (before the next snapshot).
+    static bool anyMouseHeld();
+};
+
+} // namespace wr

@@ -1,0 +1,110 @@
+#include "platform/input/InputBindings.h"
+
+#include "platform/runtime/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+
+namespace wr {
+namespace {
+
+constexpr std::array kNamedKeys{"Up",     "Down",       "Left",        "Right",     "Space",
+                                "Return", "Escape",     "Tab",         "Backspace", "Left Shift",
+                                "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Right Alt",
+                                "F1",     "F2",         "F3",          "F4",        "F5",
+                                "F6",     "F7",         "F8",          "F9",        "F10",
+                                "F12"};
+
+} // namespace
+
+const InputBindings::Map& InputBindings::defaults() {
+    static const Map m{{"gas", {"Right", "D"}}, {"Direc", {"Up", "W"}}, {"Reset", {"R"}}};
+    return m;
+}
+
+bool InputBindings::isBindableKey(std::string_view key) {
+    if (key.size() == 1) return (key[0] >= 'A' && key[0] <= 'Z') || (key[0] >= '0' && key[0] <= '9');
+    return std::find(kNamedKeys.begin(), kNamedKeys.end(), key) != kNamedKeys.end();
+}
+
+const std::vector<std::string>& InputBindings::keysFor(std::string_view button) const {
+    static const std::vector<std::string> none;
+    auto it = map_.find(button);
+    return it == map_.end() ? none : it->second;
+}
+
+bool InputBindings::drives(std::string_view key, std::string_view button) const {
+    const auto& keys = keysFor(button);
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+bool InputBindings::rebind(std::string_view button, std::vector<std::string> keys,
+                           std::string* error) {
+    auto fail = [&](std::string what) {
+        if (error) *error = std::move(what);
+        return false;
+    };
+    if (!defaults().contains(button))
+        return fail("unknown button \"" + std::string(button) + "\" (known: gas, Direc, Reset)");
+    for (auto& k : keys)
+        if (!isBindableKey(k)) return fail("\"" + k + "\" is not a key that can be bound");
+    map_[std::string(button)] = std::move(keys);
+    save();
+    if (onChanged) onChanged();
+    return true;
+}
+
+void InputBindings::resetToDefaults() {
+    map_ = defaults();
+    save();
+    if (onChanged) onChanged();
+}
+
+void InputBindings::setStorage(Storage storage) {
+    storage_ = std::move(storage);
+    load();
+    if (onChanged) onChanged();
+}
+
+void InputBindings::load() {
+    if (!storage_.load) return;
+    auto text = storage_.load(kStorageKey);
+    if (!text || text->empty()) return;
+    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    std::string where = std::string("settings \"") + kStorageKey + "\"";
+    if (doc.is_discarded() || !doc.is_object()) {
+        logError(where + ": not a JSON object; using the default key bindings");
+        return;
+    }
+    Map loaded = defaults();
+    for (auto& [button, keys] : doc.items()) {
+        if (!defaults().contains(button)) {
+            logError(where + ": " + button + ": unknown button; using the default key bindings");
+            return;
+        }
+        std::vector<std::string> list;
+        bool ok = keys.is_array();
+        for (size_t i = 0; ok && i < keys.size(); ++i) {
+            ok = keys[i].is_string() && isBindableKey(keys[i].get<std::string>());
+            if (ok) list.push_back(keys[i].get<std::string>());
+        }
+        if (!ok) {
+            logError(where + ": " + button + ": expected a list of key names; using the default "
+                                             "key bindings");
+            return;
+        }
+        loaded[button] = std::move(list);
+    }
+    map_ = std::move(loaded);
+}
+
+void InputBindings::save() const {
+    if (!storage_.save) return;
+    nlohmann::json doc = nlohmann::json::object();
+    for (auto& [button, keys] : map_) doc[button] = keys;
+    storage_.save(kStorageKey, doc.dump());
+}
+
+} // namespace wr

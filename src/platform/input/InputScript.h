@@ -1,0 +1,45 @@
+#pragma once
+// Timed input scripts (--input FILE), one event per line:
+//   <game seconds> press|release|tap <button>     buttons: gas, Direc, Reset, Space (the brake)
+//   <game seconds> click <object path>            a click on a UI object, e.g. Canvas/Panel/Btn
+// Blank lines and lines starting with '#' are ignored. Events fire in the first frame whose game
+// time reaches their time, in file order; a tap is a press and a release in the same frame.
+#include <string>
+#include <vector>
+
+namespace wr {
+
+struct ScriptEvent {
+    enum class Kind { Press, Release, Tap, Click };
+    double time = 0;     ///< game seconds
+    Kind kind = Kind::Press;
+    std::string target;  ///< button name or object path
+    int line = 0;        ///< 1-based line in the file
+};
+
+struct InputScript {
+    std::string file;
+    std::vector<ScriptEvent> events; ///< sorted by time, file order among equal times
+    std::vector<std::string> errors; ///< "file:line: what"; a script with errors is not used
+
+    /// Parses script text; `file` names it in error lines.
+    static InputScript parse(const std::string& text, const std::string& file);
+    /// Reads and parses a file (an error when it cannot be read).
+    static InputScript load(const std::string& path);
+};
+
+/// Hands out the events of a script as game time passes.
+class InputScriptPlayer {
+public:
+    explicit InputScriptPlayer(InputScript script) : script_(std::move(script)) {}
+    /// Events due at `gameTime` that have not fired yet, in order.
+    std::vector<ScriptEvent> due(double gameTime);
+    bool finished() const { return next_ >= script_.events.size(); }
+    const InputScript& script() const { return script_; }
+
+private:
+    InputScript script_;
+    size_t next_ = 0;
+};
+
+} // namespace wr

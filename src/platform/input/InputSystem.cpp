@@ -1,0 +1,268 @@
+#include "platform/input/InputSystem.h"
+
+#include "platform/input/Input.h"
+#include "platform/input/PointerEvents.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/Log.h"
+
+#include <SDL.h>
+
+#include <map>
+
+namespace wr {
+namespace {
+
+constexpr float kStickDeadZone = 0.25f;
+constexpr float kTriggerPressed = 0.5f;
+constexpr float kPadPointerSpeed = 900.0f; ///< pixels per second at full stick
+constexpr float kAxisMax = 32767.0f;
+
+int mouseIndex(Uint8 sdlButton) {
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+/// The SDL event source of windowed runs.
+struct InputSystem::SdlSource {
+    InputSystem& owner;
+    std::map<SDL_JoystickID, SDL_GameController*> pads;
+    std::map<SDL_FingerID, int> fingers;
+    Vec2 stick, pointer;
+    bool rightTrigger = false;
+
+    explicit SdlSource(InputSystem& o) : owner(o) {
+        SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+        // SDL's built-in mapping database, plus an extra one shipped with the game if present.
+        auto db = owner.engine_.resources().root() / "gamecontrollerdb.txt";
+        if (std::filesystem::exists(db)) SDL_GameControllerAddMappingsFromFile(db.c_str());
+    }
+    ~SdlSource() {
+        for (auto& [_, p] : pads) SDL_GameControllerClose(p);
+        SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+    }
+
+    Vec2 toPixels(float x, float y) const {
+        Vec2 s = RenderSystem::current() ? RenderSystem::current()->pixelsPerPoint() : Vec2{1, 1};
+        return {x * s.x, y * s.y};
+    }
+    void pointerEvent(PointerEvent::Kind kind, Vec2 at, int id) {
+        PointerEvents::post({kind, at, id});
+    }
+
+    void pump() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(e);
+        movePointerWithStick();
+    }
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_QUIT: owner.engine_.requestQuit(); break;
+        case SDL_WINDOWEVENT: window(e.window); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: key(e.key); break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            pointer = toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            Input::pointerMoved(pointer);
+            pointerEvent(PointerEvent::Kind::Move, pointer, 0);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: mouseButton(e.button); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: finger(e.tfinger); break;
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
+                pads[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))] = c;
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (auto it = pads.find(e.cdevice.which); it != pads.end()) {
+                SDL_GameControllerClose(it->second);
+                pads.erase(it);
+                Input::releaseAll();
+            }
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: padButton(e.cbutton); break;
+        case SDL_CONTROLLERAXISMOTION: padAxis(e.caxis); break;
+        default: break;
+        }
+    }
+
+    void window(const SDL_WindowEvent& w) {
+        switch (w.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: owner.setFocusLost(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: owner.setFocusLost(false); break;
+        case SDL_WINDOWEVENT_CLOSE: owner.engine_.requestQuit(); break;
+        default: break;
+        }
+    }
+
+    void key(const SDL_KeyboardEvent& k) {
+        if (k.repeat) return;
+        bool down = k.type == SDL_KEYDOWN;
+        if (k.keysym.sym == SDLK_F11) {
+            if (down && RenderSystem::current()) RenderSystem::current()->toggleFullscreen();
+            return;
+        }
+        Input::keyEvent(SDL_GetKeyName(k.keysym.sym), down);
+    }
+
+    void mouseButton(const SDL_MouseButtonEvent& b) {
+        if (b.which == SDL_TOUCH_MOUSEID) return; // touches come as finger events
+        int i = mouseIndex(b.button);
+        if (i < 0) return;
+        bool down = b.type == SDL_MOUSEBUTTONDOWN;
+        pointer = toPixels(static_cast<float>(b.x), static_cast<float>(b.y));
+        Input::pointerMoved(pointer);
+        Input::mouseButtonEvent(i, down);
+        if (i == 0)
+            pointerEvent(down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, pointer, 0);
+    }
+
+    void finger(const SDL_TouchFingerEvent& f) {
+        int w = RenderSystem::current() ? RenderSystem::current()->frameWidth() : 1;
+        int h = RenderSystem::current() ? RenderSystem::current()->frameHeight() : 1;
+        Vec2 at{f.x * static_cast<float>(w), f.y * static_cast<float>(h)};
+        int id = 0;
+        if (f.type == SDL_FINGERDOWN) {
+            id = static_cast<int>(fingers.size()) + 1;
+            fingers[f.fingerId] = id;
+        } else if (auto it = fingers.find(f.fingerId); it != fingers.end()) {
+            id = it->second;
+        } else {
+            return;
+        }
+        // The first touch also acts as the left mouse button.
+        if (id == 1) {
+            Input::pointerMoved(at);
+            if (f.type != SDL_FINGERMOTION) Input::mouseButtonEvent(0, f.type == SDL_FINGERDOWN);
+        }
+        auto kind = f.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
+                    : f.type == SDL_FINGERUP ? PointerEvent::Kind::Up
+                                             : PointerEvent::Kind::Move;
+        pointerEvent(kind, at, id);
+        if (f.type == SDL_FINGERUP) fingers.erase(f.fingerId);
+    }
+
+    void padButton(const SDL_ControllerButtonEvent& b) {
+        auto button = static_cast<SDL_GameControllerButton>(b.button);
+        const char* name = SDL_GameControllerGetStringForButton(button);
+        if (!name) return;
+        bool down = b.type == SDL_CONTROLLERBUTTONDOWN;
+        Input::gamepadButton(name, down);
+        if (button == SDL_CONTROLLER_BUTTON_START)
+            pointerEvent(down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, pointer, 0);
+        const float step = 40.0f;
+        if (down && button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) nudge({-step, 0});
+        if (down && button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) nudge({step, 0});
+        if (down && button == SDL_CONTROLLER_BUTTON_DPAD_UP) nudge({0, -step});
+        if (down && button == SDL_CONTROLLER_BUTTON_DPAD_DOWN) nudge({0, step});
+    }
+
+    void padAxis(const SDL_ControllerAxisEvent& a) {
+        float v = static_cast<float>(a.value) / kAxisMax;
+        if (a.axis == SDL_CONTROLLER_AXIS_LEFTX) stick.x = v;
+        if (a.axis == SDL_CONTROLLER_AXIS_LEFTY) stick.y = v;
+        if (a.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+            bool on = v > kTriggerPressed;
+            if (on != rightTrigger) Input::gamepadButton("righttrigger", on);
+            rightTrigger = on;
+        }
+    }
+
+    void nudge(Vec2 d) {
+        pointer += d;
+        clampPointer();
+        Input::pointerMoved(pointer);
+        pointerEvent(PointerEvent::Kind::Move, pointer, 0);
+    }
+
+    void movePointerWithStick() {
+        if (stick.length() < kStickDeadZone) return;
+        nudge(stick * (kPadPointerSpeed * owner.engine_.time().unscaledDeltaTime));
+    }
+
+    void clampPointer() {
+        auto* r = RenderSystem::current();
+        float w = r ? static_cast<float>(r->frameWidth()) : 1280.0f;
+        float h = r ? static_cast<float>(r->frameHeight()) : 720.0f;
+        pointer = {std::clamp(pointer.x, 0.0f, w), std::clamp(pointer.y, 0.0f, h)};
+    }
+};
+
+InputSystem::InputSystem(Engine& engine, const LaunchOptions& options) : engine_(engine) {
+    Input::reset();
+    if (!options.headless) sdl_ = std::make_unique<SdlSource>(*this);
+    if (!options.inputScript.empty()) useScript(InputScript::load(options.inputScript));
+}
+
+InputSystem::~InputSystem() = default;
+
+bool InputSystem::useScript(InputScript script) {
+    if (!script.errors.empty()) {
+        for (auto& e : script.errors) logError(e);
+        logError("input script " + script.file + " is not used");
+        script_.reset();
+        return false;
+    }
+    script_.emplace(std::move(script));
+    return true;
+}
+
+void InputSystem::setFocusLost(bool lost) {
+    if (lost == paused_) return;
+    paused_ = lost;
+    if (lost) {
+        if (Input::anyMouseHeld()) PointerEvents::post({PointerEvent::Kind::Up, Input::mousePosition(), 0});
+        Input::releaseAll();
+    }
+    engine_.setAppPaused(lost);
+}
+
+void InputSystem::playScript() {
+    if (!script_) return;
+    for (const ScriptEvent& ev : script_->due(engine_.time().time)) {
+        bool key = ev.target == "Space";
+        auto apply = [&](bool held) {
+            if (key) Input::keyEvent("Space", held);
+            else Input::scriptButton(ev.target, held);
+        };
+        switch (ev.kind) {
+        case ScriptEvent::Kind::Press: apply(true); break;
+        case ScriptEvent::Kind::Release: apply(false); break;
+        case ScriptEvent::Kind::Tap:
+            apply(true);
+            apply(false);
+            break;
+        case ScriptEvent::Kind::Click:
+            if (!PointerEvents::postClick(ev.target))
+                logError(script_->script().file + ":" + std::to_string(ev.line) + ": click on \"" +
+                         ev.target + "\": no UI object handled it");
+            break;
+        }
+    }
+}
+
+void InputSystem::inputSnapshot() {
+    if (sdl_) sdl_->pump();
+    playScript();
+    Input::snapshot();
+}
+
+[[maybe_unused]] static const bool kInstalled =
+    Installers::add(40, "input", [](Engine& e, const LaunchOptions& o) {
+        e.addSystem<InputSystem>(e, o);
+    });
+
+} // namespace wr

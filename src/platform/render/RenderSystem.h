@@ -1,0 +1,78 @@
+#pragma once
+// Draws every frame: collects the visible Drawables into a DrawList seen through the main
+// Camera and rasterises it with SDL's software renderer. Windowed runs show it in a window;
+// headless runs draw only when a screenshot is wanted, off-screen, with the same pixels.
+#include "platform/render/Drawable.h"
+#include "platform/runtime/EngineSystem.h"
+#include "platform/runtime/Launch.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace wr {
+
+class Engine;
+
+class RenderSystem : public EngineSystem {
+public:
+    static constexpr int kDefaultWidth = 1280;
+    static constexpr int kDefaultHeight = 720;
+    static constexpr int kDefaultFrameCap = 60;
+
+    RenderSystem(Engine& engine, const LaunchOptions& options);
+    ~RenderSystem() override;
+
+    /// The render system of the current engine, or null.
+    static RenderSystem* current();
+
+    void render() override;
+    void shutdown() override;
+
+    /// Measures text with the game font (an estimate when no font is found).
+    const TextMeasure& textMeasure();
+    /// Builds the frame's draw list from every visible Drawable (no pixels; also headless).
+    const DrawList& collect();
+    /// The view of the last collect(): window size and main camera.
+    const ViewInfo& view() const { return view_; }
+
+    /// Renders the current frame now and writes it as a PNG (works headless); false with an
+    /// error line when it cannot.
+    bool saveScreenshot(const std::string& path);
+    /// The last drawn frame as XRGB8888 pixels, row by row (empty before any frame was drawn).
+    std::vector<uint32_t> framePixels(int& width, int& height) const;
+    /// Saves the next rendered frame to `path` (windowed), or renders one now (headless).
+    void captureScreenshot(const std::string& path);
+
+    bool windowed() const;
+    void setFullscreen(bool on);
+    bool fullscreen() const;
+    void toggleFullscreen() { setFullscreen(!fullscreen()); }
+    /// Frames per second the window loop sleeps down to (0: no cap; vsync still applies).
+    void setFrameCap(int fps) { frameCap_ = fps < 0 ? 0 : fps; }
+    /// Size of the frame in pixels.
+    int frameWidth() const;
+    int frameHeight() const;
+    /// Frame pixels per window point (HiDPI), for turning mouse positions into pixels.
+    Vec2 pixelsPerPoint() const;
+    /// The window as an opaque SDL handle for the input layer (null headless).
+    void* nativeWindow() const;
+
+private:
+    struct Backend;
+    void updateView();
+    bool drawFrame();
+    void capIfNeeded();
+
+    Engine& engine_;
+    LaunchOptions options_;
+    std::unique_ptr<Backend> backend_;
+    DrawList list_;
+    ViewInfo view_;
+    int frameCap_ = kDefaultFrameCap;
+    bool screenshotTaken_ = false;
+    std::string pendingCapture_;
+};
+
+} // namespace wr

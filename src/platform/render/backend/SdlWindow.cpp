@@ -1,0 +1,85 @@
+#include "platform/render/backend/SdlWindow.h"
+
+namespace wr {
+
+SdlWindow::~SdlWindow() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (presenter_) SDL_DestroyRenderer(presenter_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::open(const std::string& title, int width, int height, bool fullscreen, bool vsync,
+                     std::string& error) {
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
+    }
+    videoStarted_ = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               width, height, flags);
+    if (!window_) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        return false;
+    }
+    Uint32 rflags = SDL_RENDERER_ACCELERATED;
+    if (vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+    presenter_ = SDL_CreateRenderer(window_, -1, rflags);
+    if (!presenter_) presenter_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!presenter_) {
+        error = std::string("cannot draw into the window: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+void SdlWindow::pixelSize(int& w, int& h) const {
+    w = h = 0;
+    if (presenter_) SDL_GetRendererOutputSize(presenter_, &w, &h);
+    if ((w <= 0 || h <= 0) && window_) SDL_GetWindowSize(window_, &w, &h);
+}
+
+void SdlWindow::pointScale(float& sx, float& sy) const {
+    sx = sy = 1;
+    if (!window_) return;
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    pixelSize(pw, ph);
+    if (ww > 0 && wh > 0) {
+        sx = static_cast<float>(pw) / static_cast<float>(ww);
+        sy = static_cast<float>(ph) / static_cast<float>(wh);
+    }
+}
+
+bool SdlWindow::minimised() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED);
+}
+
+void SdlWindow::setFullscreen(bool on) {
+    if (window_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlWindow::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::present(SDL_Surface* frame) {
+    if (!presenter_ || !frame) return;
+    if (!texture_ || textureW_ != frame->w || textureH_ != frame->h) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(presenter_, SDL_PIXELFORMAT_RGB888,
+                                     SDL_TEXTUREACCESS_STREAMING, frame->w, frame->h);
+        textureW_ = frame->w;
+        textureH_ = frame->h;
+    }
+    if (!texture_) return;
+    SDL_UpdateTexture(texture_, nullptr, frame->pixels, frame->pitch);
+    SDL_RenderClear(presenter_);
+    SDL_RenderCopy(presenter_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(presenter_);
+}
+
+} // namespace wr

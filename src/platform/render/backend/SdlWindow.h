@@ -1,0 +1,41 @@
+#pragma once
+// Internal to the renderer (includes SDL): the game window, which shows finished frames made by
+// the software canvas (uploaded 1:1 to a streaming texture, presented with vsync when the
+// driver offers it).
+#include <SDL.h>
+
+#include <string>
+
+namespace wr {
+
+class SdlWindow {
+public:
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    /// Opens a resizable, HiDPI-aware window; false with `error` when there is no display.
+    bool open(const std::string& title, int width, int height, bool fullscreen, bool vsync,
+              std::string& error);
+    bool isOpen() const { return window_ != nullptr; }
+    SDL_Window* handle() const { return window_; }
+    /// Size of the frame in pixels (larger than the window size on HiDPI screens).
+    void pixelSize(int& w, int& h) const;
+    /// Pixels per window point along x and y.
+    void pointScale(float& sx, float& sy) const;
+    bool minimised() const;
+    void setFullscreen(bool on);
+    bool fullscreen() const;
+    /// Shows `frame` (same size as pixelSize()).
+    void present(SDL_Surface* frame);
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* presenter_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureW_ = 0, textureH_ = 0;
+    bool videoStarted_ = false;
+};
+
+} // namespace wr

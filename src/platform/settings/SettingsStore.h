@@ -1,0 +1,84 @@
+#pragma once
+// The persistent key-value settings: integers, floats and strings by key, a default at every
+// read, and an explicit save. Values live in memory; save() hands the changes to the backend.
+#include "platform/runtime/EngineSystem.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace wr {
+
+/// One stored value: a 32-bit integer, a 32-bit float or a string.
+using SettingValue = std::variant<int32_t, float, std::string>;
+
+/// The type word stored beside each value ("int", "float", "string").
+std::string_view settingTypeName(const SettingValue& value);
+
+class SettingsStore : public EngineSystem {
+  public:
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+    ~SettingsStore() override;
+
+    /// The store of the running game: the last one created and still alive, else a
+    /// process-wide in-memory store (bare engines in tests, tools).
+    static SettingsStore& current();
+
+    /// The integer under `key`, or `defaultValue` when absent or of another type.
+    int32_t getInt(std::string_view key, int32_t defaultValue) const;
+    /// The float under `key`, or `defaultValue` when absent or of another type.
+    float getFloat(std::string_view key, float defaultValue) const;
+    /// The string under `key`, or `defaultValue` when absent or of another type.
+    std::string getString(std::string_view key, std::string_view defaultValue) const;
+    /// Sets `key` (replacing a value of another type); kept in memory until save().
+    void setInt(std::string_view key, int32_t value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+    bool hasKey(std::string_view key) const;
+    /// Removes `key`; the removal is written by the next save().
+    void deleteKey(std::string_view key);
+
+    /// Writes every change since the last successful save as one unit. False (with an error
+    /// line) when it fails; the values stay in memory and the next save tries again.
+    bool save();
+    /// Number of keys changed since the last successful save.
+    size_t pendingChanges() const { return dirty_.size(); }
+
+    /// Quitting saves.
+    void shutdown() override { save(); }
+    /// Pausing the app saves.
+    void appPaused(bool paused) override {
+        if (paused) save();
+    }
+
+  protected:
+    /// A change handed to the backend: the new value, or none for a removed key.
+    struct Change {
+        std::string key;
+        const SettingValue* value; ///< nullptr: the key was removed
+    };
+    /// `makeCurrent`: become the store returned by current() while alive.
+    explicit SettingsStore(bool makeCurrent = true);
+    /// Writes the changes all together or not at all; false when nothing was written.
+    virtual bool write(const std::vector<Change>& changes) = 0;
+    /// Puts a value read from the backend into memory without marking it changed.
+    void loadValue(std::string key, SettingValue value);
+    /// Forgets every value and change (after a broken backend was replaced).
+    void clearMemory();
+
+  private:
+    template <class T> const T* find(std::string_view key, const char* wanted) const;
+    void set(std::string_view key, SettingValue value);
+
+    std::map<std::string, SettingValue, std::less<>> values_;
+    std::set<std::string, std::less<>> dirty_;
+    mutable std::set<std::string, std::less<>> warnedKeys_;
+    bool current_ = false;
+};
+
+} // namespace wr

@@ -1,0 +1,334 @@
+#include "platform/settings/SqliteSettingsStore.h"
+
+#include "platform/runtime/Log.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <cstdint>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+namespace wr {
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)";
+constexpr const char* kFindTable =
+    "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'settings'";
+constexpr const char* kSelectAll = "SELECT key, type, value FROM settings";
+constexpr const char* kUpsert =
+    "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
+
+/// A file URI for `path`, with every byte outside the unreserved set percent-encoded.
+std::string fileUri(const std::filesystem::path& path, const char* query) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out = "file:";
+    for (unsigned char c : std::filesystem::absolute(path).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out + query;
+}
+
+/// Local time as "YYYYmmdd-HHMMSS", for the names of moved-aside files.
+std::string timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+    return buf;
+}
+
+std::filesystem::path withSuffix(const std::filesystem::path& p, const std::string& suffix) {
+    return std::filesystem::path(p.string() + suffix);
+}
+
+} // namespace
+
+/// One open connection with the statements a save needs.
+class SqliteSettingsStore::Database {
+  public:
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    bool hasTable = false;
+
+    ~Database() {
+        sqlite3_finalize(upsert);
+        sqlite3_finalize(remove);
+        sqlite3_close_v2(db);
+    }
+    std::string error() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+    int code() const { return db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM; }
+    bool exec(const char* sql) {
+        return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    /// The first column of every row of `sql`; false on an error.
+    bool rows(const char* sql, std::vector<std::string>& out) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) return false;
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            auto* text = sqlite3_column_text(st, 0);
+            out.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+        }
+        sqlite3_finalize(st);
+        return rc == SQLITE_DONE;
+    }
+    /// True when `sql` compiles against the file's tables.
+    bool prepares(const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        bool ok = sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK;
+        sqlite3_finalize(st);
+        return ok;
+    }
+    void rollback() {
+        if (!sqlite3_get_autocommit(db)) exec("ROLLBACK");
+    }
+};
+
+namespace {
+
+/// Faults of the file's content make it broken; faults of access leave it alone.
+bool contentFault(int code) {
+    switch (code & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+    case SQLITE_SCHEMA:
+    case SQLITE_MISMATCH:
+    case SQLITE_RANGE:
+        return true;
+    default:
+        return code == SQLITE_IOERR_SHORT_READ;
+    }
+}
+
+} // namespace
+
+SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file, bool makeCurrent)
+    : SettingsStore(makeCurrent), file_(std::move(file)) {
+    open();
+}
+
+SqliteSettingsStore::~SqliteSettingsStore() {
+    if (pendingChanges() > 0) save();
+}
+
+void SqliteSettingsStore::open() {
+    if (file_.empty()) {
+        unsavedReason_ = "no data folder is known";
+        logError("settings: no data folder is known (set XDG_DATA_HOME or HOME, or pass "
+                 "--data-dir); settings are kept in memory only and not saved");
+        return;
+    }
+    std::string why;
+    OpenResult r = tryOpen(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, fileUri(file_, ""), why);
+    if (r == OpenResult::Ok) return;
+    if (r == OpenResult::Broken) {
+        if (!moveAside(why)) return;
+        r = tryOpen(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, fileUri(file_, ""), why);
+        if (r == OpenResult::Ok) return;
+        unsavedReason_ = why;
+        logError("settings: a new settings file could not be made at " + file_.string() + " (" +
+                 why + "); settings are kept in memory only and not saved");
+        return;
+    }
+    // No write access: read what is there, so the player keeps his gold on screen, and let
+    // every save fail loudly rather than overwrite a file we could not read.
+    std::string readWhy;
+    if (tryOpen(SQLITE_OPEN_READONLY, fileUri(file_, "?mode=ro"), readWhy) == OpenResult::Ok ||
+        tryOpen(SQLITE_OPEN_READONLY, fileUri(file_, "?immutable=1"), readWhy) == OpenResult::Ok) {
+        logError("settings: " + file_.string() + " cannot be written (" + why +
+                 "); the settings were read but changes will not be saved");
+        return;
+    }
+    unsavedReason_ = why;
+    logError("settings: " + file_.string() + " cannot be opened (" + why +
+             "); the game starts with default settings and cannot save them");
+}
+
+SqliteSettingsStore::OpenResult SqliteSettingsStore::tryOpen(int flags, const std::string& uri,
+                                                             std::string& why) {
+    clearMemory();
+    why.clear();
+    auto d = std::make_unique<Database>();
+    OpenResult r =
+        sqlite3_open_v2(uri.c_str(), &d->db, flags | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                        nullptr) == SQLITE_OK
+            ? inspect(*d, why)
+            : classify(*d, why);
+    bool readOnly = r == OpenResult::Ok && sqlite3_db_readonly(d->db, "main") == 1;
+    if (r == OpenResult::Ok) r = prepare(*d, readOnly, why);
+    if (r != OpenResult::Ok) {
+        clearMemory();
+        return r;
+    }
+    db_ = std::move(d);
+    if (readOnly && (flags & SQLITE_OPEN_READWRITE))
+        logError("settings: " + file_.string() +
+                 " is read-only; the settings were read but changes will not be saved");
+    return OpenResult::Ok;
+}
+
+SqliteSettingsStore::OpenResult SqliteSettingsStore::classify(Database& d, std::string& why) {
+    if (why.empty()) why = d.error();
+    return contentFault(d.code()) ? OpenResult::Broken : OpenResult::NoAccess;
+}
+
+SqliteSettingsStore::OpenResult SqliteSettingsStore::inspect(Database& d, std::string& why) {
+    sqlite3_extended_result_codes(d.db, 1);
+    sqlite3_busy_timeout(d.db, kBusyTimeoutMs);
+    std::vector<std::string> check;
+    if (!d.rows("PRAGMA integrity_check", check)) return classify(d, why);
+    if (check.size() != 1 || check[0] != "ok") {
+        why = "integrity check failed: " + (check.empty() ? std::string("no answer") : check[0]);
+        return OpenResult::Broken;
+    }
+    // A "settings" table of another shape is not ours: refuse it before changing the file.
+    std::vector<std::string> table;
+    if (!d.rows(kFindTable, table)) return classify(d, why);
+    d.hasTable = !table.empty();
+    if (d.hasTable && (!d.prepares(kSelectAll) || !d.prepares(kUpsert))) {
+        why = "no usable settings table: " + d.error();
+        return OpenResult::Broken;
+    }
+    return OpenResult::Ok;
+}
+
+SqliteSettingsStore::OpenResult SqliteSettingsStore::prepare(Database& d, bool readOnly,
+                                                             std::string& why) {
+    if (!readOnly) {
+        std::vector<std::string> mode;
+        if (!d.rows("PRAGMA journal_mode=WAL", mode)) return classify(d, why);
+        if (mode.empty() || mode[0] != "wal")
+            logWarning("settings: " + file_.string() + " could not switch to WAL journalling");
+        if (!d.exec("PRAGMA synchronous=FULL") || !d.exec(kCreateTable)) return classify(d, why);
+        d.hasTable = true;
+    }
+    // A read-only file without the table holds nothing and can take nothing: an empty store
+    // whose saves fail.
+    if (!d.hasTable) return OpenResult::Ok;
+    if (sqlite3_prepare_v2(d.db, kUpsert, -1, &d.upsert, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(d.db, kDelete, -1, &d.remove, nullptr) != SQLITE_OK) {
+        why = "no usable settings table: " + d.error();
+        return OpenResult::Broken;
+    }
+    return loadRows(d, why);
+}
+
+SqliteSettingsStore::OpenResult SqliteSettingsStore::loadRows(Database& d, std::string& why) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(d.db, kSelectAll, -1, &st, nullptr) != SQLITE_OK) {
+        why = "no usable settings table: " + d.error();
+        return OpenResult::Broken;
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        loadRow(st);
+    sqlite3_finalize(st);
+    if (rc == SQLITE_DONE) return OpenResult::Ok;
+    why = d.error();
+    return contentFault(d.code()) ? OpenResult::Broken : OpenResult::NoAccess;
+}
+
+void SqliteSettingsStore::loadRow(sqlite3_stmt* st) {
+    auto* k = sqlite3_column_text(st, 0);
+    auto* t = sqlite3_column_text(st, 1);
+    if (!k || !t) return;
+    std::string key = reinterpret_cast<const char*>(k);
+    std::string type = reinterpret_cast<const char*>(t);
+    int stored = sqlite3_column_type(st, 2);
+    if (type == "int" && stored == SQLITE_INTEGER) {
+        sqlite3_int64 v = sqlite3_column_int64(st, 2);
+        if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+            return loadValue(std::move(key), static_cast<int32_t>(v));
+    } else if (type == "float" && (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER)) {
+        return loadValue(std::move(key), static_cast<float>(sqlite3_column_double(st, 2)));
+    } else if (type == "string" && stored == SQLITE_TEXT) {
+        return loadValue(std::move(key),
+                         std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 2))));
+    }
+    logWarning("settings: " + file_.string() + ": the stored value of \"" + key +
+               "\" does not fit its type \"" + type + "\"; the key reads as its default");
+}
+
+bool SqliteSettingsStore::moveAside(const std::string& why) {
+    std::filesystem::path target = withSuffix(file_, ".broken-" + timestamp());
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(target, ec); ++n)
+        target = withSuffix(file_, ".broken-" + timestamp() + "-" + std::to_string(n));
+    std::filesystem::rename(file_, target, ec);
+    if (ec) {
+        unsavedReason_ = "the broken file could not be moved aside";
+        logError("settings: " + file_.string() + " is unusable (" + why +
+                 ") and could not be moved aside (" + ec.message() +
+                 "); the game starts with default settings and cannot save them");
+        return false;
+    }
+    for (const char* side : {"-wal", "-shm", "-journal"}) {
+        std::error_code sideEc;
+        if (std::filesystem::exists(withSuffix(file_, side), sideEc))
+            std::filesystem::rename(withSuffix(file_, side), withSuffix(target, side), sideEc);
+    }
+    movedTo_ = target;
+    logError("settings: " + file_.string() + " could not be used (" + why + "); it was moved to " +
+             target.string() + " and the game starts with default settings");
+    return true;
+}
+
+bool SqliteSettingsStore::fail(size_t count, const std::string& why) {
+    logError("settings: could not save " + std::to_string(count) + " change(s) to " +
+             file_.string() + " (" + why + "); the values stay in memory");
+    return false;
+}
+
+bool SqliteSettingsStore::write(const std::vector<Change>& changes) {
+    if (!db_) return fail(changes.size(), unsavedReason_);
+    Database& d = *db_;
+    if (!d.upsert || !d.remove) return fail(changes.size(), "the file is read-only");
+    if (!d.exec("BEGIN IMMEDIATE")) return fail(changes.size(), d.error());
+    for (const Change& c : changes) {
+        sqlite3_stmt* st = c.value ? d.upsert : d.remove;
+        sqlite3_bind_text(st, 1, c.key.data(), static_cast<int>(c.key.size()), SQLITE_STATIC);
+        if (c.value) {
+            std::string_view type = settingTypeName(*c.value);
+            sqlite3_bind_text(st, 2, type.data(), static_cast<int>(type.size()), SQLITE_STATIC);
+            if (auto* i = std::get_if<int32_t>(c.value))
+                sqlite3_bind_int64(st, 3, *i);
+            else if (auto* f = std::get_if<float>(c.value))
+                sqlite3_bind_double(st, 3, *f);
+            else {
+                auto& s = std::get<std::string>(*c.value);
+                sqlite3_bind_text(st, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+            }
+        }
+        int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (rc != SQLITE_DONE) {
+            std::string why = d.error();
+            d.rollback();
+            return fail(changes.size(), why);
+        }
+    }
+    if (!d.exec("COMMIT")) {
+        std::string why = d.error();
+        d.rollback();
+        return fail(changes.size(), why);
+    }
+    return true;
+}
+
+} // namespace wr

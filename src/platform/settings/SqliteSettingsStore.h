@@ -1,0 +1,53 @@
+#pragma once
+// The settings store on disk: one SQLite file with the table
+// settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value), journalled in WAL mode so that a
+// save is one transaction: a crash or kill during a save leaves the old or the new values.
+#include "platform/settings/SettingsStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+struct sqlite3_stmt;
+
+namespace wr {
+
+class SqliteSettingsStore final : public SettingsStore {
+  public:
+    /// Opens or creates `file` and loads every value. A file that is not a usable settings
+    /// store is moved aside to a timestamped name (never deleted) and the store starts empty;
+    /// a file that cannot be written is read when possible and every save fails loudly.
+    /// `makeCurrent`: become the store returned by SettingsStore::current() while alive.
+    explicit SqliteSettingsStore(std::filesystem::path file, bool makeCurrent = true);
+    /// Saves what is still pending, then closes the file.
+    ~SqliteSettingsStore() override;
+
+    const std::filesystem::path& file() const { return file_; }
+    /// Where a broken store was moved at open (empty when nothing was moved).
+    const std::filesystem::path& movedAsideTo() const { return movedTo_; }
+
+  protected:
+    bool write(const std::vector<Change>& changes) override;
+
+  private:
+    class Database;
+    enum class OpenResult { Ok, Broken, NoAccess };
+
+    void open();
+    /// Opens `uri`, checks the file and loads it; on success the store uses it.
+    OpenResult tryOpen(int flags, const std::string& uri, std::string& why);
+    OpenResult classify(Database& d, std::string& why);
+    OpenResult inspect(Database& d, std::string& why);
+    OpenResult prepare(Database& d, bool readOnly, std::string& why);
+    OpenResult loadRows(Database& d, std::string& why);
+    void loadRow(sqlite3_stmt* row);
+    bool moveAside(const std::string& why);
+    bool fail(size_t count, const std::string& why);
+
+    std::filesystem::path file_;
+    std::filesystem::path movedTo_;
+    std::unique_ptr<Database> db_;
+    std::string unsavedReason_; ///< why saves cannot reach the file (when db_ is missing)
+};
+
+} // namespace wr

@@ -1,0 +1,117 @@
+#include "economy/Economy.h"
+#include "core/EventDispatcher.h"
+#include "economy/SettingsKeys.h"
+#include "platform/runtime/Log.h"
+#include "platform/settings/NullSettingsStore.h"
+#include "platform/settings/ScopedTempDir.h"
+#include "platform/settings/SqliteSettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace wr {
+namespace {
+
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+
+long goldPosts() {
+    return EventDispatcher::postCounts()[static_cast<int>(EventID::OnChangeGold)];
+}
+
+TEST(Economy, FirstLaunchHas1000AndSpending300StoresAndSaves700WithOneGoldEvent) {
+    test::ScopedTempDir dir;
+    Engine engine;
+    auto& store = engine.addSystem<SqliteSettingsStore>(dir / "settings.sqlite3");
+    EventDispatcher::resetPostCounts();
+    Economy& gold = *Economy::instance();
+    EXPECT_EQ(gold.money(), 1000);
+    EXPECT_EQ(gold.GetMoneyFormated(), "1,000 ");
+    gold.setMoney(gold.money() - 300);
+    EXPECT_EQ(store.getInt("money", 0), 700);
+    EXPECT_EQ(goldPosts(), 1);
+    EXPECT_EQ(store.pendingChanges(), 0u);
+    SqliteSettingsStore onDisk(dir / "settings.sqlite3", false);
+    EXPECT_EQ(onDisk.getInt("money", 0), 700);
+    EXPECT_EQ(Economy::instance(), &gold);
+    EXPECT_EQ(gold.gameObject().name(), "Economy");
+}
+
+TEST(Economy, TheBalanceNeverWrapsAndNeverGoesBelowZero) {
+    struct Case {
+        const char* what;
+        int32_t start;
+        bool (*change)(Economy&);
+        int32_t expected;
+        bool accepted;
+    } cases[] = {
+        {"a gain past the limit stops at it", kMax - 10, [](Economy& e) { return e.AddMoney(100); },
+         kMax, true},
+        {"a set past the limit stops at it", 5,
+         [](Economy& e) { return e.setMoney(int64_t{kMax} * 3); }, kMax, true},
+        {"spending everything leaves 0", 300, [](Economy& e) { return e.AddMoney(-300); }, 0, true},
+        {"spending more than there is is refused", 300, [](Economy& e) { return e.AddMoney(-301); },
+         300, false},
+        {"a negative set is refused", 300, [](Economy& e) { return e.setMoney(-1); }, 300, false},
+    };
+    for (auto& c : cases) {
+        Engine engine;
+        auto& store = engine.addSystem<NullSettingsStore>();
+        store.setInt("money", c.start);
+        EventDispatcher::resetPostCounts();
+        LogCapture::clear();
+        Economy& gold = *Economy::instance();
+        EXPECT_EQ(c.change(gold), c.accepted) << c.what;
+        EXPECT_EQ(gold.money(), c.expected) << c.what;
+        EXPECT_EQ(store.getInt("money", 0), c.expected) << c.what;
+        EXPECT_EQ(goldPosts(), c.accepted ? 1 : 0) << c.what;
+        if (!c.accepted) {
+            EXPECT_TRUE(LogCapture::contains("refused")) << c.what;
+        }
+    }
+}
+
+TEST(Economy, APurchaseSavesTheSpendAndTheItemTogether) {
+    test::ScopedTempDir dir;
+    Engine engine;
+    auto& store = engine.addSystem<SqliteSettingsStore>(dir / "settings.sqlite3");
+    Economy& gold = *Economy::instance();
+    EventDispatcher::resetPostCounts();
+    bool granted = false;
+    auto grant = [&] {
+        granted = true;
+        store.setInt("Car_isBuyedcar_suv", 1);
+    };
+    EXPECT_FALSE(gold.Purchase(1001, grant));
+    EXPECT_FALSE(granted);
+    EXPECT_EQ(goldPosts(), 0);
+    EXPECT_TRUE(gold.Purchase(1000, grant));
+    EXPECT_TRUE(granted);
+    EXPECT_EQ(goldPosts(), 1);
+    SqliteSettingsStore onDisk(dir / "settings.sqlite3", false);
+    EXPECT_EQ(onDisk.getInt("money", -1), 0);
+    EXPECT_EQ(onDisk.getInt("Car_isBuyedcar_suv", 0), 1);
+}
+
+TEST(Economy, IntToCurrencyStringGroupsThreeDigitsFromTheRight) {
+    struct Case {
+        int64_t number;
+        const char* separator;
+        const char* expected;
+    } cases[] = {
+        {0, ",", "0"},
+        {999, ",", "999"},
+        {1000, ",", "1,000"},
+        {1234567, ",", "1,234,567"},
+        {1000000, ",", "1,000,000"},
+        {-123, ",", "-,123"}, // the minus sign counts as a character
+        {-1234, ",", "-1,234"},
+        {kMax, ",", "2,147,483,647"},
+        {1234567, ". ", "1. 234. 567"},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(Economy::IntToCurrencyString(c.number, c.separator), c.expected) << c.number;
+}
+
+} // namespace
+} // namespace wr

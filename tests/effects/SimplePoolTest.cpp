@@ -1,0 +1,121 @@
+#include "effects/EffectsFixture.h"
+#include "effects/SimplePool.h"
+#include "platform/pool/ObjectPool.h"
+
+namespace wr {
+namespace {
+
+class SimplePoolTest : public test::EffectsFixture {
+protected:
+    void TearDown() override {
+        SimplePool::BloodEnabledSetting = nullptr;
+        EffectsFixture::TearDown();
+    }
+    SimplePool& makePool(std::vector<std::string> templates, std::vector<int> amounts) {
+        GameObject& o = engine().createObject("SimplePool");
+        auto& pool = o.addComponent<SimplePool>();
+        for (auto& t : templates) pool.objectTemplates.push_back({t});
+        pool.amountToBuffer = std::move(amounts);
+        engine().frame(); // pre-making runs before the pool's first frame
+        return pool;
+    }
+};
+
+TEST_F(SimplePoolTest, PreMakesHiddenInstancesNamedAfterTheirTemplate) {
+    auto& pool = makePool({"FX/Spark", "FX/Puff", "FX/Blood", "FX/Dust-0"}, {2, 1});
+    std::vector<size_t> counts;
+    for (auto& list : pool.pooledObjects) counts.push_back(list.size());
+    // Index 2 and later lie beyond amountToBuffer: defaultBufferAmount (3) each.
+    EXPECT_EQ(counts, (std::vector<size_t>{2, 1, 3, 3}));
+    for (auto& ref : pool.pooledObjects[0]) {
+        ASSERT_TRUE(ref);
+        EXPECT_EQ(ref->name(), "Spark");
+        EXPECT_FALSE(ref->activeSelf());
+        EXPECT_EQ(ref->parent(), &pool.gameObject());
+    }
+    EXPECT_TRUE(pool.gameObject().persistent());
+}
+
+TEST_F(SimplePoolTest, HandsOutUntilExhaustedThenOnlyFreshCopiesWhenAllowed) {
+    auto& pool = makePool({"FX/Spark", "FX/Puff"}, {2, 1});
+    GameObject* a = pool.GetObjectForType("Spark", true);
+    GameObject* b = pool.GetObjectForType("Spark", true);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(a->activeInHierarchy());
+    EXPECT_EQ(a->parent(), nullptr);        // a root of the current scene
+    EXPECT_FALSE(a->persistent());
+    EXPECT_EQ(pool.GetObjectForType("Spark", true), nullptr); // exhausted
+    GameObject* fresh = pool.GetObjectForType("Spark", false);
+    ASSERT_TRUE(fresh);
+    EXPECT_TRUE(pool.pooledObjects[0].empty()); // a fresh copy is not parked
+    EXPECT_EQ(pool.GetObjectForType("spark", true), nullptr); // exact, case-sensitive
+    EXPECT_EQ(pool.GetObjectForType("Nothing", false), nullptr);
+    EXPECT_NE(pool.GetObjectForType("Puff", true), nullptr);
+}
+
+TEST_F(SimplePoolTest, OnlyTheFirstTemplateOfANameIsHandedOut) {
+    // Instances of the second "Spark" are parked with the first one, oldest first.
+    auto& pool = makePool({"FX/Spark", "FX/Spark2"}, {1, 2});
+    EXPECT_EQ(pool.pooledObjects[0].size(), 3u);
+    EXPECT_TRUE(pool.pooledObjects[1].empty());
+    std::vector<std::string> tags;
+    while (GameObject* o = pool.GetObjectForType("Spark", true)) tags.push_back(o->tag());
+    EXPECT_EQ(tags, (std::vector<std::string>{"Untagged", "Second", "Second"}));
+}
+
+TEST_F(SimplePoolTest, BloodCanBeSwitchedOffWhileDustStillWorks) {
+    auto& pool = makePool({"FX/Blood", "FX/Dust-0"}, {2, 2});
+    SimplePool::BloodEnabledSetting = [] { return 0; };
+    EXPECT_EQ(pool.GetObjectForType("Blood", true), nullptr);
+    EXPECT_NE(pool.GetObjectForType("Dust-0", true), nullptr);
+    SimplePool::BloodEnabledSetting = [] { return 1; };
+    EXPECT_NE(pool.GetObjectForType("Blood", true), nullptr);
+}
+
+TEST_F(SimplePoolTest, PoolObjectParksByNameAndLeavesStrangersAlone) {
+    auto& pool = makePool({"FX/Spark"}, {1});
+    GameObject* a = pool.GetObjectForType("Spark", true);
+    pool.PoolObject(*a);
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_EQ(a->parent(), &pool.gameObject());
+    GameObject& stranger = engine().createObject("Stranger");
+    pool.PoolObject(stranger);
+    EXPECT_TRUE(stranger.activeSelf());
+    EXPECT_EQ(stranger.parent(), nullptr);
+    EXPECT_EQ(pool.GetObjectForType("Spark", true), a);
+}
+
+TEST_F(SimplePoolTest, ALaterPoolRemovesItselfAndMakesNothing) {
+    auto& first = makePool({"FX/Spark"}, {1});
+    GameObject& o = engine().createObject("Another");
+    auto& second = o.addComponent<SimplePool>();
+    second.objectTemplates = {{"FX/Spark"}};
+    engine().frame();
+    EXPECT_EQ(SimplePool::Instance(), &first);
+    EXPECT_EQ(engine().find("Another"), nullptr);
+}
+
+TEST_F(SimplePoolTest, AnExhaustedTemplateIsMadeWholeAgainInTheNextScene) {
+    auto& pool = makePool({"FX/Spark"}, {2});
+    pool.GetObjectForType("Spark", true);
+    pool.GetObjectForType("Spark", true);
+    ASSERT_EQ(pool.GetObjectForType("Spark", true), nullptr);
+    ASSERT_TRUE(engine().loadSceneNow("Empty"));
+    engine().frame();
+    EXPECT_EQ(pool.pooledObjects[0].size(), 2u);
+    EXPECT_NE(pool.GetObjectForType("Spark", true), nullptr);
+}
+
+TEST_F(SimplePoolTest, APooledParticleRefusedByTheObjectPoolIsNotHandedOutLater) {
+    auto& pool = makePool({"FX/Blood"}, {2});
+    ObjectPool::instance().SetCapacity("Blood", 1);
+    runSeconds(5.1); // both pre-made instances try to return to the object pool
+    EXPECT_EQ(LogCapture::count("Failed push!"), 1);
+    EXPECT_EQ(ObjectPool::instance().IdleCount("Blood"), 1u);
+    EXPECT_NE(pool.GetObjectForType("Blood", true), nullptr);
+    EXPECT_EQ(pool.GetObjectForType("Blood", true), nullptr); // the destroyed one is skipped
+}
+
+} // namespace
+} // namespace wr

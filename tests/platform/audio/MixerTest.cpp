@@ -1,0 +1,109 @@
+#include "platform/audio/Mixer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace wr {
+namespace {
+
+/// A mono clip at the mixer's own rate holding `samples`.
+AudioClipRef clipOf(std::vector<float> samples, int rate = Mixer::kSampleRate) {
+    auto c = std::make_shared<AudioClip>();
+    c->name = "test";
+    c->sampleRate = rate;
+    c->channels = 1;
+    c->samples = std::move(samples);
+    return c;
+}
+
+/// The left channel of `frames` rendered frames.
+std::vector<float> renderLeft(Mixer& m, int frames) {
+    std::vector<float> out(size_t(frames) * 2);
+    m.render(out.data(), frames);
+    std::vector<float> left;
+    for (int i = 0; i < frames; ++i)
+        left.push_back(out[size_t(2 * i)]);
+    return left;
+}
+
+TEST(Mixer, PitchStepsThroughTheClipWithLinearInterpolation) {
+    struct Case {
+        const char* what;
+        int rate;
+        VoiceParams params;
+        std::vector<float> expected;
+    };
+    const std::vector<float> ramp = {0, 0.4f, 0.8f, 0.4f};
+    const Case cases[] = {
+        {"pitch 1", Mixer::kSampleRate, {}, {0, 0.4f, 0.8f, 0.4f, 0, 0}},
+        {"pitch 0.5 halves the step",
+         Mixer::kSampleRate,
+         {.pitch = 0.5f},
+         {0, 0.2f, 0.4f, 0.6f, 0.8f, 0.6f, 0.4f, 0.2f, 0, 0}},
+        {"a 24 kHz clip plays at its own speed", 24000, {}, {0, 0.2f, 0.4f, 0.6f, 0.8f, 0.6f}},
+        {"pitch 2 skips every other sample", Mixer::kSampleRate, {.pitch = 2}, {0, 0.8f, 0, 0}},
+        {"a loop wraps to its start",
+         Mixer::kSampleRate,
+         {.loop = true},
+         {0, 0.4f, 0.8f, 0.4f, 0, 0.4f}},
+        {"a delay holds the start back",
+         Mixer::kSampleRate,
+         {.delay = 2.0f / Mixer::kSampleRate},
+         {0, 0, 0, 0.4f, 0.8f, 0.4f}},
+        {"volume scales", Mixer::kSampleRate, {.volume = 0.5f}, {0, 0.2f, 0.4f, 0.2f, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mixer m;
+        m.play(clipOf(ramp, c.rate), c.params);
+        auto got = renderLeft(m, int(c.expected.size()));
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], c.expected[i], 1e-6) << i;
+    }
+}
+
+TEST(Mixer, BusGainsPauseAndStopsActOnTheRightVoices) {
+    Mixer m;
+    auto dc = clipOf(std::vector<float>(1000, 0.5f));
+    VoiceId music = m.play(dc, {.loop = true, .bus = AudioBus::Music});
+    VoiceId effect = m.play(dc, {.loop = true, .volume = 0.5f, .bus = AudioBus::Effects});
+    EXPECT_NEAR(renderLeft(m, 1)[0], 0.5f + 0.25f, 1e-6);
+
+    m.setBusGain(AudioBus::Music, 0.2f);
+    m.setBusGain(AudioBus::Effects, 0);
+    EXPECT_NEAR(renderLeft(m, 1)[0], 0.1f, 1e-6);
+
+    m.setBusGain(AudioBus::Effects, 1);
+    double before = m.position(effect);
+    m.setPaused(true);
+    EXPECT_EQ(renderLeft(m, 100)[99], 0.0f);
+    EXPECT_EQ(m.position(effect), before); // halted where it was
+    EXPECT_TRUE(m.isPlaying(effect));
+    m.setPaused(false);
+    renderLeft(m, 100);
+    EXPECT_NEAR(m.position(effect) - before, 100.0 / Mixer::kSampleRate, 1e-9);
+
+    m.stopBus(AudioBus::Effects);
+    EXPECT_FALSE(m.isPlaying(effect));
+    EXPECT_TRUE(m.isPlaying(music));
+    EXPECT_NEAR(renderLeft(m, 1)[0], 0.1f, 1e-6);
+}
+
+TEST(Mixer, AFullMixerGivesWayWithTheOldestEffectNotTheMusic) {
+    Mixer m;
+    auto dc = clipOf(std::vector<float>(100, 0.1f));
+    VoiceId music = m.play(dc, {.loop = true, .bus = AudioBus::Music});
+    VoiceId oldest = m.play(dc, {.loop = true});
+    for (int i = 2; i < Mixer::kMaxVoices; ++i)
+        m.play(dc, {.loop = true});
+    VoiceId newest = m.play(dc, {.loop = true});
+    EXPECT_EQ(m.voiceCount(), size_t(Mixer::kMaxVoices));
+    EXPECT_TRUE(m.isPlaying(music));
+    EXPECT_FALSE(m.isPlaying(oldest));
+    EXPECT_TRUE(m.isPlaying(newest));
+    EXPECT_EQ(m.play(nullptr, {}), 0u);
+}
+
+} // namespace
+} // namespace wr

@@ -1,0 +1,83 @@
+// A child process that writes and saves in a loop is killed at random moments; every time the
+// store must reopen intact, holding a balance the child had saved, never a mixture of saves.
+#include "platform/runtime/Log.h"
+#include "platform/settings/ScopedTempDir.h"
+#include "platform/settings/SqliteSettingsStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace wr {
+namespace {
+
+constexpr int kKills = 50;
+constexpr int kMaxLifeMicroseconds = 30000;
+constexpr int32_t kStart = 1000;
+
+/// The child: continue the sequence from what the store holds; each save writes one balance
+/// together with two keys derived from it, then reports the balance on `out`.
+[[noreturn]] void writeAndSaveForever(const std::filesystem::path& file, int out) {
+    LogCapture::setEcho(false);
+    SqliteSettingsStore s(file);
+    for (int32_t money = s.getInt("money", kStart);;) {
+        ++money;
+        s.setInt("money", money);
+        s.setFloat("AirTimeReach", static_cast<float>(money) / 4);
+        s.setString("CurrentLevel", "LV" + std::to_string(money));
+        if (s.save() && write(out, &money, sizeof money) != sizeof money) _exit(3);
+    }
+}
+
+/// Kills the child after `lifeMicros`; returns the last balance it reported (or `previous`).
+int32_t runAndKill(const std::filesystem::path& file, int lifeMicros, int32_t previous) {
+    int fds[2];
+    if (pipe(fds) != 0) return previous;
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        writeAndSaveForever(file, fds[1]);
+    }
+    close(fds[1]);
+    usleep(static_cast<useconds_t>(lifeMicros));
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    int32_t reported = previous;
+    for (int32_t v; read(fds[0], &v, sizeof v) == sizeof v;)
+        reported = v;
+    close(fds[0]);
+    return reported;
+}
+
+TEST(SettingsCrash, KilledWhileSavingTheStoreReopensWithASavedBalance) {
+    test::ScopedTempDir dir;
+    auto file = dir / "settings.sqlite3";
+    std::mt19937 rng(static_cast<uint32_t>(getpid()));
+    std::uniform_int_distribution<int> life(0, kMaxLifeMicroseconds);
+    int32_t lastSaved = kStart;
+    for (int round = 0; round < kKills; ++round) {
+        int32_t reported = runAndKill(file, life(rng), lastSaved);
+        LogCapture::clear();
+        SqliteSettingsStore s(file);
+        ASSERT_TRUE(s.movedAsideTo().empty()) << "round " << round;
+        ASSERT_TRUE(LogCapture::lines().empty()) << LogCapture::lines().front().text;
+        int32_t money = s.getInt("money", kStart);
+        // The save that was being committed when the kill came may or may not have landed.
+        ASSERT_TRUE(money == reported || money == reported + 1)
+            << "round " << round << ": stored " << money << ", last reported " << reported;
+        if (money != kStart) {
+            EXPECT_EQ(s.getFloat("AirTimeReach", -1), static_cast<float>(money) / 4);
+            EXPECT_EQ(s.getString("CurrentLevel", ""), "LV" + std::to_string(money));
+        }
+        lastSaved = money;
+    }
+    EXPECT_GT(lastSaved, kStart); // the children did get saves through
+}
+
+} // namespace
+} // namespace wr

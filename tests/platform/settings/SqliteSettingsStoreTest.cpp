@@ -1,0 +1,207 @@
+#include "platform/settings/SqliteSettingsStore.h"
+#include "platform/runtime/Log.h"
+#include "platform/settings/ScopedTempDir.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+namespace wr {
+namespace {
+
+using test::ScopedTempDir;
+
+std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// Runs `sql` on the file with a plain connection (fixtures the store itself would refuse).
+void rawSql(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* err = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+    sqlite3_free(err);
+    sqlite3_close(db);
+}
+
+TEST(SqliteSettingsStore, ValuesSurviveReopeningWithTheirTypes) {
+    ScopedTempDir dir;
+    const std::string hostileKey = "x'); DROP TABLE settings; --";
+    {
+        SqliteSettingsStore s(dir / "settings.sqlite3");
+        s.setInt("money", 700);
+        s.setInt("negative", -2147483647 - 1);
+        s.setFloat("AirTimeReach", 0.1f);
+        s.setString("CurrentLevel", "LV3");
+        s.setString("unicode", "S\xC3\xBC\xC3\x9F \"quoted\"");
+        s.setString(hostileKey, "kept");
+        s.setInt("retyped", 5);
+        s.setString("retyped", "now text");
+        s.setInt("removed", 1);
+        ASSERT_TRUE(s.save());
+        s.deleteKey("removed");
+        ASSERT_TRUE(s.save());
+        EXPECT_EQ(s.pendingChanges(), 0u);
+    }
+    SqliteSettingsStore s(dir / "settings.sqlite3");
+    EXPECT_EQ(s.getInt("money", 1000), 700);
+    EXPECT_EQ(s.getInt("negative", 0), -2147483647 - 1);
+    EXPECT_EQ(s.getFloat("AirTimeReach", 0), 0.1f);
+    EXPECT_EQ(s.getString("CurrentLevel", "LV0"), "LV3");
+    EXPECT_EQ(s.getString("unicode", ""), "S\xC3\xBC\xC3\x9F \"quoted\"");
+    EXPECT_EQ(s.getString(hostileKey, ""), "kept");
+    EXPECT_EQ(s.getString("retyped", ""), "now text");
+    EXPECT_FALSE(s.hasKey("removed"));
+    EXPECT_EQ(s.getInt("absent", 42), 42);
+}
+
+TEST(SqliteSettingsStore, ReadingAnotherTypeGivesTheDefaultWithOneWarning) {
+    ScopedTempDir dir;
+    SqliteSettingsStore s(dir / "settings.sqlite3");
+    s.setFloat("SizeCamera", 15.5f);
+    LogCapture::clear();
+    EXPECT_EQ(s.getInt("SizeCamera", 3), 3);
+    EXPECT_EQ(s.getInt("SizeCamera", 3), 3);
+    EXPECT_EQ(s.getString("SizeCamera", "d"), "d");
+    EXPECT_EQ(LogCapture::count("\"SizeCamera\" holds a float"), 1);
+    EXPECT_EQ(s.getFloat("SizeCamera", 0), 15.5f);
+}
+
+TEST(SqliteSettingsStore, StoredValuesThatDoNotFitTheirTypeReadAsDefaults) {
+    ScopedTempDir dir;
+    auto file = dir / "settings.sqlite3";
+    { SqliteSettingsStore(file).setInt("money", 5); }
+    rawSql(file, "INSERT INTO settings VALUES('text_as_int', 'int', 'abc');"
+                 "INSERT INTO settings VALUES('too_big', 'int', 4294967296);"
+                 "INSERT INTO settings VALUES('odd_type', 'bool', 1);");
+    LogCapture::clear();
+    SqliteSettingsStore s(file);
+    EXPECT_EQ(s.getInt("money", 0), 5);
+    for (const char* key : {"text_as_int", "too_big", "odd_type"}) {
+        EXPECT_EQ(s.getInt(key, -7), -7) << key;
+        EXPECT_TRUE(LogCapture::contains(std::string("\"") + key + "\" does not fit")) << key;
+    }
+    EXPECT_TRUE(s.movedAsideTo().empty());
+}
+
+struct Corruption {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> damage;
+};
+
+void writeManyKeys(const std::filesystem::path& file) {
+    SqliteSettingsStore s(file);
+    for (int i = 0; i < 400; ++i)
+        s.setString("key" + std::to_string(i), std::string(64, 'v'));
+    ASSERT_TRUE(s.save());
+}
+
+void overwrite(const std::filesystem::path& file, std::streamoff at, size_t count) {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(at);
+    f << std::string(count, '\xFF');
+}
+
+const Corruption kCorruptions[] = {
+    {"NotADatabase",
+     [](const std::filesystem::path& f) { std::ofstream(f) << "this is not a settings file"; }},
+    {"DamagedPage",
+     [](const std::filesystem::path& f) {
+         writeManyKeys(f);
+         overwrite(f, 4096, 100);
+     }},
+    {"Truncated",
+     [](const std::filesystem::path& f) {
+         writeManyKeys(f);
+         std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2);
+     }},
+    {"ForeignTable", [](const std::filesystem::path& f) {
+         rawSql(f, "CREATE TABLE settings(name TEXT, value);"
+                   "INSERT INTO settings VALUES('money', 5);");
+     }}};
+
+void PrintTo(const Corruption& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BrokenStoreFile : public testing::TestWithParam<Corruption> {};
+
+TEST_P(BrokenStoreFile, IsMovedAsideWithOneClearLineAndTheGameStartsWithDefaults) {
+    ScopedTempDir dir;
+    auto file = dir / "settings.sqlite3";
+    GetParam().damage(file);
+    std::string original = readFile(file);
+    LogCapture::clear();
+    {
+        SqliteSettingsStore s(file);
+        ASSERT_FALSE(s.movedAsideTo().empty());
+        EXPECT_EQ(readFile(s.movedAsideTo()), original); // kept byte for byte, never deleted
+        EXPECT_EQ(LogCapture::count("moved to " + s.movedAsideTo().string()), 1);
+        EXPECT_EQ(LogCapture::lines().size(), 1u);
+        EXPECT_EQ(s.getInt("money", 1000), 1000);
+        s.setInt("money", 1300);
+        EXPECT_TRUE(s.save());
+    }
+    SqliteSettingsStore again(file);
+    EXPECT_TRUE(again.movedAsideTo().empty());
+    EXPECT_EQ(again.getInt("money", 1000), 1300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corruptions, BrokenStoreFile, testing::ValuesIn(kCorruptions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// Runs `body` in a child process that cannot write `dir` (a normal user loses the write bits;
+/// root, which ignores them, becomes "nobody"). The child's exit status is the result.
+int runWithoutWriteAccess(const std::filesystem::path& dir, const std::function<int()>& body) {
+    using std::filesystem::perms;
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        std::filesystem::permissions(e.path(),
+                                     perms::owner_read | perms::group_read | perms::others_read);
+    std::filesystem::permissions(dir, perms::owner_read | perms::owner_exec | perms::group_read |
+                                          perms::group_exec | perms::others_read |
+                                          perms::others_exec);
+    pid_t pid = fork();
+    if (pid == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(77);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+TEST(SqliteSettingsStore, ReadOnlyFolderMakesSaveFailLoudlyAndKeepsTheValues) {
+    ScopedTempDir dir;
+    auto file = dir / "settings.sqlite3";
+    {
+        SqliteSettingsStore s(file);
+        s.setInt("money", 4200);
+        ASSERT_TRUE(s.save());
+    }
+    std::string before = readFile(file);
+    int result = runWithoutWriteAccess(dir.path(), [&] {
+        SqliteSettingsStore s(file);
+        if (s.getInt("money", 1000) != 4200) return 1; // what was saved still reads
+        s.setInt("money", 3900);
+        if (s.save()) return 2; // the save must not claim success
+        if (!LogCapture::contains("could not save 1 change(s)")) return 3;
+        if (s.getInt("money", 1000) != 3900) return 4; // the value stays in memory
+        if (s.pendingChanges() != 1) return 5;         // and is tried again by the next save
+        if (!s.movedAsideTo().empty()) return 6;       // a good file is never moved
+        return 0;
+    });
+    if (result == 77) GTEST_SKIP() << "cannot drop root rights here";
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(readFile(file), before);
+}
+
+} // namespace
+} // namespace wr
