@@ -1,6 +1,7 @@
 #include "effects/EffectsManager.h"
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Reflect.h"
 

@@ -67,4 +67,26 @@ float Audio::effectsVolume() {
     return a ? a->effectsVolume() : 0.0f;
 }
 
+void Audio::setOptionsMusicVolume(float volume) {
+    if (auto* a = AudioSystem::find()) a->setOptionsMusicVolume(volume);
+}
+
+float Audio::optionsMusicVolume() {
+    auto* a = AudioSystem::find();
+    return a ? a->optionsMusicVolume() : 0.0f;
+}
+
+void Audio::setOptionsEffectsVolume(float volume) {
+    if (auto* a = AudioSystem::find()) a->setOptionsEffectsVolume(volume);
+}
+
+float Audio::optionsEffectsVolume() {
+    auto* a = AudioSystem::find();
+    return a ? a->optionsEffectsVolume() : 0.0f;
+}
+
+void Audio::setOptionsVolumeListener(std::function<void(float music, float effects)> fn) {
+    if (auto* a = AudioSystem::find()) a->setOptionsVolumeListener(std::move(fn));
+}
+
 } // namespace wr

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundHandle.h"
 
+#include <functional>
 #include <string_view>
 
 namespace wr {
@@ -41,6 +42,16 @@ class Audio {
     /// The game's sound-effect volume, 0..1 (0 silences).
     static void setEffectsVolume(float volume);
     static float effectsVolume();
+
+    // The player's own volumes from the options screen (0..1): they scale the game's volumes
+    // above and also the cries and impacts of audio sources. The settings store keeps them
+    // between launches: it restores them with the setters at start-up and saves them from
+    // the listener, which runs whenever one changes.
+    static void setOptionsMusicVolume(float volume);
+    static float optionsMusicVolume();
+    static void setOptionsEffectsVolume(float volume);
+    static float optionsEffectsVolume();
+    static void setOptionsVolumeListener(std::function<void(float music, float effects)> fn);
 };
 
 } // namespace wr

@@ -45,6 +45,10 @@ class Engine {
     RoutineScheduler& scheduler() { return scheduler_; }
     Resources& resources() { return resources_; }
     Clock& clock() { return *clock_; }
+    /// Replaces the source of real time (a fixed capture frame rate, tests).
+    void setClock(std::unique_ptr<Clock> clock) {
+        if (clock) clock_ = std::move(clock);
+    }
 
     // ---- services ----
     template <class T, class... A> T& addSystem(A&&... args) {

@@ -95,6 +95,10 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::map<std::string, std::function<void(Component&)>, std::less<>> operations;
+    /// Operations taking one value (bool, number or text), called by name with a JSON value
+    /// (button arguments, slider and toggle values). Returns an error text, empty on success.
+    std::map<std::string, std::function<std::string(Component&, const Json&)>, std::less<>>
+        valueOperations;
     const FieldInfo* field(std::string_view n) const {
         for (auto& f : fields)
             if (f.name == n) return &f;
@@ -133,6 +137,21 @@ template <class T> class TypeBuilder {
     template <class C> TypeBuilder& op(const char* name, void (C::*fn)()) {
         static_assert(std::is_base_of_v<C, T>);
         info_.operations[name] = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
+        return *this;
+    }
+
+    /// An operation taking one value (bool, int, float or std::string), callable by name with
+    /// a JSON value of that type.
+    template <class C, class A> TypeBuilder& op(const char* name, void (C::*fn)(A)) {
+        static_assert(std::is_base_of_v<C, T>);
+        using V = std::remove_cvref_t<A>;
+        info_.valueOperations[name] = [fn](Component& c, const Json& j) -> std::string {
+            V value{};
+            LoadContext ctx;
+            if (auto e = FieldCodec<V>::read(value, j, ctx); !e.empty()) return e;
+            (static_cast<T&>(c).*fn)(value);
+            return {};
+        };
         return *this;
     }
 

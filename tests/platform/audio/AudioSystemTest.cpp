@@ -99,13 +99,13 @@ TEST(AudioSystem, VolumesScaleTheirOwnBusAndTheOptionsReachTheListener) {
     AudioRig rig;
     test::writeToneWav(rig.sounds(), "tone", 1.0);
     std::vector<std::pair<float, float>> saved;
-    rig.audio.setOptionsVolumeListener([&](float m, float e) { saved.emplace_back(m, e); });
+    Audio::setOptionsVolumeListener([&](float m, float e) { saved.emplace_back(m, e); });
     Mixer& mixer = rig.audio.mixer();
 
     Audio::setMusicVolume(0.5f);
-    rig.audio.setOptionsMusicVolume(0.5f);
-    rig.audio.setOptionsEffectsVolume(0.8f);
-    rig.audio.setOptionsEffectsVolume(0.8f); // unchanged: not saved again
+    Audio::setOptionsMusicVolume(0.5f);
+    Audio::setOptionsEffectsVolume(0.8f);
+    Audio::setOptionsEffectsVolume(0.8f); // unchanged: not saved again
     Audio::setEffectsVolume(0.1f);
     EXPECT_FLOAT_EQ(mixer.busGain(AudioBus::Music), 0.25f);
     EXPECT_FLOAT_EQ(mixer.busGain(AudioBus::Effects), 0.08f);

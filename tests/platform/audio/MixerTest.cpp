@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 namespace wr {
@@ -103,6 +105,31 @@ TEST(Mixer, AFullMixerGivesWayWithTheOldestEffectNotTheMusic) {
     EXPECT_FALSE(m.isPlaying(oldest));
     EXPECT_TRUE(m.isPlaying(newest));
     EXPECT_EQ(m.play(nullptr, {}), 0u);
+}
+
+TEST(Mixer, TheDeviceThreadRendersWhileTheGameChangesVoices) {
+    Mixer m;
+    auto dc = clipOf(std::vector<float>(64, 0.01f));
+    std::atomic<bool> done{false};
+    std::atomic<long> chunks{0};
+    std::thread device([&] {
+        std::vector<float> out(256 * 2);
+        while (!done) {
+            m.render(out.data(), 256);
+            chunks += 1;
+        }
+    });
+    for (int i = 0; i < 5000; ++i) {
+        VoiceId v = m.play(dc, {.loop = i % 3 == 0, .pitch = 0.5f + float(i % 7) * 0.25f});
+        if (i % 2) m.setVolume(v, 0.5f);
+        if (i % 5 == 0) m.stop(v);
+        if (i % 97 == 0) m.stopBus(AudioBus::Effects);
+        EXPECT_LE(m.voiceCount(), size_t(Mixer::kMaxVoices));
+    }
+    while (chunks < 10)
+        std::this_thread::yield(); // the device thread has really run
+    done = true;
+    device.join();
 }
 
 } // namespace

@@ -1,0 +1,5 @@
+#include "platform/ui/CanvasGroup.h"
+
+namespace wr {
+WR_REGISTER_COMPONENT(CanvasGroup);
+} // namespace wr

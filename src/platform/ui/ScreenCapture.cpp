@@ -1,0 +1,59 @@
+#include "platform/ui/ScreenCapture.h"
+
+#include "platform/runtime/Launch.h"
+#include "platform/runtime/Log.h"
+
+#include <cstdlib>
+
+namespace wr {
+namespace {
+
+ScreenCapture::Handler& handler() {
+    static ScreenCapture::Handler h;
+    return h;
+}
+
+std::string& configuredDir() {
+    static std::string d;
+    return d;
+}
+
+} // namespace
+
+bool ScreenCapture::request(const std::filesystem::path& path) {
+    if (handler()) return handler()(path);
+    log("screenshot requested: " + path.string() + " (no renderer to capture it)");
+    return false;
+}
+
+void ScreenCapture::setHandler(Handler h) {
+    handler() = std::move(h);
+}
+
+void ScreenCapture::configure(const LaunchOptions& options) {
+    configuredDir() = options.dataDir;
+}
+
+std::filesystem::path ScreenCapture::dataDirectory() {
+    if (!configuredDir().empty()) return std::filesystem::path(configuredDir());
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / "wreckride";
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base = home && *home ? std::filesystem::path(home) : "/tmp";
+    return base / ".local" / "share" / "wreckride";
+}
+
+std::filesystem::path ScreenCapture::insideDataDirectory(const std::string& relative) {
+    std::filesystem::path rel(relative);
+    bool escapes = relative.empty() || rel.is_absolute() || rel.has_root_name();
+    for (auto& part : rel)
+        if (part == "..") escapes = true;
+    if (escapes) {
+        logError("\"" + relative + "\" is not a folder inside the data directory");
+        return {};
+    }
+    return dataDirectory() / rel;
+}
+
+} // namespace wr

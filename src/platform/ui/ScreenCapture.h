@@ -1,0 +1,32 @@
+#pragma once
+// Screen capture requests: the game asks for a picture file, the renderer serves the request.
+// Without a renderer the request is only logged.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace wr {
+
+struct LaunchOptions;
+
+class ScreenCapture {
+  public:
+    /// Saves the next presented frame as a PNG at `path` (absolute). False when refused.
+    using Handler = std::function<bool(const std::filesystem::path& path)>;
+
+    /// Asks for a capture at `path`; the null version logs the request and returns false.
+    static bool request(const std::filesystem::path& path);
+    /// Installs the renderer's handler (an empty one restores the null version).
+    static void setHandler(Handler handler);
+
+    /// The user's data directory: --data-dir when given, else $XDG_DATA_HOME/wreckride, else
+    /// ~/.local/share/wreckride.
+    static std::filesystem::path dataDirectory();
+    /// Takes the data directory from the launch options (called when an engine is set up).
+    static void configure(const LaunchOptions& options);
+    /// `relative` inside the data directory; empty (with an error line) when it would leave it
+    /// (absolute, "..", or empty).
+    static std::filesystem::path insideDataDirectory(const std::string& relative);
+};
+
+} // namespace wr

@@ -1,0 +1,5 @@
+#include "platform/ui/UIMask.h"
+
+namespace wr {
+WR_REGISTER_COMPONENT(UIMask);
+} // namespace wr

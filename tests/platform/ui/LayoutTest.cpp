@@ -1,0 +1,150 @@
+// Canvas scaling, anchored rectangles, grids and image fills.
+#include "UiFixture.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIImage.h"
+
+namespace wr::test {
+
+TEST(CanvasScale, BlendsWidthAndHeightRatios) {
+    struct Case {
+        Vec2 screen;
+        float match;
+        float expected;
+    };
+    const Case cases[] = {
+        {{1280, 720}, 0.5f, 1}, {{2560, 1440}, 0.0f, 2}, {{2560, 720}, 0.0f, 2},
+        {{2560, 720}, 1.0f, 1}, {{2560, 360}, 0.5f, 1},  {{640, 720}, 0.5f, std::sqrt(0.5f)},
+    };
+    Canvas c;
+    for (auto& k : cases) {
+        c.matchWidthOrHeight = k.match;
+        EXPECT_NEAR(c.scaleFactor(k.screen), k.expected, 1e-5f) << k.screen.x << "x" << k.screen.y;
+    }
+}
+
+class LayoutTest : public UiFixture {};
+
+TEST_F(LayoutTest, RectanglesFollowAnchorsPivotAndParent) {
+    load({canvas({{{"name", "Panel"},
+                   {"components",
+                    {{{"type", "RectTransform"},
+                      {"anchorMin", {0, 0}},
+                      {"anchorMax", {1, 1}},
+                      {"sizeDelta", {-80, -40}}}}},
+                   {"children",
+                    {{{"name", "TopRight"},
+                      {"components",
+                       {{{"type", "RectTransform"},
+                         {"anchorMin", {1, 1}},
+                         {"anchorMax", {1, 1}},
+                         {"pivot", {1, 1}},
+                         {"anchoredPosition", {-10, -10}},
+                         {"sizeDelta", {100, 50}}}}}},
+                     {{"name", "Bar"},
+                      {"components",
+                       {{{"type", "RectTransform"},
+                         {"anchorMin", {0, 0}},
+                         {"anchorMax", {0.5, 0}},
+                         {"pivot", {0, 0}},
+                         {"sizeDelta", {0, 30}}}}}}}}}})});
+    frames(1);
+    struct Case {
+        const char* path;
+        ClipRect expected; // screen pixels: x, y (top), w, h
+    };
+    const Case cases[] = {
+        {"Canvas/Panel", {40, 20, 1200, 680}},
+        {"Canvas/Panel/TopRight", {1130, 30, 100, 50}},
+        {"Canvas/Panel/Bar", {40, 670, 600, 30}},
+    };
+    for (auto& c : cases) {
+        ClipRect r = get<RectTransform>(c.path).screenRect();
+        EXPECT_NEAR(r.x, c.expected.x, 1e-3f) << c.path;
+        EXPECT_NEAR(r.y, c.expected.y, 1e-3f) << c.path;
+        EXPECT_NEAR(r.w, c.expected.w, 1e-3f) << c.path;
+        EXPECT_NEAR(r.h, c.expected.h, 1e-3f) << c.path;
+    }
+    // A scaled parent scales its children about its pivot.
+    find("Canvas/Panel").transform().setLocalScale({0.5f, 0.5f, 1});
+    frames(1);
+    ClipRect bar = get<RectTransform>("Canvas/Panel/Bar").screenRect();
+    EXPECT_NEAR(bar.x, 340, 1e-3f);
+    EXPECT_NEAR(bar.w, 300, 1e-3f);
+}
+
+TEST_F(LayoutTest, GridPlacesCellsRowByRowAndFitsItsHeight) {
+    nlohmann::json cells = nlohmann::json::array();
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(
+            {{"name", "C" + std::to_string(i)}, {"components", {{{"type", "RectTransform"}}}}});
+    load({canvas({{{"name", "Grid"},
+                   {"components",
+                    {{{"type", "RectTransform"},
+                      {"anchorMin", {0, 1}},
+                      {"anchorMax", {0, 1}},
+                      {"pivot", {0, 1}},
+                      {"sizeDelta", {380, 10}}},
+                     {{"type", "UIGrid"},
+                      {"cellSize", {100, 50}},
+                      {"spacing", {20, 10}},
+                      {"padding", {10, 5}},
+                      {"fitContent", true}}}},
+                   {"children", cells}}})});
+    frames(1);
+    auto topLeft = [&](int i) {
+        ClipRect r = get<RectTransform>("Canvas/Grid/C" + std::to_string(i)).screenRect();
+        return Vec2{r.x, r.y};
+    };
+    // 380 wide less 2 x 10 padding fits three 100-wide cells with 20 between them.
+    EXPECT_EQ(topLeft(0), (Vec2{10, 5}));
+    EXPECT_EQ(topLeft(2), (Vec2{250, 5}));
+    EXPECT_EQ(topLeft(3), (Vec2{10, 65}));
+    EXPECT_NEAR(get<RectTransform>("Canvas/Grid").screenRect().h, 5 + 50 + 10 + 50 + 5, 1e-3f);
+}
+
+namespace {
+/// Area of the shape pieces, as a share of the rectangle.
+float filledShare(const UIImage& img, const UiRect& r) {
+    float area = 0;
+    for (auto& piece : img.shapePieces(r))
+        for (size_t i = 0; i < piece.size(); ++i)
+            area += cross(piece[i], piece[(i + 1) % piece.size()]) * 0.5f;
+    return area / (r.size.x * r.size.y);
+}
+} // namespace
+
+TEST(ImageFill, ShowsTheFilledShareOfTheShape) {
+    struct Case {
+        FillMethod method;
+        int origin;
+        float amount;
+        float expectedShare;
+    };
+    const Case cases[] = {
+        {FillMethod::Horizontal, 0, 0.3f, 0.3f}, {FillMethod::Horizontal, 1, 0.3f, 0.3f},
+        {FillMethod::Vertical, 0, 0.75f, 0.75f}, {FillMethod::Radial360, 2, 0.25f, 0.25f},
+        {FillMethod::Radial360, 0, 0.5f, 0.5f},  {FillMethod::Radial360, 1, 0.75f, 0.75f},
+        {FillMethod::Radial360, 3, 0.0f, 0.0f},  {FillMethod::Radial360, 0, 1.0f, 1.0f},
+    };
+    UIImage img;
+    img.imageType = ImageType::Filled;
+    UiRect square{{-50, -50}, {100, 100}};
+    for (auto& c : cases) {
+        img.fillMethod = c.method;
+        img.fillOrigin = c.origin;
+        img.fillAmount = c.amount;
+        EXPECT_NEAR(filledShare(img, square), c.expectedShare, 1e-4f)
+            << static_cast<int>(c.method) << " origin " << c.origin << " amount " << c.amount;
+    }
+    // A quarter of a radial fill from the top, clockwise, covers the top-right quadrant.
+    img.fillMethod = FillMethod::Radial360;
+    img.fillOrigin = 2;
+    img.fillAmount = 0.25f;
+    for (auto& piece : img.shapePieces(square))
+        for (Vec2 p : piece)
+            EXPECT_TRUE(p.x >= -1e-3f && p.y >= -1e-3f) << p.x << "," << p.y;
+}
+
+} // namespace wr::test
