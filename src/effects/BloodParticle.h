@@ -7,7 +7,7 @@
 namespace wr {
 
 class BloodParticle : public PooledObject {
-public:
+  public:
     static constexpr float kSetupScale = 2.5f; ///< start size and speed factor at percent 1
 
     float destroyDelay = 5; ///< real seconds from a summon to the return to the pool

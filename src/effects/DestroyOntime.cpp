@@ -4,7 +4,9 @@
 
 namespace wr {
 
-void DestroyOntime::onStart() { engine().destroy(gameObject(), timeDestroy); }
+void DestroyOntime::onStart() {
+    engine().destroy(gameObject(), timeDestroy);
+}
 
 WR_REGISTER_COMPONENT(DestroyOntime);
 

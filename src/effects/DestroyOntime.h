@@ -5,7 +5,7 @@
 namespace wr {
 
 class DestroyOntime : public Component {
-public:
+  public:
     float timeDestroy = 5; ///< game seconds
 
     static void reflect(TypeBuilder<DestroyOntime>& t) {

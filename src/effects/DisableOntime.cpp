@@ -4,7 +4,9 @@
 
 namespace wr {
 
-void DisableOntime::onStart() { startRoutine(DisableLater()); }
+void DisableOntime::onStart() {
+    startRoutine(DisableLater());
+}
 
 Routine DisableOntime::DisableLater() {
     co_await Wait::seconds(kDelay);

@@ -5,12 +5,12 @@
 namespace wr {
 
 class DisableOntime : public Component {
-public:
+  public:
     static constexpr float kDelay = 2; ///< game seconds
 
     void onStart() override;
 
-private:
+  private:
     Routine DisableLater();
 };
 

@@ -5,15 +5,19 @@
 
 namespace wr {
 
-void EffectDestroy::onEnable() { startRoutine(CheckIfAlive()); }
+void EffectDestroy::onEnable() {
+    startRoutine(CheckIfAlive());
+}
 
 Routine EffectDestroy::CheckIfAlive() {
     while (true) {
         co_await Wait::seconds(kCheckInterval);
         auto* ps = gameObject().getComponentInChildren<ParticleSystem>();
         if (ps && ps->IsAlive(true)) continue;
-        if (OnlyDeactivate) gameObject().setActive(false);
-        else engine().destroy(gameObject());
+        if (OnlyDeactivate)
+            gameObject().setActive(false);
+        else
+            engine().destroy(gameObject());
         co_return;
     }
 }

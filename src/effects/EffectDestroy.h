@@ -6,7 +6,7 @@
 namespace wr {
 
 class EffectDestroy : public Component {
-public:
+  public:
     static constexpr float kCheckInterval = 0.5f; ///< game seconds between checks
 
     bool OnlyDeactivate = false; ///< deactivate instead of destroying
@@ -17,7 +17,7 @@ public:
 
     void onEnable() override;
 
-private:
+  private:
     Routine CheckIfAlive();
 };
 

@@ -21,7 +21,8 @@ const std::string& SimplePool::nameOf(size_t index) {
             const Json* doc = t.empty() ? nullptr : engine().resources().json(t.path);
             if (doc && doc->is_object() && doc->contains("name") && (*doc)["name"].is_string())
                 names_.push_back((*doc)["name"].get<std::string>());
-            else names_.push_back(std::filesystem::path(t.path).filename().string());
+            else
+                names_.push_back(std::filesystem::path(t.path).filename().string());
         }
     }
     return names_[index];

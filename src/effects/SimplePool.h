@@ -11,11 +11,11 @@
 namespace wr {
 
 class SimplePool : public PersistentSingleton<SimplePool> {
-public:
+  public:
     std::vector<Template> objectTemplates; ///< a template's name is its effect key
     std::vector<std::vector<Ref<GameObject>>> pooledObjects; ///< idle instances, oldest first
-    std::vector<int> amountToBuffer;       ///< instances per template (same index)
-    int defaultBufferAmount = 3;           ///< for templates beyond the end of amountToBuffer
+    std::vector<int> amountToBuffer; ///< instances per template (same index)
+    int defaultBufferAmount = 3;     ///< for templates beyond the end of amountToBuffer
 
     /// Reads the settings value "blood-enabled" (integer, default 1). The settings store plugs
     /// itself in here; without it blood is on.
@@ -37,7 +37,7 @@ public:
     void onStart() override;
     void onUpdate() override;
 
-private:
+  private:
     int countFor(size_t index) const;
     const std::string& nameOf(size_t index);
     GameObject* makeInstance(size_t index);

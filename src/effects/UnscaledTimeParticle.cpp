@@ -4,7 +4,9 @@
 
 namespace wr {
 
-void UnscaledTimeParticle::onStart() { par.reset(gameObject().getComponent<ParticleSystem>()); }
+void UnscaledTimeParticle::onStart() {
+    par.reset(gameObject().getComponent<ParticleSystem>());
+}
 
 void UnscaledTimeParticle::onUpdate() {
     const Time& t = engine().time();

@@ -6,7 +6,7 @@
 namespace wr {
 
 class UnscaledTimeParticle : public Component {
-public:
+  public:
     static constexpr float kSlowBelow = 0.5f; ///< time scale under which it acts
 
     Ref<ParticleSystem> par; ///< the particle system on the same object

@@ -12,10 +12,9 @@
 namespace wr::test {
 
 class EffectsFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("wr_effects_" + std::to_string(getpid()));
+        root_ = std::filesystem::temp_directory_path() / ("wr_effects_" + std::to_string(getpid()));
         std::filesystem::create_directories(root_ / "FX");
         std::filesystem::create_directories(root_ / "scenes");
         const std::string burst = R"({"type": "ParticleSystem", "looping": false, "duration": 0.1,

@@ -1,12 +1,12 @@
-#include "effects/EffectsFixture.h"
 #include "effects/SimplePool.h"
+#include "effects/EffectsFixture.h"
 #include "platform/pool/ObjectPool.h"
 
 namespace wr {
 namespace {
 
 class SimplePoolTest : public test::EffectsFixture {
-protected:
+  protected:
     void TearDown() override {
         SimplePool::BloodEnabledSetting = nullptr;
         EffectsFixture::TearDown();
@@ -14,7 +14,8 @@ protected:
     SimplePool& makePool(std::vector<std::string> templates, std::vector<int> amounts) {
         GameObject& o = engine().createObject("SimplePool");
         auto& pool = o.addComponent<SimplePool>();
-        for (auto& t : templates) pool.objectTemplates.push_back({t});
+        for (auto& t : templates)
+            pool.objectTemplates.push_back({t});
         pool.amountToBuffer = std::move(amounts);
         engine().frame(); // pre-making runs before the pool's first frame
         return pool;
@@ -24,7 +25,8 @@ protected:
 TEST_F(SimplePoolTest, PreMakesHiddenInstancesNamedAfterTheirTemplate) {
     auto& pool = makePool({"FX/Spark", "FX/Puff", "FX/Blood", "FX/Dust-0"}, {2, 1});
     std::vector<size_t> counts;
-    for (auto& list : pool.pooledObjects) counts.push_back(list.size());
+    for (auto& list : pool.pooledObjects)
+        counts.push_back(list.size());
     // Index 2 and later lie beyond amountToBuffer: defaultBufferAmount (3) each.
     EXPECT_EQ(counts, (std::vector<size_t>{2, 1, 3, 3}));
     for (auto& ref : pool.pooledObjects[0]) {
@@ -43,12 +45,12 @@ TEST_F(SimplePoolTest, HandsOutUntilExhaustedThenOnlyFreshCopiesWhenAllowed) {
     ASSERT_TRUE(a && b);
     EXPECT_NE(a, b);
     EXPECT_TRUE(a->activeInHierarchy());
-    EXPECT_EQ(a->parent(), nullptr);        // a root of the current scene
+    EXPECT_EQ(a->parent(), nullptr); // a root of the current scene
     EXPECT_FALSE(a->persistent());
     EXPECT_EQ(pool.GetObjectForType("Spark", true), nullptr); // exhausted
     GameObject* fresh = pool.GetObjectForType("Spark", false);
     ASSERT_TRUE(fresh);
-    EXPECT_TRUE(pool.pooledObjects[0].empty()); // a fresh copy is not parked
+    EXPECT_TRUE(pool.pooledObjects[0].empty());               // a fresh copy is not parked
     EXPECT_EQ(pool.GetObjectForType("spark", true), nullptr); // exact, case-sensitive
     EXPECT_EQ(pool.GetObjectForType("Nothing", false), nullptr);
     EXPECT_NE(pool.GetObjectForType("Puff", true), nullptr);
@@ -60,7 +62,8 @@ TEST_F(SimplePoolTest, OnlyTheFirstTemplateOfANameIsHandedOut) {
     EXPECT_EQ(pool.pooledObjects[0].size(), 3u);
     EXPECT_TRUE(pool.pooledObjects[1].empty());
     std::vector<std::string> tags;
-    while (GameObject* o = pool.GetObjectForType("Spark", true)) tags.push_back(o->tag());
+    while (GameObject* o = pool.GetObjectForType("Spark", true))
+        tags.push_back(o->tag());
     EXPECT_EQ(tags, (std::vector<std::string>{"Untagged", "Second", "Second"}));
 }
 
@@ -115,6 +118,32 @@ TEST_F(SimplePoolTest, APooledParticleRefusedByTheObjectPoolIsNotHandedOutLater)
     EXPECT_EQ(ObjectPool::instance().IdleCount("Blood"), 1u);
     EXPECT_NE(pool.GetObjectForType("Blood", true), nullptr);
     EXPECT_EQ(pool.GetObjectForType("Blood", true), nullptr); // the destroyed one is skipped
+}
+
+} // namespace
+} // namespace wr
+
+namespace wr {
+namespace {
+
+TEST(ShippedEffects, ThePoolTemplateHandsOutEveryEffectKey) {
+    LogCapture::clear();
+    Engine engine; // the game's own resources
+    GameObject* pool = engine.instantiate(Template{"Effects/SimplePool"});
+    ASSERT_TRUE(pool);
+    engine.frame();
+    ASSERT_EQ(LogCapture::count("error"), 0);
+    for (const char* key : {"Explosion", "Explosion 1", "CFX4 Explosion SoftEdge Air", "Blood",
+                            "Dust-0", "bongbongwater", "Arrow", "fireBallBase", "CoinsParticle"}) {
+        SCOPED_TRACE(key);
+        GameObject* fx = SimplePool::Instance()->GetObjectForType(key, true);
+        ASSERT_TRUE(fx);
+        EXPECT_EQ(fx->name(), key);
+        EXPECT_TRUE(fx->activeInHierarchy());
+    }
+    engine.runFrames(180);
+    for (auto& l : LogCapture::lines())
+        EXPECT_NE(l.level, LogLevel::Error) << l.text;
 }
 
 } // namespace

@@ -20,8 +20,10 @@ struct Tracked {
 
     void set(std::string_view source, bool on) {
         bool before = !sources.empty();
-        if (on) sources.emplace(source);
-        else if (auto it = sources.find(source); it != sources.end()) sources.erase(it);
+        if (on)
+            sources.emplace(source);
+        else if (auto it = sources.find(source); it != sources.end())
+            sources.erase(it);
         bool after = !sources.empty();
         if (!before && after) pendingDown = true;
         if (before && !after) pendingUp = true;
@@ -41,7 +43,8 @@ struct State {
     Vec2 pointer, livePointer, delta;
     InputBindings bindings;
     State() {
-        for (auto& [name, _] : InputBindings::defaults()) buttons[name];
+        for (auto& [name, _] : InputBindings::defaults())
+            buttons[name];
         bindings.onChanged = [this] { refreshKeySources(); };
     }
     void refreshKeySources() {
@@ -58,7 +61,8 @@ struct State {
             {"gas", {"a", "righttrigger"}}, {"Direc", {"y", "leftshoulder"}}, {"Reset", {"back"}}};
         for (auto& [name, list] : pad) {
             bool any = false;
-            for (auto& p : list) any = any || padHeld.contains(p);
+            for (auto& p : list)
+                any = any || padHeld.contains(p);
             buttons[name].set("pad", any);
         }
         keys["Space"].set("pad", padHeld.contains(kBrakePad));
@@ -69,13 +73,17 @@ std::unique_ptr<State>& statePtr() {
     static std::unique_ptr<State> s = std::make_unique<State>();
     return s;
 }
-State& state() { return *statePtr(); }
+State& state() {
+    return *statePtr();
+}
 
 const Tracked* find(const std::map<std::string, Tracked, std::less<>>& m, std::string_view n) {
     auto it = m.find(n);
     return it == m.end() ? nullptr : &it->second;
 }
-const Tracked* mouse(int b) { return b >= 0 && b < kMouseButtons ? &state().mouse[b] : nullptr; }
+const Tracked* mouse(int b) {
+    return b >= 0 && b < kMouseButtons ? &state().mouse[b] : nullptr;
+}
 
 } // namespace
 
@@ -103,11 +111,21 @@ bool Input::GetKeyUp(std::string_view k) {
     auto* t = find(state().keys, k);
     return t && t->up;
 }
-bool Input::brakeHeld() { return GetKey(kBrakeKey); }
-bool Input::GetMouseButton(int b) { return mouse(b) && mouse(b)->held; }
-bool Input::GetMouseButtonDown(int b) { return mouse(b) && mouse(b)->down; }
-bool Input::GetMouseButtonUp(int b) { return mouse(b) && mouse(b)->up; }
-Vec2 Input::mousePosition() { return state().pointer; }
+bool Input::brakeHeld() {
+    return GetKey(kBrakeKey);
+}
+bool Input::GetMouseButton(int b) {
+    return mouse(b) && mouse(b)->held;
+}
+bool Input::GetMouseButtonDown(int b) {
+    return mouse(b) && mouse(b)->down;
+}
+bool Input::GetMouseButtonUp(int b) {
+    return mouse(b) && mouse(b)->up;
+}
+Vec2 Input::mousePosition() {
+    return state().pointer;
+}
 
 float Input::GetAxis(std::string_view axis) {
     if (axis == "Mouse X") return state().delta.x;
@@ -115,12 +133,15 @@ float Input::GetAxis(std::string_view axis) {
     return 0;
 }
 
-InputBindings& Input::bindings() { return state().bindings; }
+InputBindings& Input::bindings() {
+    return state().bindings;
+}
 
 const std::vector<std::string>& Input::buttonNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> v;
-        for (auto& [n, _] : InputBindings::defaults()) v.push_back(n);
+        for (auto& [n, _] : InputBindings::defaults())
+            v.push_back(n);
         return v;
     }();
     return names;
@@ -146,8 +167,10 @@ void Input::keyEvent(std::string_view key, bool down) {
 
 void Input::gamepadButton(std::string_view button, bool down) {
     State& s = state();
-    if (down) s.padHeld.emplace(button);
-    else if (auto it = s.padHeld.find(button); it != s.padHeld.end()) s.padHeld.erase(it);
+    if (down)
+        s.padHeld.emplace(button);
+    else if (auto it = s.padHeld.find(button); it != s.padHeld.end())
+        s.padHeld.erase(it);
     s.refreshPadSources();
 }
 
@@ -155,7 +178,9 @@ void Input::mouseButtonEvent(int button, bool down) {
     if (button >= 0 && button < kMouseButtons) state().mouse[button].set("mouse", down);
 }
 
-void Input::pointerMoved(Vec2 pixels) { state().livePointer = pixels; }
+void Input::pointerMoved(Vec2 pixels) {
+    state().livePointer = pixels;
+}
 
 bool Input::anyMouseHeld() {
     for (auto& m : state().mouse)
@@ -166,23 +191,32 @@ bool Input::anyMouseHeld() {
 void Input::releaseAll() {
     State& s = state();
     auto releaseAllSources = [](Tracked& t) {
-        while (!t.sources.empty()) t.set(*t.sources.begin(), false);
+        while (!t.sources.empty())
+            t.set(*t.sources.begin(), false);
     };
-    for (auto& [_, t] : s.keys) releaseAllSources(t);
-    for (auto& [_, t] : s.buttons) releaseAllSources(t);
-    for (auto& t : s.mouse) releaseAllSources(t);
+    for (auto& [_, t] : s.keys)
+        releaseAllSources(t);
+    for (auto& [_, t] : s.buttons)
+        releaseAllSources(t);
+    for (auto& t : s.mouse)
+        releaseAllSources(t);
     s.padHeld.clear();
 }
 
 void Input::snapshot() {
     State& s = state();
-    for (auto& [_, t] : s.buttons) t.snap();
-    for (auto& [_, t] : s.keys) t.snap();
-    for (auto& t : s.mouse) t.snap();
+    for (auto& [_, t] : s.buttons)
+        t.snap();
+    for (auto& [_, t] : s.keys)
+        t.snap();
+    for (auto& t : s.mouse)
+        t.snap();
     s.delta = s.livePointer - s.pointer;
     s.pointer = s.livePointer;
 }
 
-void Input::reset() { statePtr() = std::make_unique<State>(); }
+void Input::reset() {
+    statePtr() = std::make_unique<State>();
+}
 
 } // namespace wr

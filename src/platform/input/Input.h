@@ -20,7 +20,7 @@
 namespace wr {
 
 class Input {
-public:
+  public:
     // ---- reading (game code) ----
     /// Held at this frame's snapshot.
     static bool GetButton(std::string_view button);

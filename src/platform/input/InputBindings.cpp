@@ -10,12 +10,11 @@
 namespace wr {
 namespace {
 
-constexpr std::array kNamedKeys{"Up",     "Down",       "Left",        "Right",     "Space",
-                                "Return", "Escape",     "Tab",         "Backspace", "Left Shift",
-                                "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Right Alt",
-                                "F1",     "F2",         "F3",          "F4",        "F5",
-                                "F6",     "F7",         "F8",          "F9",        "F10",
-                                "F12"};
+constexpr std::array kNamedKeys{
+    "Up",        "Down",      "Left",       "Right",       "Space",     "Return",     "Escape",
+    "Tab",       "Backspace", "Left Shift", "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt",
+    "Right Alt", "F1",        "F2",         "F3",          "F4",        "F5",         "F6",
+    "F7",        "F8",        "F9",         "F10",         "F12"};
 
 } // namespace
 
@@ -25,7 +24,8 @@ const InputBindings::Map& InputBindings::defaults() {
 }
 
 bool InputBindings::isBindableKey(std::string_view key) {
-    if (key.size() == 1) return (key[0] >= 'A' && key[0] <= 'Z') || (key[0] >= '0' && key[0] <= '9');
+    if (key.size() == 1)
+        return (key[0] >= 'A' && key[0] <= 'Z') || (key[0] >= '0' && key[0] <= '9');
     return std::find(kNamedKeys.begin(), kNamedKeys.end(), key) != kNamedKeys.end();
 }
 
@@ -91,8 +91,9 @@ void InputBindings::load() {
             if (ok) list.push_back(keys[i].get<std::string>());
         }
         if (!ok) {
-            logError(where + ": " + button + ": expected a list of key names; using the default "
-                                             "key bindings");
+            logError(where + ": " + button +
+                     ": expected a list of key names; using the default "
+                     "key bindings");
             return;
         }
         loaded[button] = std::move(list);
@@ -103,7 +104,8 @@ void InputBindings::load() {
 void InputBindings::save() const {
     if (!storage_.save) return;
     nlohmann::json doc = nlohmann::json::object();
-    for (auto& [button, keys] : map_) doc[button] = keys;
+    for (auto& [button, keys] : map_)
+        doc[button] = keys;
     storage_.save(kStorageKey, doc.dump());
 }
 

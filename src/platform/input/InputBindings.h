@@ -13,7 +13,7 @@
 namespace wr {
 
 class InputBindings {
-public:
+  public:
     static constexpr const char* kStorageKey = "inputBindings";
     using Map = std::map<std::string, std::vector<std::string>, std::less<>>;
 
@@ -38,7 +38,8 @@ public:
     bool drives(std::string_view key, std::string_view button) const;
     const Map& all() const { return map_; }
     /// Binds `keys` to `button` and saves; false with `error` for an unknown button or key.
-    bool rebind(std::string_view button, std::vector<std::string> keys, std::string* error = nullptr);
+    bool rebind(std::string_view button, std::vector<std::string> keys,
+                std::string* error = nullptr);
     /// Puts every binding back to its default and saves.
     void resetToDefaults();
 
@@ -50,7 +51,7 @@ public:
     /// Called after every change (the input layer refreshes held buttons).
     std::function<void()> onChanged;
 
-private:
+  private:
     void load();
     Map map_;
     Storage storage_;

@@ -47,10 +47,14 @@ std::string parseLine(std::string rest, ScriptEvent& ev) {
         ev.target = rest;
         return {};
     }
-    if (verb == "press") ev.kind = ScriptEvent::Kind::Press;
-    else if (verb == "release") ev.kind = ScriptEvent::Kind::Release;
-    else if (verb == "tap") ev.kind = ScriptEvent::Kind::Tap;
-    else return "unknown action \"" + verb + "\": " + kUsage;
+    if (verb == "press")
+        ev.kind = ScriptEvent::Kind::Press;
+    else if (verb == "release")
+        ev.kind = ScriptEvent::Kind::Release;
+    else if (verb == "tap")
+        ev.kind = ScriptEvent::Kind::Tap;
+    else
+        return "unknown action \"" + verb + "\": " + kUsage;
     std::string button = firstWord(rest);
     if (button.empty()) return verb + " without a button";
     if (!rest.empty()) return "unexpected \"" + rest + "\" after the button";
@@ -74,7 +78,8 @@ InputScript InputScript::parse(const std::string& text, const std::string& file)
         ev.line = lineNo;
         if (auto err = parseLine(line, ev); !err.empty())
             s.errors.push_back(file + ":" + std::to_string(lineNo) + ": " + err);
-        else s.events.push_back(std::move(ev));
+        else
+            s.events.push_back(std::move(ev));
     }
     std::stable_sort(s.events.begin(), s.events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
@@ -96,8 +101,7 @@ InputScript InputScript::load(const std::string& path) {
 
 std::vector<ScriptEvent> InputScriptPlayer::due(double gameTime) {
     std::vector<ScriptEvent> out;
-    while (next_ < script_.events.size() &&
-           script_.events[next_].time <= gameTime + kTimeTolerance)
+    while (next_ < script_.events.size() && script_.events[next_].time <= gameTime + kTimeTolerance)
         out.push_back(script_.events[next_++]);
     return out;
 }

@@ -11,10 +11,10 @@ namespace wr {
 
 struct ScriptEvent {
     enum class Kind { Press, Release, Tap, Click };
-    double time = 0;     ///< game seconds
+    double time = 0; ///< game seconds
     Kind kind = Kind::Press;
-    std::string target;  ///< button name or object path
-    int line = 0;        ///< 1-based line in the file
+    std::string target; ///< button name or object path
+    int line = 0;       ///< 1-based line in the file
 };
 
 struct InputScript {
@@ -30,14 +30,14 @@ struct InputScript {
 
 /// Hands out the events of a script as game time passes.
 class InputScriptPlayer {
-public:
+  public:
     explicit InputScriptPlayer(InputScript script) : script_(std::move(script)) {}
     /// Events due at `gameTime` that have not fired yet, in order.
     std::vector<ScriptEvent> due(double gameTime);
     bool finished() const { return next_ >= script_.events.size(); }
     const InputScript& script() const { return script_; }
 
-private:
+  private:
     InputScript script_;
     size_t next_ = 0;
 };

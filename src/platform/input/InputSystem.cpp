@@ -20,10 +20,14 @@ constexpr float kAxisMax = 32767.0f;
 
 int mouseIndex(Uint8 sdlButton) {
     switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return -1;
     }
 }
 
@@ -44,7 +48,8 @@ struct InputSystem::SdlSource {
         if (std::filesystem::exists(db)) SDL_GameControllerAddMappingsFromFile(db.c_str());
     }
     ~SdlSource() {
-        for (auto& [_, p] : pads) SDL_GameControllerClose(p);
+        for (auto& [_, p] : pads)
+            SDL_GameControllerClose(p);
         SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
     }
 
@@ -58,16 +63,23 @@ struct InputSystem::SdlSource {
 
     void pump() {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) handle(e);
+        while (SDL_PollEvent(&e))
+            handle(e);
         movePointerWithStick();
     }
 
     void handle(const SDL_Event& e) {
         switch (e.type) {
-        case SDL_QUIT: owner.engine_.requestQuit(); break;
-        case SDL_WINDOWEVENT: window(e.window); break;
+        case SDL_QUIT:
+            owner.engine_.requestQuit();
+            break;
+        case SDL_WINDOWEVENT:
+            window(e.window);
+            break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: key(e.key); break;
+        case SDL_KEYUP:
+            key(e.key);
+            break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             pointer = toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
@@ -75,10 +87,14 @@ struct InputSystem::SdlSource {
             pointerEvent(PointerEvent::Kind::Move, pointer, 0);
             break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: mouseButton(e.button); break;
+        case SDL_MOUSEBUTTONUP:
+            mouseButton(e.button);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-        case SDL_FINGERMOTION: finger(e.tfinger); break;
+        case SDL_FINGERMOTION:
+            finger(e.tfinger);
+            break;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
                 pads[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))] = c;
@@ -91,20 +107,32 @@ struct InputSystem::SdlSource {
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: padButton(e.cbutton); break;
-        case SDL_CONTROLLERAXISMOTION: padAxis(e.caxis); break;
-        default: break;
+        case SDL_CONTROLLERBUTTONUP:
+            padButton(e.cbutton);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            padAxis(e.caxis);
+            break;
+        default:
+            break;
         }
     }
 
     void window(const SDL_WindowEvent& w) {
         switch (w.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: owner.setFocusLost(true); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            owner.setFocusLost(true);
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: owner.setFocusLost(false); break;
-        case SDL_WINDOWEVENT_CLOSE: owner.engine_.requestQuit(); break;
-        default: break;
+        case SDL_WINDOWEVENT_RESTORED:
+            owner.setFocusLost(false);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            owner.engine_.requestQuit();
+            break;
+        default:
+            break;
         }
     }
 
@@ -211,7 +239,8 @@ InputSystem::~InputSystem() = default;
 
 bool InputSystem::useScript(InputScript script) {
     if (!script.errors.empty()) {
-        for (auto& e : script.errors) logError(e);
+        for (auto& e : script.errors)
+            logError(e);
         logError("input script " + script.file + " is not used");
         script_.reset();
         return false;
@@ -224,7 +253,8 @@ void InputSystem::setFocusLost(bool lost) {
     if (lost == paused_) return;
     paused_ = lost;
     if (lost) {
-        if (Input::anyMouseHeld()) PointerEvents::post({PointerEvent::Kind::Up, Input::mousePosition(), 0});
+        if (Input::anyMouseHeld())
+            PointerEvents::post({PointerEvent::Kind::Up, Input::mousePosition(), 0});
         Input::releaseAll();
     }
     engine_.setAppPaused(lost);
@@ -235,12 +265,18 @@ void InputSystem::playScript() {
     for (const ScriptEvent& ev : script_->due(engine_.time().time)) {
         bool key = ev.target == "Space";
         auto apply = [&](bool held) {
-            if (key) Input::keyEvent("Space", held);
-            else Input::scriptButton(ev.target, held);
+            if (key)
+                Input::keyEvent("Space", held);
+            else
+                Input::scriptButton(ev.target, held);
         };
         switch (ev.kind) {
-        case ScriptEvent::Kind::Press: apply(true); break;
-        case ScriptEvent::Kind::Release: apply(false); break;
+        case ScriptEvent::Kind::Press:
+            apply(true);
+            break;
+        case ScriptEvent::Kind::Release:
+            apply(false);
+            break;
         case ScriptEvent::Kind::Tap:
             apply(true);
             apply(false);
@@ -260,9 +296,7 @@ void InputSystem::inputSnapshot() {
     Input::snapshot();
 }
 
-[[maybe_unused]] static const bool kInstalled =
-    Installers::add(40, "input", [](Engine& e, const LaunchOptions& o) {
-        e.addSystem<InputSystem>(e, o);
-    });
+[[maybe_unused]] static const bool kInstalled = Installers::add(
+    40, "input", [](Engine& e, const LaunchOptions& o) { e.addSystem<InputSystem>(e, o); });
 
 } // namespace wr

@@ -14,7 +14,7 @@ namespace wr {
 class Engine;
 
 class InputSystem : public EngineSystem {
-public:
+  public:
     InputSystem(Engine& engine, const LaunchOptions& options);
     ~InputSystem() override;
 
@@ -27,7 +27,7 @@ public:
     void setFocusLost(bool lost);
     bool paused() const { return paused_; }
 
-private:
+  private:
     struct SdlSource;
     void playScript();
 

@@ -57,13 +57,15 @@ GameObject* ObjectPool::Summon(const std::string& group, const Template& source,
         obj->transform().setLocalPosition(position);
         obj->transform().setLocalRotation(rotation);
         obj->setActive(true);
-        for (PooledObject* p : obj->getComponents<PooledObject>()) p->OnSummon();
+        for (PooledObject* p : obj->getComponents<PooledObject>())
+            p->OnSummon();
         return obj;
     }
     GameObject* obj = engine().instantiate(source, position, rotation);
     if (!obj) return nullptr;
     obj->setName(group);
-    for (PooledObject* p : obj->getComponents<PooledObject>()) p->Create();
+    for (PooledObject* p : obj->getComponents<PooledObject>())
+        p->Create();
     return obj;
 }
 
@@ -76,7 +78,8 @@ bool ObjectPool::Push(GameObject& object) {
     if (parked) return true;
     if (static_cast<int>(list.size()) >= Capacity(group)) return false;
     auto pooled = object.getComponents<PooledObject>();
-    for (PooledObject* p : pooled) p->OnPush();
+    for (PooledObject* p : pooled)
+        p->OnPush();
     if (pooled.empty()) object.setActive(false);
     object.setParent(&gameObject(), false);
     list.push_back(Ref<GameObject>(&object));

@@ -15,7 +15,7 @@ namespace wr {
 class GameObject;
 
 class ObjectPool : public Component {
-public:
+  public:
     static constexpr int kDefaultCapacity = 16;
 
     /// The pool of the current engine (found, or made on an object "ObjectPool").
@@ -39,7 +39,7 @@ public:
     void onCreate() override;
     void onDestroy() override;
 
-private:
+  private:
     void prune(const std::string& group);
     std::map<std::string, std::vector<Ref<GameObject>>, std::less<>> idle_;
     std::map<std::string, int, std::less<>> capacity_;

@@ -6,15 +6,21 @@
 
 namespace wr {
 
-const std::string& PooledObject::groupKey() const { return gameObject().name(); }
+const std::string& PooledObject::groupKey() const {
+    return gameObject().name();
+}
 
 void PooledObject::Push() {
     if (!ObjectPool::instance().Push(gameObject())) FailedPush();
 }
 
-void PooledObject::Create() { gameObject().setActive(true); }
+void PooledObject::Create() {
+    gameObject().setActive(true);
+}
 
-void PooledObject::OnPush() { gameObject().setActive(false); }
+void PooledObject::OnPush() {
+    gameObject().setActive(false);
+}
 
 void PooledObject::FailedPush() {
     log("Failed push!");

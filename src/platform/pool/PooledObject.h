@@ -8,7 +8,7 @@
 namespace wr {
 
 class PooledObject : public Component {
-public:
+  public:
     /// The pool group this object belongs to (its object's name).
     const std::string& groupKey() const;
     /// Returns the object to the pool; FailedPush when the pool refuses it.
@@ -26,7 +26,7 @@ public:
     /// Creation step: caches the transform and lets the object survive scene changes.
     void onCreate() override;
 
-protected:
+  protected:
     Transform* cachedTransform_ = nullptr;
 };
 

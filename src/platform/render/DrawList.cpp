@@ -37,14 +37,20 @@ void DrawList::rect(DrawSpace space, int sortingLayer, int order, Vec2 min, Vec2
 
 void DrawList::circle(DrawSpace space, int sortingLayer, int order, Vec2 centre, float radius,
                       Color color, int segments, ClipRect clip) {
+    // Fanned from the centre: compact triangles rasterise much faster than corner fans.
     segments = std::max(segments, 6);
-    std::vector<Vec2> pts;
-    pts.reserve(segments);
-    for (int i = 0; i < segments; ++i) {
+    std::vector<DrawVertex> v;
+    v.reserve(static_cast<size_t>(segments) * 3);
+    Vec2 prev = centre + Vec2{radius, 0};
+    for (int i = 1; i <= segments; ++i) {
         float a = 360.0f * static_cast<float>(i) / static_cast<float>(segments);
-        pts.push_back(centre + rotate({radius, 0}, a));
+        Vec2 next = centre + rotate({radius, 0}, a);
+        v.push_back({centre, color, {}});
+        v.push_back({prev, color, {}});
+        v.push_back({next, color, {}});
+        prev = next;
     }
-    polygon(space, sortingLayer, order, pts, color, clip);
+    triangles(space, sortingLayer, order, std::move(v), clip);
 }
 
 void DrawList::line(DrawSpace space, int sortingLayer, int order, Vec2 a, Vec2 b, float width,

@@ -41,7 +41,8 @@ std::vector<Vec2> triangulate(std::vector<Vec2> points) {
     if (points.size() < 3 || std::fabs(signedArea(points)) <= kEpsilon) return out;
     if (signedArea(points) < 0) std::reverse(points.begin(), points.end());
     std::vector<int> idx(points.size());
-    for (size_t i = 0; i < idx.size(); ++i) idx[i] = static_cast<int>(i);
+    for (size_t i = 0; i < idx.size(); ++i)
+        idx[i] = static_cast<int>(i);
     out.reserve((points.size() - 2) * 3);
     while (idx.size() > 3) {
         bool cut = false;
@@ -93,13 +94,21 @@ std::vector<Vec2> strokeTriangles(const std::vector<Vec2>& points, float width, 
     return out;
 }
 
+std::vector<Vec2> fanTriangles(const std::vector<Vec2>& outline, Vec2 centre) {
+    std::vector<Vec2> out;
+    out.reserve(outline.size() * 3);
+    for (size_t i = 0; i < outline.size(); ++i)
+        out.insert(out.end(), {centre, outline[i], outline[(i + 1) % outline.size()]});
+    return out;
+}
+
 std::vector<Vec2> circlePoints(Vec2 centre, float radius, int segments) {
     segments = std::max(segments, 6);
     std::vector<Vec2> pts;
     pts.reserve(static_cast<size_t>(segments));
     for (int i = 0; i < segments; ++i) {
-        float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) /
-                  static_cast<float>(segments);
+        float a =
+            2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
         pts.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
     }
     return pts;

@@ -15,6 +15,9 @@ std::vector<Vec2> triangulate(std::vector<Vec2> points);
 /// Triangles of a polyline `width` wide with mitred joins; `closed` joins the last point to the
 /// first.
 std::vector<Vec2> strokeTriangles(const std::vector<Vec2>& points, float width, bool closed);
+/// Triangles of a convex outline fanned from `centre` (small, compact triangles rasterise
+/// faster than the long slivers of a fan from one corner).
+std::vector<Vec2> fanTriangles(const std::vector<Vec2>& outline, Vec2 centre);
 /// `segments` points on a circle, counter-clockwise from +x.
 std::vector<Vec2> circlePoints(Vec2 centre, float radius, int segments);
 /// The outline of a capsule around the segment a-b, counter-clockwise.

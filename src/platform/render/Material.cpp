@@ -48,6 +48,8 @@ std::shared_ptr<Material> Material::shared(const std::string& name) {
     return m;
 }
 
-void Material::clearAll() { registry().clear(); }
+void Material::clearAll() {
+    registry().clear();
+}
 
 } // namespace wr

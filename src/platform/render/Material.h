@@ -10,7 +10,7 @@
 namespace wr {
 
 class Material {
-public:
+  public:
     explicit Material(std::string name, Color c = {}) : color(c), name_(std::move(name)) {}
     const std::string& name() const { return name_; }
     Color color; ///< multiplied into every user's vertex colours
@@ -21,7 +21,7 @@ public:
     /// Forgets every shared material (tests; a new session).
     static void clearAll();
 
-private:
+  private:
     std::string name_;
 };
 

@@ -8,11 +8,11 @@
 namespace wr {
 
 class Mesh {
-public:
-    std::vector<Vec3> vertices;  ///< local units; z is ignored when drawing
-    std::vector<int> triangles;  ///< 3 indices per triangle into `vertices`
-    std::vector<Vec2> uv;        ///< texture coordinates, one per vertex (kept, not drawn)
-    std::vector<Color> colors;   ///< one per vertex, or empty for white
+  public:
+    std::vector<Vec3> vertices; ///< local units; z is ignored when drawing
+    std::vector<int> triangles; ///< 3 indices per triangle into `vertices`
+    std::vector<Vec2> uv;       ///< texture coordinates, one per vertex (kept, not drawn)
+    std::vector<Color> colors;  ///< one per vertex, or empty for white
 
     /// Marks the mesh as rebuilt often (kept for callers; every mesh is cheap to change).
     void MarkDynamic() {}

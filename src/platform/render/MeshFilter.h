@@ -9,7 +9,7 @@
 namespace wr {
 
 class MeshFilter : public Component {
-public:
+  public:
     // Initial mesh from files (copied into the mesh at creation).
     std::vector<Vec3> vertices;
     std::vector<int> triangles;
@@ -32,7 +32,7 @@ public:
     void setMesh(std::shared_ptr<Mesh> m) { mesh_ = std::move(m); }
     void onCreate() override;
 
-private:
+  private:
     std::shared_ptr<Mesh> mesh_;
 };
 

@@ -38,8 +38,8 @@ void MeshRenderer::draw(DrawList& out, const ViewInfo&) {
         Vec2 uv = k < mesh.uv.size() ? mesh.uv[k] : Vec2{};
         verts.push_back({pose.apply(mesh.vertices[k].xy()), c, uv});
     }
-    out.triangles(DrawSpace::World, layer_.get(sortingLayerName, gameObject().path()),
-                  sortingOrder, std::move(verts));
+    out.triangles(DrawSpace::World, layer_.get(sortingLayerName, gameObject().path()), sortingOrder,
+                  std::move(verts));
 }
 
 WR_REGISTER_COMPONENT(MeshRenderer);

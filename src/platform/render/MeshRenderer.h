@@ -8,7 +8,7 @@
 namespace wr {
 
 class MeshRenderer : public Component, public Drawable {
-public:
+  public:
     std::string material; ///< shared material name ("" = none)
     Color color;          ///< tint
     std::string sortingLayerName = "Default";
@@ -28,7 +28,7 @@ public:
     void draw(DrawList& out, const ViewInfo& view) override;
     bool visible() const override { return isActiveAndEnabled(); }
 
-private:
+  private:
     std::shared_ptr<Material> material_;
     SortingLayerCache layer_;
     std::string reported_; // last mesh problem logged, so it is logged once

@@ -15,16 +15,20 @@ namespace {
 constexpr float kGravity = 9.81f;
 constexpr float kMaxSimulateStep = 1.0f / 30.0f; ///< longest sub-step of Simulate
 constexpr float kCycleEpsilon = 1e-6f;
-constexpr float kRingWidth = 0.12f;              ///< ring line width, in diameters
+constexpr float kRingWidth = 0.12f; ///< ring line width, in diameters
 
 float averageScale(const WorldPose& p) {
     return 0.5f * (std::fabs(p.scale.x) + std::fabs(p.scale.y));
 }
-Vec2 rotated(const WorldPose& p, Vec2 v) { return {p.c * v.x - p.s * v.y, p.s * v.x + p.c * v.y}; }
+Vec2 rotated(const WorldPose& p, Vec2 v) {
+    return {p.c * v.x - p.s * v.y, p.s * v.x + p.c * v.y};
+}
 
 } // namespace
 
-float Range::pick() const { return min == max ? min : Random::range(min, max); }
+float Range::pick() const {
+    return min == max ? min : Random::range(min, max);
+}
 
 Color evaluateGradient(const std::vector<GradientKey>& keys, float t) {
     if (keys.empty()) return {};
@@ -89,11 +93,13 @@ void ParticleSystem::Play(bool withChildren) {
 }
 
 void ParticleSystem::Stop(bool withChildren) {
-    for (ParticleSystem* p : family(withChildren)) p->emitting_ = false;
+    for (ParticleSystem* p : family(withChildren))
+        p->emitting_ = false;
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* p : family(withChildren)) p->particles_.clear();
+    for (ParticleSystem* p : family(withChildren))
+        p->particles_.clear();
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) {
@@ -111,12 +117,14 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
         }
         if (seconds <= 0) continue;
         int steps = static_cast<int>(std::ceil(seconds / kMaxSimulateStep));
-        for (int i = 0; i < steps; ++i) p->advance(seconds / static_cast<float>(steps));
+        for (int i = 0; i < steps; ++i)
+            p->advance(seconds / static_cast<float>(steps));
     }
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) emitOne();
+    for (int i = 0; i < count; ++i)
+        emitOne();
 }
 
 void ParticleSystem::onEnable() {
@@ -144,8 +152,10 @@ void ParticleSystem::advance(float dt) {
         time_ += step;
         remaining -= step;
         if (time_ < duration - kCycleEpsilon) continue;
-        if (looping) time_ = 0;
-        else emitting_ = false;
+        if (looping)
+            time_ = 0;
+        else
+            emitting_ = false;
     }
     moveParticles(dt);
 }
@@ -234,8 +244,8 @@ void ParticleSystem::draw(DrawList& out, const ViewInfo& view) {
         w.color = c;
         appendParticle(verts, w, view, look);
     }
-    out.triangles(DrawSpace::World, layer_.get(sortingLayerName, gameObject().path()),
-                  sortingOrder, std::move(verts));
+    out.triangles(DrawSpace::World, layer_.get(sortingLayerName, gameObject().path()), sortingOrder,
+                  std::move(verts));
 }
 
 void ParticleSystem::appendParticle(std::vector<DrawVertex>& out, const Particle& p,
@@ -256,7 +266,8 @@ void ParticleSystem::appendParticle(std::vector<DrawVertex>& out, const Particle
     case ParticleLook::Circle: {
         int segs = std::clamp(static_cast<int>(r * view.pixelsPerUnit() * 0.7f) + 6, 6, 28);
         auto ring = geometry::circlePoints(p.position, r, segs);
-        for (size_t i = 0; i < ring.size(); ++i) tri(p.position, ring[i], ring[(i + 1) % ring.size()]);
+        for (size_t i = 0; i < ring.size(); ++i)
+            tri(p.position, ring[i], ring[(i + 1) % ring.size()]);
         break;
     }
     case ParticleLook::Square: {
@@ -275,7 +286,8 @@ void ParticleSystem::appendParticle(std::vector<DrawVertex>& out, const Particle
         int segs = std::clamp(static_cast<int>(r * view.pixelsPerUnit() * 0.5f) + 8, 8, 48);
         auto tris = geometry::strokeTriangles(geometry::circlePoints(p.position, r, segs),
                                               p.size * kRingWidth, true);
-        for (size_t i = 0; i + 2 < tris.size(); i += 3) tri(tris[i], tris[i + 1], tris[i + 2]);
+        for (size_t i = 0; i + 2 < tris.size(); i += 3)
+            tri(tris[i], tris[i + 1], tris[i + 2]);
         break;
     }
     case ParticleLook::Sprite: {

@@ -10,39 +10,39 @@ namespace wr {
 struct Sprite;
 
 class ParticleSystem : public Component, public Drawable {
-public:
+  public:
     // ---- main ----
-    float duration = 5;          ///< seconds of one emission cycle
+    float duration = 5; ///< seconds of one emission cycle
     bool looping = true;
-    bool playOnAwake = true;     ///< starts afresh whenever its object becomes active
-    bool useUnscaledTime = false;///< advance with real time instead of game time
-    Range startLifetime{5};      ///< seconds
-    Range startSize{1};          ///< world units (diameter)
-    Range startSpeed{5};         ///< world units per second
-    Range startRotation{0};      ///< degrees
-    Range angularVelocity{0};    ///< degrees per second
+    bool playOnAwake = true;      ///< starts afresh whenever its object becomes active
+    bool useUnscaledTime = false; ///< advance with real time instead of game time
+    Range startLifetime{5};       ///< seconds
+    Range startSize{1};           ///< world units (diameter)
+    Range startSpeed{5};          ///< world units per second
+    Range startRotation{0};       ///< degrees
+    Range angularVelocity{0};     ///< degrees per second
     Color startColor;
-    Color startColor2;           ///< with randomBetweenColors, a start colour between the two
+    Color startColor2; ///< with randomBetweenColors, a start colour between the two
     bool randomBetweenColors = false;
-    float gravityModifier = 0;   ///< multiple of 9.81 units/s^2 downwards
-    float drag = 0;              ///< fraction of speed lost per second
+    float gravityModifier = 0; ///< multiple of 9.81 units/s^2 downwards
+    float drag = 0;            ///< fraction of speed lost per second
     SimulationSpace simulationSpace = SimulationSpace::Local;
     int maxParticles = 1000;
     // ---- emission ----
-    float rateOverTime = 10;     ///< particles per second
+    float rateOverTime = 10; ///< particles per second
     std::vector<Burst> bursts;
     // ---- shape ----
     EmitShape shape = EmitShape::Cone;
-    float shapeAngle = 25;       ///< degrees (see EmitShape)
-    float shapeRadius = 0;       ///< world units
-    float shapeRotation = 0;     ///< axis of the shape in local degrees; 0 is local +x
+    float shapeAngle = 25;   ///< degrees (see EmitShape)
+    float shapeRadius = 0;   ///< world units
+    float shapeRotation = 0; ///< axis of the shape in local degrees; 0 is local +x
     // ---- over lifetime ----
     std::vector<GradientKey> colorOverLifetime; ///< multiplied into the start colour
     Vec2 sizeOverLifetime{1, 1}; ///< size multiplier [at birth, at death], linear in between
     // ---- look ----
     ParticleLook renderMode = ParticleLook::Circle;
-    std::string sprite;          ///< with renderMode "Sprite": a path under resources/sprites
-    float stretch = 0.05f;       ///< with "Spark": seconds of motion a streak shows
+    std::string sprite;    ///< with renderMode "Sprite": a path under resources/sprites
+    float stretch = 0.05f; ///< with "Spark": seconds of motion a streak shows
     std::string sortingLayerName = "Effects";
     int sortingOrder = 0;
 
@@ -72,7 +72,7 @@ public:
     void draw(DrawList& out, const ViewInfo& view) override;
     bool visible() const override { return isActiveAndEnabled() && !particles_.empty(); }
 
-private:
+  private:
     struct Particle {
         Vec2 position, velocity;
         float age = 0, lifetime = 1, size = 1, rotation = 0, spin = 0;

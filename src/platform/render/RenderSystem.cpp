@@ -25,8 +25,10 @@ struct RenderSystem::Backend {
     std::chrono::steady_clock::time_point lastPresent = std::chrono::steady_clock::now();
 
     SdlCanvas& canvasFor(int w, int h) {
-        if (!canvas) canvas = std::make_unique<SdlCanvas>(w, h, fonts);
-        else canvas->resize(w, h);
+        if (!canvas)
+            canvas = std::make_unique<SdlCanvas>(w, h, fonts);
+        else
+            canvas->resize(w, h);
         return *canvas;
     }
 };
@@ -50,7 +52,9 @@ RenderSystem* RenderSystem::current() {
     return e ? e->system<RenderSystem>() : nullptr;
 }
 
-bool RenderSystem::windowed() const { return backend_->window != nullptr; }
+bool RenderSystem::windowed() const {
+    return backend_->window != nullptr;
+}
 
 void RenderSystem::setFullscreen(bool on) {
     if (backend_->window) backend_->window->setFullscreen(on);
@@ -84,7 +88,9 @@ void* RenderSystem::nativeWindow() const {
     return backend_->window ? backend_->window->handle() : nullptr;
 }
 
-const TextMeasure& RenderSystem::textMeasure() { return backend_->fonts; }
+const TextMeasure& RenderSystem::textMeasure() {
+    return backend_->fonts;
+}
 
 void RenderSystem::updateView() {
     view_.screenWidth = static_cast<float>(frameWidth());
@@ -141,7 +147,7 @@ std::vector<uint32_t> RenderSystem::framePixels(int& width, int& height) const {
     SDL_LockSurface(s);
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
-                                                       static_cast<size_t>(y) * s->pitch);
+                                                      static_cast<size_t>(y) * s->pitch);
         std::copy(row, row + width, out.begin() + static_cast<long>(y) * width);
     }
     SDL_UnlockSurface(s);
@@ -149,15 +155,17 @@ std::vector<uint32_t> RenderSystem::framePixels(int& width, int& height) const {
 }
 
 void RenderSystem::captureScreenshot(const std::string& path) {
-    if (windowed()) pendingCapture_ = path;
-    else saveScreenshot(path);
+    if (windowed())
+        pendingCapture_ = path;
+    else
+        saveScreenshot(path);
 }
 
 void RenderSystem::capIfNeeded() {
     using namespace std::chrono;
     if (frameCap_ > 0) {
-        auto target = backend_->lastPresent + duration_cast<steady_clock::duration>(
-                                                  duration<double>(1.0 / frameCap_));
+        auto target = backend_->lastPresent +
+                      duration_cast<steady_clock::duration>(duration<double>(1.0 / frameCap_));
         if (steady_clock::now() < target) std::this_thread::sleep_until(target);
     }
     backend_->lastPresent = steady_clock::now();
@@ -184,7 +192,8 @@ void RenderSystem::render() {
         screenshotTaken_ = true;
         if (backend_->canvas->savePng(options_.screenshotFile, error))
             log("screenshot saved to " + options_.screenshotFile);
-        else logError(error);
+        else
+            logError(error);
     }
     if (!pendingCapture_.empty()) {
         if (!backend_->canvas->savePng(pendingCapture_, error)) logError(error);
@@ -204,9 +213,7 @@ void RenderSystem::shutdown() {
     saveScreenshot(options_.screenshotFile);
 }
 
-[[maybe_unused]] static const bool kInstalled =
-    Installers::add(50, "render", [](Engine& e, const LaunchOptions& o) {
-        e.addSystem<RenderSystem>(e, o);
-    });
+[[maybe_unused]] static const bool kInstalled = Installers::add(
+    50, "render", [](Engine& e, const LaunchOptions& o) { e.addSystem<RenderSystem>(e, o); });
 
 } // namespace wr

@@ -16,7 +16,7 @@ namespace wr {
 class Engine;
 
 class RenderSystem : public EngineSystem {
-public:
+  public:
     static constexpr int kDefaultWidth = 1280;
     static constexpr int kDefaultHeight = 720;
     static constexpr int kDefaultFrameCap = 60;
@@ -40,6 +40,9 @@ public:
     /// Renders the current frame now and writes it as a PNG (works headless); false with an
     /// error line when it cannot.
     bool saveScreenshot(const std::string& path);
+    /// Draws the current frame into the off-screen frame (no window, no file); false with an
+    /// error line when the frame cannot be made.
+    bool drawFrame();
     /// The last drawn frame as XRGB8888 pixels, row by row (empty before any frame was drawn).
     std::vector<uint32_t> framePixels(int& width, int& height) const;
     /// Saves the next rendered frame to `path` (windowed), or renders one now (headless).
@@ -59,10 +62,9 @@ public:
     /// The window as an opaque SDL handle for the input layer (null headless).
     void* nativeWindow() const;
 
-private:
+  private:
     struct Backend;
     void updateView();
-    bool drawFrame();
     void capIfNeeded();
 
     Engine& engine_;

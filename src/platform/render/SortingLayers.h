@@ -10,7 +10,7 @@
 namespace wr {
 
 class SortingLayers {
-public:
+  public:
     static constexpr std::array<std::string_view, 7> names{
         "Background", "Midground", "Default", "Player", "Foreground", "Effects", "UI"};
     static constexpr int kDefault = 2;
@@ -32,7 +32,7 @@ namespace wr {
 
 /// Remembers the index of a renderer's layer name, so an unknown name is reported once.
 class SortingLayerCache {
-public:
+  public:
     /// Index of `name`; `owner` names the renderer in the error line.
     int get(const std::string& name, std::string_view owner) {
         if (!valid_ || name != name_) {
@@ -43,7 +43,7 @@ public:
         return index_;
     }
 
-private:
+  private:
     std::string name_;
     int index_ = SortingLayers::kDefault;
     bool valid_ = false;

@@ -13,19 +13,34 @@ namespace wr {
 namespace {
 
 constexpr float kDefaultPixelsPerUnit = 100;
-constexpr int kCircleSegments = 40;
-constexpr int kCapSegments = 16;
+constexpr int kCircleSegments = 32;
+constexpr int kCapSegments = 12;
+constexpr int kCoarseCircleSegments = 14;
+constexpr int kCoarseCapSegments = 6;
 
 struct ParseError {
     std::string text;
 };
 
 class ShapeReader {
-public:
+  public:
     ShapeReader(const nlohmann::json& doc, std::string file) : doc_(doc), file_(std::move(file)) {}
 
     std::unique_ptr<Sprite> read() {
+        auto fine = readWith(kCircleSegments, kCapSegments);
+        auto coarse = readWith(kCoarseCircleSegments, kCoarseCapSegments);
+        fine->coarsePositions = std::move(coarse->positions);
+        fine->coarseColors = std::move(coarse->colors);
+        return fine;
+    }
+
+  private:
+    std::unique_ptr<Sprite> readWith(int circleSegments, int capSegments) {
+        circleSegments_ = circleSegments;
+        capSegments_ = capSegments;
         if (!doc_.is_object()) fail("", "expected a JSON object");
+        ppu_ = kDefaultPixelsPerUnit;
+        pivot_ = {};
         if (doc_.contains("pixelsPerUnit")) {
             ppu_ = number(doc_["pixelsPerUnit"], "pixelsPerUnit");
             if (ppu_ <= 0) fail("pixelsPerUnit", "must be greater than 0");
@@ -45,7 +60,6 @@ public:
         return sprite;
     }
 
-private:
     [[noreturn]] void fail(const std::string& field, const std::string& what) const {
         throw ParseError{file_ + ": " + (field.empty() ? "" : field + ": ") + what};
     }
@@ -73,7 +87,8 @@ private:
         if (auto e = readColor(need(s, "color", at), c); !e.empty()) fail(at + ".color", e);
         return c;
     }
-    std::vector<Vec2> points(const nlohmann::json& s, const std::string& at, size_t minCount) const {
+    std::vector<Vec2> points(const nlohmann::json& s, const std::string& at,
+                             size_t minCount) const {
         const auto& list = need(s, "points", at);
         if (!list.is_array() || list.size() < minCount)
             fail(at + ".points", "expected at least " + std::to_string(minCount) + " points");
@@ -86,7 +101,8 @@ private:
                    std::initializer_list<const char*> allowed) const {
         for (auto& [key, _] : s.items()) {
             bool ok = key == "type" || key == "color";
-            for (auto* a : allowed) ok = ok || key == a;
+            for (auto* a : allowed)
+                ok = ok || key == a;
             if (!ok) fail(at + "." + key, "unknown field");
         }
     }
@@ -106,13 +122,29 @@ private:
         } else if (type == "circle") {
             checkKeys(s, at, {"center", "radius", "stroke"});
             Vec2 centre = point(need(s, "center", at), at + ".center");
-            outline = geometry::circlePoints(centre, positive(s, "radius", at), kCircleSegments);
-            add(geometry::triangulate(outline), c);
+            float r = positive(s, "radius", at);
+            if (s.contains("stroke") && c.a >= 1) {
+                // An opaque disc with an outline: a stroke-coloured disc under a smaller fill
+                // looks the same and needs far fewer triangles than a ring.
+                float w = strokeWidth(s["stroke"], at + ".stroke");
+                Color sc = color(s["stroke"], at + ".stroke");
+                add(geometry::fanTriangles(
+                        geometry::circlePoints(centre, r + w * 0.5f, circleSegments_), centre),
+                    sc);
+                add(geometry::fanTriangles(geometry::circlePoints(centre,
+                                                                  std::max(r - w * 0.5f, 0.0f),
+                                                                  circleSegments_),
+                                           centre),
+                    c);
+                return;
+            }
+            outline = geometry::circlePoints(centre, r, circleSegments_);
+            add(geometry::fanTriangles(outline, centre), c);
         } else if (type == "capsule") {
             checkKeys(s, at, {"a", "b", "radius", "stroke"});
             Vec2 a = point(need(s, "a", at), at + ".a"), b = point(need(s, "b", at), at + ".b");
-            outline = geometry::capsulePoints(a, b, positive(s, "radius", at), kCapSegments);
-            add(geometry::triangulate(outline), c);
+            outline = geometry::capsulePoints(a, b, positive(s, "radius", at), capSegments_);
+            add(geometry::fanTriangles(outline, (a + b) * 0.5f), c);
         } else if (type == "line") {
             checkKeys(s, at, {"points", "width", "closed"});
             bool closed = false;
@@ -123,16 +155,20 @@ private:
             add(geometry::strokeTriangles(points(s, at, 2), positive(s, "width", at), closed), c);
             return;
         } else {
-            fail(at + ".type", "unknown shape type \"" + type +
-                                   "\" (known: polygon, circle, capsule, line)");
+            fail(at + ".type",
+                 "unknown shape type \"" + type + "\" (known: polygon, circle, capsule, line)");
         }
         if (s.contains("stroke")) stroke(s["stroke"], at + ".stroke", outline);
     }
 
-    void stroke(const nlohmann::json& s, const std::string& at, const std::vector<Vec2>& outline) {
+    float strokeWidth(const nlohmann::json& s, const std::string& at) const {
         if (!s.is_object()) fail(at, "expected {\"width\": w, \"color\": c}");
         checkKeys(s, at, {"width"});
-        add(geometry::strokeTriangles(outline, positive(s, "width", at), true), color(s, at));
+        return positive(s, "width", at);
+    }
+    void stroke(const nlohmann::json& s, const std::string& at, const std::vector<Vec2>& outline) {
+        float w = strokeWidth(s, at);
+        add(geometry::strokeTriangles(outline, w, true), color(s, at));
     }
 
     void add(const std::vector<Vec2>& tris, Color c) {
@@ -156,6 +192,8 @@ private:
     const nlohmann::json& doc_;
     std::string file_;
     float ppu_ = kDefaultPixelsPerUnit;
+    int circleSegments_ = kCircleSegments;
+    int capSegments_ = kCapSegments;
     Vec2 pivot_;
     Sprite* sprite_ = nullptr;
 };
@@ -177,9 +215,13 @@ std::filesystem::path spritesRoot() {
 } // namespace
 
 float Sprite::radius() const {
-    float r = 0;
-    for (Vec2 p : positions) r = std::max(r, p.length());
-    return r;
+    if (radius_ < 0) {
+        float r = 0;
+        for (Vec2 p : positions)
+            r = std::max(r, p.length());
+        radius_ = r;
+    }
+    return radius_;
 }
 
 std::unique_ptr<Sprite> SpriteLibrary::parse(const nlohmann::json& doc, const std::string& file,
@@ -213,6 +255,8 @@ const Sprite* SpriteLibrary::get(const std::string& path) {
     return entry.sprite.get();
 }
 
-void SpriteLibrary::clear() { cache().clear(); }
+void SpriteLibrary::clear() {
+    cache().clear();
+}
 
 } // namespace wr

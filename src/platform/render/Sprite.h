@@ -27,13 +27,19 @@ struct Sprite {
     std::string path;
     std::vector<Vec2> positions; ///< 3 per triangle, world units relative to the pivot
     std::vector<Color> colors;   ///< one per position
-    Vec2 boundsMin, boundsMax;   ///< world units relative to the pivot
+    /// The same art with fewer segments on round shapes, for sprites drawn small.
+    std::vector<Vec2> coarsePositions;
+    std::vector<Color> coarseColors;
+    Vec2 boundsMin, boundsMax; ///< world units relative to the pivot
     /// Largest distance of a vertex from the pivot (for culling).
     float radius() const;
+
+  private:
+    mutable float radius_ = -1;
 };
 
 class SpriteLibrary {
-public:
+  public:
     /// The sprite "resources/sprites/<path>.json", loaded once per process and cached. Null
     /// when it is missing or malformed; the error is logged once, naming the file and field.
     static const Sprite* get(const std::string& path);

@@ -3,6 +3,9 @@
 #include "platform/render/WorldPose.h"
 
 namespace wr {
+namespace {
+constexpr float kCoarseBelowPixels = 40; ///< sprites smaller than this radius use coarse art
+} // namespace
 
 const Sprite* SpriteRenderer::loadedSprite() {
     if (sprite != cachedPath_) {
@@ -27,16 +30,20 @@ void SpriteRenderer::draw(DrawList& out, const ViewInfo& view) {
     const Sprite* s = loadedSprite();
     if (!s) return;
     WorldPose pose = WorldPose::of(transform());
-    if (!inView(view, pose.position, s->radius() * pose.maxScale())) return;
+    float radius = s->radius() * pose.maxScale();
+    if (!inView(view, pose.position, radius)) return;
+    bool coarse = radius * view.pixelsPerUnit() < kCoarseBelowPixels;
+    const auto& positions = coarse ? s->coarsePositions : s->positions;
+    const auto& colors = coarse ? s->coarseColors : s->colors;
     Color tint = color;
     if (Material* m = sharedMaterial()) tint = tint * m->color;
     if (flipX) pose.scale.x = -pose.scale.x;
     if (flipY) pose.scale.y = -pose.scale.y;
-    std::vector<DrawVertex> verts(s->positions.size());
+    std::vector<DrawVertex> verts(positions.size());
     for (size_t i = 0; i < verts.size(); ++i)
-        verts[i] = {pose.apply(s->positions[i]), s->colors[i] * tint, {}};
-    out.triangles(DrawSpace::World, layer_.get(sortingLayerName, gameObject().path()),
-                  sortingOrder, std::move(verts));
+        verts[i] = {pose.apply(positions[i]), colors[i] * tint, {}};
+    out.triangles(DrawSpace::World, layer_.get(sortingLayerName, gameObject().path()), sortingOrder,
+                  std::move(verts));
 }
 
 WR_REGISTER_COMPONENT(SpriteRenderer);

@@ -10,10 +10,10 @@
 namespace wr {
 
 class SpriteRenderer : public Component, public Drawable {
-public:
-    std::string sprite;           ///< path under resources/sprites, without ".json"
-    Color color;                  ///< tint, multiplied into the sprite's colours
-    std::string material;         ///< shared material name ("" = none)
+  public:
+    std::string sprite;   ///< path under resources/sprites, without ".json"
+    Color color;          ///< tint, multiplied into the sprite's colours
+    std::string material; ///< shared material name ("" = none)
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
     bool flipX = false, flipY = false;
@@ -39,7 +39,7 @@ public:
     void draw(DrawList& out, const ViewInfo& view) override;
     bool visible() const override { return isActiveAndEnabled(); }
 
-private:
+  private:
     const Sprite* cached_ = nullptr;
     std::string cachedPath_;
     std::shared_ptr<Material> material_;

@@ -9,7 +9,7 @@ WR_ENUM_NAMES(wr::TextAlign, "Left", "Center", "Right");
 namespace wr {
 
 class TextRenderer : public Component, public Drawable {
-public:
+  public:
     std::string text;
     float fontSize = 0.5f; ///< world units (height of a line of text)
     Color color;
@@ -29,7 +29,7 @@ public:
     void draw(DrawList& out, const ViewInfo& view) override;
     bool visible() const override { return isActiveAndEnabled(); }
 
-private:
+  private:
     SortingLayerCache layer_;
 };
 

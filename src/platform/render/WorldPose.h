@@ -1,7 +1,7 @@
 #pragma once
 // An object's world pose (position, z angle, lossy scale) for mapping local points.
-#include "platform/runtime/GameObject.h"
 #include "platform/render/Drawable.h"
+#include "platform/runtime/GameObject.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
-#include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/PointerEvents.h"
 #include "platform/runtime/Engine.h"
@@ -76,7 +76,7 @@ TEST(InputScriptParse, MissingFileIsAnError) {
 
 // Replaying through the engine's frame loop: 60 frames a second of game time.
 class ScriptReplay : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         LogCapture::clear();
         system_ = &engine_.addSystem<InputSystem>(engine_, LaunchOptions{});
@@ -98,9 +98,9 @@ TEST_F(ScriptReplay, EventsFireInTheFirstFrameThatReachesTheirTime) {
         if (Input::GetButtonUp("gas")) upFrames.push_back(f);
         if (Input::GetButtonDown("Direc") && Input::GetButtonUp("Direc")) direcBoth.push_back(f);
     }
-    EXPECT_EQ(downFrames, (std::vector<long>{6}));  // 6/60 s >= 0.1 s
-    EXPECT_EQ(upFrames, (std::vector<long>{30}));   // 30/60 s = 0.5 s
-    EXPECT_EQ(direcBoth, (std::vector<long>{30}));  // a tap shows both in one frame
+    EXPECT_EQ(downFrames, (std::vector<long>{6})); // 6/60 s >= 0.1 s
+    EXPECT_EQ(upFrames, (std::vector<long>{30}));  // 30/60 s = 0.5 s
+    EXPECT_EQ(direcBoth, (std::vector<long>{30})); // a tap shows both in one frame
     EXPECT_FALSE(Input::GetButton("Direc"));
 }
 

@@ -22,12 +22,18 @@ struct FrameCase {
     std::vector<FrameStep> frames;
 };
 
-Action key(const char* k, bool down) { return [=] { Input::keyEvent(k, down); }; }
-Action screen(bool held) { return [=] { Input::SetVirtualButton("gas", held); }; }
-Action pad(const char* b, bool down) { return [=] { Input::gamepadButton(b, down); }; }
+Action key(const char* k, bool down) {
+    return [=] { Input::keyEvent(k, down); };
+}
+Action screen(bool held) {
+    return [=] { Input::SetVirtualButton("gas", held); };
+}
+Action pad(const char* b, bool down) {
+    return [=] { Input::gamepadButton(b, down); };
+}
 
 class InputFrames : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Input::reset(); }
 };
 
@@ -49,19 +55,18 @@ TEST_F(InputFrames, VirtualButtonFrameRules) {
           {{screen(false)}, {false, false, true}}}},
         {"second bound key while held is no new press",
          {{{key("Right", true)}, {true, true, false}}, {{key("D", true)}, {true, false, false}}}},
-        {"unbound key does nothing",
-         {{{key("Left", true)}, {false, false, false}}}},
+        {"unbound key does nothing", {{{key("Left", true)}, {false, false, false}}}},
         {"gamepad a and right trigger are gas",
          {{{pad("a", true)}, {true, true, false}},
           {{pad("righttrigger", true), pad("a", false)}, {true, false, false}},
           {{pad("righttrigger", false)}, {false, false, true}}}},
-        {"on-screen button tap",
-         {{{screen(true), screen(false)}, {false, true, true}}}},
+        {"on-screen button tap", {{{screen(true), screen(false)}, {false, true, true}}}},
     };
     for (const auto& c : cases) {
         Input::reset();
         for (size_t f = 0; f < c.frames.size(); ++f) {
-            for (auto& a : c.frames[f].actions) a();
+            for (auto& a : c.frames[f].actions)
+                a();
             Input::snapshot();
             const Expect& e = c.frames[f].gas;
             SCOPED_TRACE(std::string(c.name) + ", frame " + std::to_string(f));
@@ -128,7 +133,7 @@ TEST_F(InputFrames, PointerPositionAndAxes) {
 // ---------------------------------------------------------------- bindings
 
 class Bindings : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Input::reset();
         LogCapture::clear();

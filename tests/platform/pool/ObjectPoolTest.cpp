@@ -1,5 +1,5 @@
-#include "effects/EffectsFixture.h"
 #include "platform/pool/ObjectPool.h"
+#include "effects/EffectsFixture.h"
 
 namespace wr {
 namespace {

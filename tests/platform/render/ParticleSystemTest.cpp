@@ -7,7 +7,7 @@ namespace wr {
 namespace {
 
 class Particles : public ::testing::Test {
-protected:
+  protected:
     ParticleSystem& add(GameObject* parent = nullptr) {
         GameObject& o = engine_.createObject("Effect", parent);
         auto& ps = o.addComponent<ParticleSystem>();
@@ -115,7 +115,8 @@ TEST_F(Particles, WorldParticlesStayBehindWhenTheObjectMoves) {
         ps.draw(list, ViewInfo{});
         Vec2 sum;
         auto& t = list.commands().at(0).triangles;
-        for (auto& v : t) sum += v.position;
+        for (auto& v : t)
+            sum += v.position;
         return sum / static_cast<float>(t.size());
     };
     EXPECT_NEAR(centreOf(world).x, 0, 1e-3f);

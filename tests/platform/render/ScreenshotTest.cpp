@@ -64,12 +64,12 @@ TEST(Screenshot, HeadlessRunWritesTheLastFrameWithSpritesMeshTextAndParticles) {
     };
     std::set<uint32_t> distinct(px.begin(), px.end());
     EXPECT_GT(distinct.size(), 50u);
-    EXPECT_EQ(at(10, 10), 0x8FD3F4u);                        // the camera's sky colour
-    EXPECT_TRUE(hasColour(0xD9A05B, 380, 460, 540, 545));     // crate sprites
-    EXPECT_TRUE(hasColour(0x2B2D42, 400, 40, 880, 100));      // the title text
-    EXPECT_TRUE(hasColour(0xFFD23F, 1000, 200, 1150, 520));   // coin particles
-    uint32_t water = at(1072, 612);                           // inside the water mesh
-    EXPECT_GT(water & 0xFF, (water >> 16) & 0xFF);            // more blue than red
+    EXPECT_EQ(at(10, 10), 0x8FD3F4u);                       // the camera's sky colour
+    EXPECT_TRUE(hasColour(0xD9A05B, 380, 460, 540, 545));   // crate sprites
+    EXPECT_TRUE(hasColour(0x2B2D42, 400, 40, 880, 100));    // the title text
+    EXPECT_TRUE(hasColour(0xFFD23F, 1000, 200, 1150, 520)); // coin particles
+    uint32_t water = at(1072, 612);                         // inside the water mesh
+    EXPECT_GT(water & 0xFF, (water >> 16) & 0xFF);          // more blue than red
     std::filesystem::remove(file);
     std::filesystem::remove(tempPng("probe"));
 }

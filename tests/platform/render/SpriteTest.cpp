@@ -1,6 +1,6 @@
+#include "platform/render/Sprite.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/Material.h"
-#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
@@ -57,8 +57,10 @@ TEST(SpriteParse, MalformedSpritesNameTheFileAndField) {
     const std::vector<std::pair<const char*, const char*>> bad = {
         {R"([])", "s.json: expected a JSON object"},
         {R"({"shapes": []})", "s.json: shapes: expected a non-empty list"},
-        {R"({"shapes": [{"type": "star", "color": "#FFFFFF"}]})", "shapes[0].type: unknown shape type"},
-        {R"({"shapes": [{"type": "circle", "center": [0,0], "radius": 1}]})", "shapes[0].color: missing"},
+        {R"({"shapes": [{"type": "star", "color": "#FFFFFF"}]})",
+         "shapes[0].type: unknown shape type"},
+        {R"({"shapes": [{"type": "circle", "center": [0,0], "radius": 1}]})",
+         "shapes[0].color: missing"},
         {R"({"shapes": [{"type": "circle", "center": [0,0], "radius": -1, "color": "#FFFFFF"}]})",
          "shapes[0].radius: expected a number greater than 0"},
         {R"({"shapes": [{"type": "circle", "center": [0], "radius": 1, "color": "#FFFFFF"}]})",
@@ -89,10 +91,9 @@ TEST(SpriteParse, MalformedSpritesNameTheFileAndField) {
 
 // Sprites and materials from files, drawn through a transform.
 class SpriteFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("wr_sprite_" + std::to_string(getpid()));
+        root_ = std::filesystem::temp_directory_path() / ("wr_sprite_" + std::to_string(getpid()));
         std::filesystem::create_directories(root_ / "sprites");
         std::filesystem::create_directories(root_ / "materials");
         write("sprites/Square.json",

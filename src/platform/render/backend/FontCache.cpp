@@ -24,7 +24,8 @@ FontCache::FontCache() {
 }
 
 FontCache::~FontCache() {
-    for (auto& [_, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [_, f] : fonts_)
+        TTF_CloseFont(f);
     fonts_.clear();
     if (ttfStarted_) TTF_Quit();
 }

@@ -11,7 +11,7 @@
 namespace wr {
 
 class FontCache : public TextMeasure {
-public:
+  public:
     /// Finds the font file (logs a clear error once when there is none).
     FontCache();
     ~FontCache() override;
@@ -25,7 +25,7 @@ public:
     /// Width and height in pixels; the estimate of TextMeasure without a font.
     Vec2 measure(const std::string& text, float fontSize) const override;
 
-private:
+  private:
     std::string file_;
     bool ttfStarted_ = false;
     mutable std::map<int, TTF_Font*> fonts_;

@@ -15,8 +15,12 @@ constexpr long kTextKeepFrames = 120;
 constexpr int kMinTextPixels = 3;
 constexpr int kMaxTextPixels = 512;
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); }
-SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+Uint8 channel(float v) {
+    return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f);
+}
+SDL_Color toSdl(Color c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
 bool sameClip(const ClipRect& a, const ClipRect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
@@ -28,7 +32,9 @@ SdlCanvas::SdlCanvas(int width, int height, const FontCache& fonts)
     create();
 }
 
-SdlCanvas::~SdlCanvas() { destroy(); }
+SdlCanvas::~SdlCanvas() {
+    destroy();
+}
 
 void SdlCanvas::create() {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGB888);
@@ -45,7 +51,8 @@ void SdlCanvas::create() {
 }
 
 void SdlCanvas::destroy() {
-    for (auto& [_, t] : texts_) SDL_DestroyTexture(t.texture);
+    for (auto& [_, t] : texts_)
+        SDL_DestroyTexture(t.texture);
     texts_.clear();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -79,6 +86,8 @@ void SdlCanvas::setClip(const ClipRect& clip) {
 void SdlCanvas::flushTriangles() {
     if (batch_.empty()) return;
     setClip(batchClip_);
+    // Opaque runs skip blending: SDL's software blending of triangles is far slower.
+    SDL_SetRenderDrawBlendMode(renderer_, batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr,
                        0);
     batch_.clear();
@@ -98,12 +107,22 @@ void SdlCanvas::draw(const DrawList& list, const ViewInfo& view, Color backgroun
             drawText(*c, view);
             continue;
         }
-        if (!batch_.empty() && !sameClip(batchClip_, c->clip)) flushTriangles();
-        batchClip_ = c->clip;
         bool world = c->space == DrawSpace::World;
-        for (const DrawVertex& v : c->triangles) {
-            Vec2 p = world ? view.worldToScreen(v.position) : v.position;
-            batch_.push_back({{p.x, p.y}, toSdl(v.color), {v.uv.x, v.uv.y}});
+        const auto& tris = c->triangles;
+        for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+            SDL_Vertex v[3];
+            bool opaque = true;
+            for (int k = 0; k < 3; ++k) {
+                const DrawVertex& d = tris[i + static_cast<size_t>(k)];
+                Vec2 p = world ? view.worldToScreen(d.position) : d.position;
+                v[k] = {{p.x, p.y}, toSdl(d.color), {d.uv.x, d.uv.y}};
+                opaque = opaque && v[k].color.a == 255;
+            }
+            if (!batch_.empty() && (opaque != batchOpaque_ || !sameClip(batchClip_, c->clip)))
+                flushTriangles();
+            batchClip_ = c->clip;
+            batchOpaque_ = opaque;
+            batch_.insert(batch_.end(), v, v + 3);
         }
     }
     flushTriangles();
@@ -119,8 +138,10 @@ void SdlCanvas::drawText(const DrawCommand& c, const ViewInfo& view) {
     if (!t) return;
     Vec2 at = world ? view.worldToScreen(c.textPosition) : c.textPosition;
     float x = at.x;
-    if (c.align == TextAlign::Center) x -= static_cast<float>(t->w) * 0.5f;
-    else if (c.align == TextAlign::Right) x -= static_cast<float>(t->w);
+    if (c.align == TextAlign::Center)
+        x -= static_cast<float>(t->w) * 0.5f;
+    else if (c.align == TextAlign::Right)
+        x -= static_cast<float>(t->w);
     SDL_Color col = toSdl(c.textColor);
     SDL_SetTextureColorMod(t->texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(t->texture, col.a);
@@ -185,7 +206,7 @@ bool SdlCanvas::savePng(const std::string& path, std::string& error) {
     SDL_LockSurface(s);
     for (int y = 0; y < height_; ++y) {
         auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                     static_cast<size_t>(y) * s->pitch);
+                                                    static_cast<size_t>(y) * s->pitch);
         for (int x = 0; x < width_; ++x) {
             Uint32 p = row[x];
             size_t i = (static_cast<size_t>(y) * width_ + x) * 3;

@@ -15,7 +15,7 @@
 namespace wr {
 
 class SdlCanvas {
-public:
+  public:
     SdlCanvas(int width, int height, const FontCache& fonts);
     ~SdlCanvas();
     SdlCanvas(const SdlCanvas&) = delete;
@@ -35,7 +35,7 @@ public:
     /// Writes the frame as a PNG; false with `error` when it cannot be written.
     bool savePng(const std::string& path, std::string& error);
 
-private:
+  private:
     struct CachedText {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
@@ -56,6 +56,7 @@ private:
     std::string error_;
     std::vector<SDL_Vertex> batch_;
     ClipRect batchClip_;
+    bool batchOpaque_ = true;
     bool clipSet_ = false;
     ClipRect currentClip_;
     std::unordered_map<std::string, CachedText> texts_;

@@ -9,7 +9,7 @@
 namespace wr {
 
 class SdlWindow {
-public:
+  public:
     SdlWindow() = default;
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
@@ -30,7 +30,7 @@ public:
     /// Shows `frame` (same size as pixelSize()).
     void present(SDL_Surface* frame);
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* presenter_ = nullptr;
     SDL_Texture* texture_ = nullptr;
