@@ -5,17 +5,17 @@
 namespace wr {
 
 class BoxCollider2D : public Collider {
-public:
+  public:
     /// Width and height in local units.
     Vec2 size() const { return size_; }
     void setSize(Vec2 size);
 
     static void reflect(TypeBuilder<BoxCollider2D>& t);
 
-protected:
+  protected:
     void buildShape(physics_detail::ShapeSink& sink) const override;
 
-private:
+  private:
     Vec2 size_{1, 1};
 };
 

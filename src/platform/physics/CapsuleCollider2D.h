@@ -7,7 +7,7 @@ namespace wr {
 enum class CapsuleDirection2D { Vertical, Horizontal };
 
 class CapsuleCollider2D : public Collider {
-public:
+  public:
     Vec2 size() const { return size_; }
     void setSize(Vec2 size);
     CapsuleDirection2D direction() const { return direction_; }
@@ -15,10 +15,10 @@ public:
 
     static void reflect(TypeBuilder<CapsuleCollider2D>& t);
 
-protected:
+  protected:
     void buildShape(physics_detail::ShapeSink& sink) const override;
 
-private:
+  private:
     Vec2 size_{0.5f, 1};
     CapsuleDirection2D direction_ = CapsuleDirection2D::Vertical;
 };

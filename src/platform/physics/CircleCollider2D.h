@@ -5,16 +5,16 @@
 namespace wr {
 
 class CircleCollider2D : public Collider {
-public:
+  public:
     float radius() const { return radius_; }
     void setRadius(float radius);
 
     static void reflect(TypeBuilder<CircleCollider2D>& t);
 
-protected:
+  protected:
     void buildShape(physics_detail::ShapeSink& sink) const override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 

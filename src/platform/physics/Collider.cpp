@@ -18,7 +18,9 @@ void Collider::onEnable() {
 void Collider::onDisable() {
     if (World* w = World::current()) w->removeCollider(*this);
 }
-void Collider::onDestroy() { onDisable(); }
+void Collider::onDestroy() {
+    onDisable();
+}
 
 void Collider::shapeChanged() {
     if (World* w = World::current(); w && slot_) w->rebuildCollider(*this);
@@ -38,20 +40,23 @@ void Collider::setOffset(Vec2 offset) {
 void Collider::setDensity(float density) {
     density_ = density;
     if (!slot_) return;
-    for (b2Fixture* f : slot_->fixtures) f->SetDensity(density);
+    for (b2Fixture* f : slot_->fixtures)
+        f->SetDensity(density);
     if (slot_->body) World::current()->applyMass(*slot_->body);
 }
 
 void Collider::setFriction(float friction) {
     friction_ = friction;
     if (slot_)
-        for (b2Fixture* f : slot_->fixtures) f->SetFriction(friction);
+        for (b2Fixture* f : slot_->fixtures)
+            f->SetFriction(friction);
 }
 
 void Collider::setBounciness(float bounciness) {
     bounciness_ = bounciness;
     if (slot_)
-        for (b2Fixture* f : slot_->fixtures) f->SetRestitution(bounciness);
+        for (b2Fixture* f : slot_->fixtures)
+            f->SetRestitution(bounciness);
 }
 
 Rigidbody2D* Collider::attachedRigidbody() const {

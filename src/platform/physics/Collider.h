@@ -18,7 +18,7 @@ struct ShapeSink;
 } // namespace physics_detail
 
 class Collider : public Component {
-public:
+  public:
     ~Collider() override;
 
     /// Trigger colliders report overlaps (onTrigger*) and push nothing.
@@ -41,7 +41,7 @@ public:
     /// True while this collider touches `other` (contact or trigger overlap).
     bool isTouching(const Collider& other) const;
 
-protected:
+  protected:
     template <class T> static void reflectCommon(TypeBuilder<T>& t) {
         t.field("isTrigger", &Collider::isTrigger_);
         t.field("offset", &Collider::offset_);
@@ -64,8 +64,9 @@ protected:
     float friction_ = 0.4f;
     float bounciness_ = 0;
 
-private:
+  private:
     friend class physics_detail::World;
+    friend class Physics2D;
     physics_detail::ColliderSlot* slot_ = nullptr;
 };
 

@@ -25,7 +25,8 @@ void EdgeCollider2D::setOneSided(bool oneSided) {
 void EdgeCollider2D::buildShape(physics_detail::ShapeSink& sink) const {
     std::vector<Vec2> pts;
     pts.reserve(points_.size());
-    for (Vec2 p : points_) pts.push_back(p + offset_);
+    for (Vec2 p : points_)
+        pts.push_back(p + offset_);
     sink.chain(pts, oneSided_);
 }
 

@@ -8,7 +8,7 @@
 namespace wr {
 
 class EdgeCollider2D : public Collider {
-public:
+  public:
     const std::vector<Vec2>& points() const { return points_; }
     void setPoints(std::vector<Vec2> points);
     bool oneSided() const { return oneSided_; }
@@ -16,10 +16,10 @@ public:
 
     static void reflect(TypeBuilder<EdgeCollider2D>& t);
 
-protected:
+  protected:
     void buildShape(physics_detail::ShapeSink& sink) const override;
 
-private:
+  private:
     std::vector<Vec2> points_{{-0.5f, 0}, {0.5f, 0}};
     bool oneSided_ = false;
 };

@@ -5,14 +5,14 @@
 namespace wr {
 
 class FixedJoint2D : public Joint2D {
-public:
+  public:
     float dampingRatio() const { return dampingRatio_; }
     float frequency() const { return frequency_; }
     void setSpring(float frequency, float dampingRatio);
 
     static void reflect(TypeBuilder<FixedJoint2D>& t);
 
-private:
+  private:
     friend class physics_detail::World;
     float dampingRatio_ = 0;
     float frequency_ = 0;

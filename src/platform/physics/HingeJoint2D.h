@@ -6,7 +6,7 @@
 namespace wr {
 
 class HingeJoint2D : public Joint2D {
-public:
+  public:
     bool useLimits() const { return useLimits_; }
     void setUseLimits(bool on);
     /// Degrees, relative to the bodies' angle difference when the joint was made.
@@ -23,7 +23,7 @@ public:
 
     static void reflect(TypeBuilder<HingeJoint2D>& t);
 
-private:
+  private:
     friend class physics_detail::World;
     bool useLimits_ = false;
     JointAngleLimits2D limits_;

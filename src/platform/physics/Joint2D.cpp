@@ -16,7 +16,9 @@ void Joint2D::onEnable() {
 void Joint2D::onDisable() {
     if (World* w = World::current()) w->removeJoint(*this);
 }
-void Joint2D::onDestroy() { onDisable(); }
+void Joint2D::onDestroy() {
+    onDisable();
+}
 
 void Joint2D::rebuild() {
     if (World* w = World::current(); w && slot_) w->rebuildJoint(*this);
@@ -38,7 +40,9 @@ void Joint2D::setConnectedAnchor(Vec2 p) {
     rebuild();
 }
 
-void Joint2D::setAutoConfigureConnectedAnchor(bool on) { autoConfigure_ = on; }
+void Joint2D::setAutoConfigureConnectedAnchor(bool on) {
+    autoConfigure_ = on;
+}
 
 void Joint2D::setEnableCollision(bool on) {
     if (enableCollision_ == on) return;
@@ -57,6 +61,8 @@ float Joint2D::reactionTorque() const {
     return slot_->handle->GetReactionTorque(World::current()->lastInvDt());
 }
 
-bool Joint2D::isActive() const { return slot_ && slot_->handle; }
+bool Joint2D::isActive() const {
+    return slot_ && slot_->handle;
+}
 
 } // namespace wr

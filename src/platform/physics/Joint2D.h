@@ -17,7 +17,7 @@ class World;
 } // namespace physics_detail
 
 class Joint2D : public Component {
-public:
+  public:
     ~Joint2D() override;
 
     Rigidbody2D* connectedBody() const { return connectedBody_.get(); }
@@ -45,7 +45,7 @@ public:
     /// True while the joint acts in the world.
     bool isActive() const;
 
-protected:
+  protected:
     template <class T> static void reflectCommon(TypeBuilder<T>& t) {
         t.field("connectedBody", &Joint2D::connectedBody_);
         t.field("anchor", &Joint2D::anchor_);
@@ -71,7 +71,7 @@ protected:
     float breakForce_ = kInfinity;
     float breakTorque_ = kInfinity;
 
-private:
+  private:
     friend class physics_detail::World;
     physics_detail::JointSlot* slot_ = nullptr;
     bool hadConnectedBody_ = false; // a connected body was set: never fall back to the world

@@ -17,8 +17,12 @@ namespace {
 
 constexpr float kLongestQuery = 10000; // "infinite" casts stop here (units)
 
-b2Vec2 v2(Vec2 v) { return {v.x, v.y}; }
-Vec2 v2(b2Vec2 v) { return {v.x, v.y}; }
+b2Vec2 v2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 v2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 // Collects each fixture the AABB query reports once.
 struct AabbCollector : b2QueryCallback {
@@ -59,7 +63,8 @@ std::vector<RaycastHit2D> sorted(std::vector<std::pair<const ColliderSlot*, Rayc
     });
     std::vector<RaycastHit2D> out;
     out.reserve(hits.size());
-    for (auto& [slot, h] : hits) out.push_back(h);
+    for (auto& [slot, h] : hits)
+        out.push_back(h);
     return out;
 }
 
@@ -135,6 +140,17 @@ bool Physics2D::getIgnoreLayerCollision(int a, int b) {
     return w && !w->matrix().collides(a, b);
 }
 
+void Physics2D::ignoreCollision(Collider& a, Collider& b, bool ignore) {
+    World* w = World::current();
+    if (w && a.slot_ && b.slot_) w->ignorePair(*a.slot_, *b.slot_, ignore);
+}
+
+bool Physics2D::getIgnoreCollision(const Collider& a, const Collider& b) {
+    if (!a.slot_ || !b.slot_) return false;
+    auto& list = a.slot_->ignored;
+    return std::find(list.begin(), list.end(), b.slot_) != list.end();
+}
+
 LayerMask Physics2D::getLayerCollisionMask(int layer) {
     World* w = World::current();
     return w ? LayerMask(w->matrix().row(layer)) : LayerMask::everything();
@@ -164,16 +180,23 @@ std::vector<RaycastHit2D> Physics2D::circleCastAll(Vec2 origin, float radius, Ve
     for (b2Fixture* f : q.found) {
         if (!passes(f, mask, w->queriesHitTriggers)) continue;
         in.transformA = f->GetBody()->GetTransform();
+        const ColliderSlot* cs = World::slotOf(f);
         for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+            RaycastHit2D h = hitOf(*cs);
+            if (b2TestOverlap(&circle, 0, f->GetShape(), child, in.transformB, in.transformA)) {
+                h.point = origin; // starts inside: a hit at distance 0, facing back
+                h.normal = -dir;
+                h.centroid = origin;
+                keepNearest(hits, cs, h);
+                continue;
+            }
             in.proxyA.Set(f->GetShape(), child);
             b2ShapeCastOutput out;
             if (!b2ShapeCast(&out, &in)) continue;
-            const ColliderSlot* cs = World::slotOf(f);
-            RaycastHit2D h = hitOf(*cs);
             h.fraction = out.lambda;
             h.distance = out.lambda * length;
             h.point = v2(out.point);
-            h.normal = v2(out.normal).normalized() * -1.0f;
+            h.normal = v2(out.normal).normalized();
             h.centroid = origin + dir * h.distance;
             keepNearest(hits, cs, h);
         }
@@ -223,7 +246,8 @@ std::vector<Collider*> Physics2D::overlapCircleAll(Vec2 centre, float radius, La
     }
     std::sort(slots.begin(), slots.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
     std::vector<Collider*> out;
-    for (auto* cs : slots) out.push_back(cs->collider);
+    for (auto* cs : slots)
+        out.push_back(cs->collider);
     return out;
 }
 

@@ -8,7 +8,7 @@
 namespace wr {
 
 class Physics2D {
-public:
+  public:
     /// Every layer but "Ignore Raycast" (layer 2).
     static constexpr uint32_t kDefaultRaycastLayers = ~(1u << 2);
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
@@ -22,6 +22,10 @@ public:
     /// Makes layers `a` and `b` stop (or start again) colliding; existing contacts end.
     static void ignoreLayerCollision(int a, int b, bool ignore = true);
     static bool getIgnoreLayerCollision(int a, int b);
+    /// Makes two colliders stop (or start again) touching each other, whatever their layers;
+    /// forgotten when either collider leaves the world (disabled, deactivated, destroyed).
+    static void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
+    static bool getIgnoreCollision(const Collider& a, const Collider& b);
     /// Layers that collide with `layer`.
     static LayerMask getLayerCollisionMask(int layer);
 
@@ -43,7 +47,8 @@ public:
                                                 float distance = kInfinity,
                                                 LayerMask mask = kDefaultRaycastLayers);
     /// One collider overlapping the circle (the oldest), or nullptr.
-    static Collider* overlapCircle(Vec2 centre, float radius, LayerMask mask = kDefaultRaycastLayers);
+    static Collider* overlapCircle(Vec2 centre, float radius,
+                                   LayerMask mask = kDefaultRaycastLayers);
     /// Every collider overlapping the circle, oldest first.
     static std::vector<Collider*> overlapCircleAll(Vec2 centre, float radius,
                                                    LayerMask mask = kDefaultRaycastLayers);

@@ -124,7 +124,8 @@ template <> struct FieldCodec<LayerMask> {
             int layer = n.is_string() ? Layers::nameToLayer(n.get<std::string>())
                                       : (n.is_number_integer() ? n.get<int>() : -1);
             if (layer < 0 || layer > 31)
-                return "unknown layer " + (n.is_string() ? "\"" + n.get<std::string>() + "\"" : n.dump());
+                return "unknown layer " +
+                       (n.is_string() ? "\"" + n.get<std::string>() + "\"" : n.dump());
             m |= 1u << layer;
         }
         v.value = m;

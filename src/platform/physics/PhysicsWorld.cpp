@@ -30,19 +30,41 @@ PhysicsWorld::~PhysicsWorld() {
     if (g_world == this) g_world = nullptr;
 }
 
-PhysicsWorld* PhysicsWorld::current() { return g_world; }
+PhysicsWorld* PhysicsWorld::current() {
+    return g_world;
+}
 
-void PhysicsWorld::setDebugDraw(bool on) { physics_detail::debugDrawFlag() = on; }
-bool PhysicsWorld::debugDraw() { return physics_detail::debugDrawFlag(); }
+void PhysicsWorld::setDebugDraw(bool on) {
+    physics_detail::debugDrawFlag() = on;
+}
+bool PhysicsWorld::debugDraw() {
+    return physics_detail::debugDrawFlag();
+}
 
-long PhysicsWorld::stepCount() const { return impl_->stepCount(); }
-int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies().size()); }
-int PhysicsWorld::jointCount() const { return impl_->b2().GetJointCount(); }
+long PhysicsWorld::stepCount() const {
+    return impl_->stepCount();
+}
+int PhysicsWorld::bodyCount() const {
+    return static_cast<int>(impl_->bodies().size());
+}
+int PhysicsWorld::jointCount() const {
+    return impl_->b2().GetJointCount();
+}
 
-void PhysicsWorld::physicsStep(float dt) { impl_->step(dt); }
-void PhysicsWorld::objectDestroyed(GameObject& object) { impl_->objectDestroyed(object); }
-void PhysicsWorld::objectChanged(GameObject& object) { impl_->objectChanged(object); }
-void PhysicsWorld::sceneUnloaded() { impl_->freshWorld(); }
-void PhysicsWorld::shutdown() { impl_->clearAll(); }
+void PhysicsWorld::physicsStep(float dt) {
+    impl_->step(dt);
+}
+void PhysicsWorld::objectDestroyed(GameObject& object) {
+    impl_->objectDestroyed(object);
+}
+void PhysicsWorld::objectChanged(GameObject& object) {
+    impl_->objectChanged(object);
+}
+void PhysicsWorld::sceneUnloaded() {
+    impl_->freshWorld();
+}
+void PhysicsWorld::shutdown() {
+    impl_->clearAll();
+}
 
 } // namespace wr

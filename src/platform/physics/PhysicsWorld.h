@@ -14,7 +14,7 @@ class World;
 }
 
 class PhysicsWorld : public EngineSystem {
-public:
+  public:
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;
 
@@ -40,7 +40,7 @@ public:
 
     physics_detail::World& impl() { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<physics_detail::World> impl_;
 };
 

@@ -19,7 +19,9 @@ void PolygonCollider2D::reflect(TypeBuilder<PolygonCollider2D>& t) {
     t.field("points", &PolygonCollider2D::points_);
 }
 
-void PolygonCollider2D::setDefaultShapeProvider(ShapeProvider p) { provider() = std::move(p); }
+void PolygonCollider2D::setDefaultShapeProvider(ShapeProvider p) {
+    provider() = std::move(p);
+}
 
 void PolygonCollider2D::onCreate() {
     // Added in code (or in a file) without an outline: fit the object's picture.
@@ -36,7 +38,8 @@ void PolygonCollider2D::setPoints(std::vector<Vec2> points) {
 void PolygonCollider2D::buildShape(physics_detail::ShapeSink& sink) const {
     std::vector<Vec2> outline;
     outline.reserve(points_.size());
-    for (Vec2 p : points_) outline.push_back(p + offset_);
+    for (Vec2 p : points_)
+        outline.push_back(p + offset_);
     sink.polygon(outline);
 }
 

@@ -10,7 +10,7 @@
 namespace wr {
 
 class PolygonCollider2D : public Collider {
-public:
+  public:
     using ShapeProvider = std::function<std::vector<Vec2>(const GameObject&)>;
 
     const std::vector<Vec2>& points() const { return points_; }
@@ -22,11 +22,11 @@ public:
 
     static void reflect(TypeBuilder<PolygonCollider2D>& t);
 
-protected:
+  protected:
     void onCreate() override;
     void buildShape(physics_detail::ShapeSink& sink) const override;
 
-private:
+  private:
     std::vector<Vec2> points_;
 };
 

@@ -25,9 +25,15 @@ void Rigidbody2D::reflect(TypeBuilder<Rigidbody2D>& t) {
 }
 
 namespace {
-b2Body* bodyOf(physics_detail::BodySlot* s) { return s ? s->body : nullptr; }
-b2Vec2 v2(Vec2 v) { return {v.x, v.y}; }
-Vec2 v2(b2Vec2 v) { return {v.x, v.y}; }
+b2Body* bodyOf(physics_detail::BodySlot* s) {
+    return s ? s->body : nullptr;
+}
+b2Vec2 v2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 v2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 } // namespace
 
 Rigidbody2D::~Rigidbody2D() {
@@ -40,7 +46,9 @@ void Rigidbody2D::onEnable() {
 void Rigidbody2D::onDisable() {
     if (World* w = World::current()) w->removeBody(*this);
 }
-void Rigidbody2D::onDestroy() { onDisable(); }
+void Rigidbody2D::onDestroy() {
+    onDisable();
+}
 
 // ---------------------------------------------------------------- settings
 
@@ -103,7 +111,8 @@ void Rigidbody2D::setConstraints(RigidbodyConstraints2D c) {
 }
 
 void Rigidbody2D::setFreezeRotation(bool freeze) {
-    int c = static_cast<int>(constraints_) & ~static_cast<int>(RigidbodyConstraints2D::FreezeRotation);
+    int c =
+        static_cast<int>(constraints_) & ~static_cast<int>(RigidbodyConstraints2D::FreezeRotation);
     if (freeze) c |= static_cast<int>(RigidbodyConstraints2D::FreezeRotation);
     setConstraints(static_cast<RigidbodyConstraints2D>(c));
 }
@@ -123,7 +132,9 @@ void Rigidbody2D::setCenterOfMass(Vec2 local) {
     if (slot_) World::current()->applyMass(*slot_);
 }
 
-void Rigidbody2D::resetCenterOfMass() { setCenterOfMass({NAN, NAN}); }
+void Rigidbody2D::resetCenterOfMass() {
+    setCenterOfMass({NAN, NAN});
+}
 
 Vec2 Rigidbody2D::worldCenterOfMass() const {
     if (b2Body* b = bodyOf(slot_)) return v2(b->GetWorldCenter());
@@ -174,7 +185,9 @@ float Rigidbody2D::rotation() const {
     return b ? b->GetAngle() * kRadToDeg : transform().angle();
 }
 
-void Rigidbody2D::setRotation(float degrees) { transform().setAngle(degrees); }
+void Rigidbody2D::setRotation(float degrees) {
+    transform().setAngle(degrees);
+}
 
 void Rigidbody2D::movePosition(Vec2 world) {
     if (!slot_) return;
@@ -200,15 +213,19 @@ Vec2 Rigidbody2D::getPointVelocity(Vec2 worldPoint) const {
 void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
     b2Body* b = bodyOf(slot_);
     if (!b) return;
-    if (mode == ForceMode2D::Impulse) b->ApplyLinearImpulseToCenter(v2(force), true);
-    else b->ApplyForceToCenter(v2(force), true);
+    if (mode == ForceMode2D::Impulse)
+        b->ApplyLinearImpulseToCenter(v2(force), true);
+    else
+        b->ApplyForceToCenter(v2(force), true);
 }
 
 void Rigidbody2D::addForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
     b2Body* b = bodyOf(slot_);
     if (!b) return;
-    if (mode == ForceMode2D::Impulse) b->ApplyLinearImpulse(v2(force), v2(worldPoint), true);
-    else b->ApplyForce(v2(force), v2(worldPoint), true);
+    if (mode == ForceMode2D::Impulse)
+        b->ApplyLinearImpulse(v2(force), v2(worldPoint), true);
+    else
+        b->ApplyForce(v2(force), v2(worldPoint), true);
 }
 
 void Rigidbody2D::addRelativeForce(Vec2 localForce, ForceMode2D mode) {
@@ -220,8 +237,10 @@ void Rigidbody2D::addRelativeForce(Vec2 localForce, ForceMode2D mode) {
 void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
     b2Body* b = bodyOf(slot_);
     if (!b) return;
-    if (mode == ForceMode2D::Impulse) b->ApplyAngularImpulse(torque, true);
-    else b->ApplyTorque(torque, true);
+    if (mode == ForceMode2D::Impulse)
+        b->ApplyAngularImpulse(torque, true);
+    else
+        b->ApplyTorque(torque, true);
 }
 
 bool Rigidbody2D::isSleeping() const {

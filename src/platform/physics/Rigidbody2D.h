@@ -15,7 +15,7 @@ class World;
 } // namespace physics_detail
 
 class Rigidbody2D : public Component {
-public:
+  public:
     ~Rigidbody2D() override;
 
     // ---- settings (take effect at once when the body exists) ----
@@ -39,7 +39,9 @@ public:
     void setAngularDrag(float drag);
     RigidbodyConstraints2D constraints() const { return constraints_; }
     void setConstraints(RigidbodyConstraints2D c);
-    bool freezeRotation() const { return hasFlag(constraints_, RigidbodyConstraints2D::FreezeRotation); }
+    bool freezeRotation() const {
+        return hasFlag(constraints_, RigidbodyConstraints2D::FreezeRotation);
+    }
     void setFreezeRotation(bool freeze);
     CollisionDetectionMode2D collisionDetectionMode() const { return collisionDetection_; }
     void setCollisionDetectionMode(CollisionDetectionMode2D mode);
@@ -88,12 +90,12 @@ public:
 
     static void reflect(TypeBuilder<Rigidbody2D>& t);
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
 
-private:
+  private:
     friend class physics_detail::World;
     bool hasCustomCenter() const { return !std::isnan(centerOfMass_.x); }
 

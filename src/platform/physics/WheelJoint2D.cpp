@@ -27,8 +27,10 @@ b2WheelJoint* wheel(physics_detail::JointSlot* s) {
 void WheelJoint2D::setSuspension(JointSuspension2D s) {
     bool axisChanged = s.angle != suspension_.angle;
     suspension_ = s;
-    if (axisChanged) rebuild();
-    else apply(*this);
+    if (axisChanged)
+        rebuild();
+    else
+        apply(*this);
 }
 
 void WheelJoint2D::setUseMotor(bool on) {

@@ -6,7 +6,7 @@
 namespace wr {
 
 class WheelJoint2D : public Joint2D {
-public:
+  public:
     JointSuspension2D suspension() const { return suspension_; }
     void setSuspension(JointSuspension2D s);
     bool useMotor() const { return useMotor_; }
@@ -21,7 +21,7 @@ public:
 
     static void reflect(TypeBuilder<WheelJoint2D>& t);
 
-private:
+  private:
     friend class physics_detail::World;
     JointSuspension2D suspension_;
     bool useMotor_ = false;

@@ -4,6 +4,7 @@
 #include "platform/physics/Physics2D.h"
 
 #include <cmath>
+#include <functional>
 
 namespace wr::test {
 namespace {
@@ -42,7 +43,8 @@ TEST_F(ContactTest, BeginContinueEndArriveInOrderOncePerContact) {
         GameObject& g = object("Ground", {0, 0});
         if (chain) {
             std::vector<Vec2> pts;
-            for (int i = 0; i <= 80; ++i) pts.push_back({-20.0f + 0.5f * i, 0.02f * (i % 2)});
+            for (int i = 0; i <= 80; ++i)
+                pts.push_back({-20.0f + 0.5f * i, 0.02f * (i % 2)});
             g.addComponent<EdgeCollider2D>().setPoints(pts);
         } else {
             g.addComponent<BoxCollider2D>().setSize({40, 1});
@@ -96,7 +98,8 @@ TEST_F(ContactTest, LeavingEndsTheContactOnce) {
     };
     const Case cases[] = {
         {"deactivated", [](GameObject& b) { b.setActive(false); }, 1},
-        {"collider disabled", [](GameObject& b) { b.getComponent<Collider>()->setEnabled(false); }, 1},
+        {"collider disabled", [](GameObject& b) { b.getComponent<Collider>()->setEnabled(false); },
+         1},
         {"moved to a layer the ground ignores", [](GameObject& b) { b.setLayer(30); }, 1},
         {"destroyed", [](GameObject& b) { b.engine().destroy(b); }, 0},
     };
@@ -127,22 +130,25 @@ TEST_F(ContactTest, ReactivatedBodyTouchesAgain) {
     EXPECT_EQ(groundRec.count("end:Ball"), 1);
 }
 
-TEST_F(ContactTest, LayersTheMatrixSeparatesNeverTouch) {
-    for (bool atRunTime : {false, true}) {
-        SCOPED_TRACE(atRunTime ? "separated while resting" : "separated from the start");
+TEST_F(ContactTest, SeparatedCollidersNeverTouch) {
+    enum Mode { LayersAtStart, LayersWhileResting, PairWhileResting };
+    for (Mode mode : {LayersAtStart, LayersWhileResting, PairWhileResting}) {
+        SCOPED_TRACE(mode);
         restart();
-        if (!atRunTime) Physics2D::ignoreLayerCollision(30, 31);
-        auto& groundRec = ground({0, -0.5f}, {40, 1}, 31).addComponent<ContactRecorder>();
+        if (mode == LayersAtStart) Physics2D::ignoreLayerCollision(30, 31);
+        GameObject& g = ground({0, -0.5f}, {40, 1}, 31);
+        auto& groundRec = g.addComponent<ContactRecorder>();
         GameObject& b = ball("Ball", {0, 0.6f}, 0.5f, 30);
         run(10);
-        if (atRunTime) {
-            EXPECT_EQ(groundRec.count("begin:Ball"), 1);
-            Physics2D::ignoreLayerCollision(30, 31);
-            EXPECT_TRUE(Physics2D::getIgnoreLayerCollision(31, 30));
-        }
+        bool resting = mode != LayersAtStart;
+        EXPECT_EQ(groundRec.count("begin:Ball"), resting ? 1 : 0);
+        if (mode == LayersWhileResting) Physics2D::ignoreLayerCollision(30, 31);
+        if (mode == PairWhileResting)
+            Physics2D::ignoreCollision(*b.getComponent<Collider>(), *g.getComponent<Collider>());
+        EXPECT_EQ(Physics2D::getIgnoreLayerCollision(31, 30), mode != PairWhileResting);
         run(60);
-        EXPECT_EQ(groundRec.count("begin:Ball"), atRunTime ? 1 : 0);
-        EXPECT_EQ(groundRec.count("end:Ball"), atRunTime ? 1 : 0);
+        EXPECT_EQ(groundRec.count("begin:Ball"), resting ? 1 : 0);
+        EXPECT_EQ(groundRec.count("end:Ball"), resting ? 1 : 0);
         EXPECT_LT(pos(b).y, -5); // through the ground
     }
 }
@@ -162,6 +168,67 @@ TEST_F(ContactTest, ChildColliderRidesOnParentBody) {
     EXPECT_EQ(carRec.count("begin:Ground"), 1);
     EXPECT_NEAR(pos(part).y, 0.5f, 0.05f); // the part rests on the ground, the car above it
     EXPECT_NEAR(pos(car).y, 1.5f, 0.05f);
+}
+
+} // namespace
+} // namespace wr::test
+
+namespace wr::test {
+namespace {
+
+/// Runs `act` on the first contact it hears.
+class OnFirstContact : public Component {
+  public:
+    std::function<void(const Collision&)> act;
+    bool done = false;
+    void onCollisionBegin(const Collision& c) override {
+        if (!done && act) act(c);
+        done = true;
+    }
+};
+
+// Handlers change the world while reports are being delivered (projectiles vanish, parts get
+// bodies); later reports stay consistent and nothing touches freed memory.
+TEST_F(ContactTest, HandlersMayChangeTheWorldDuringReports) {
+    struct Case {
+        const char* name;
+        std::function<void(const Collision&)> act;
+        int targetEnds;
+    };
+    const Case cases[] = {
+        {"projectile deactivates itself",
+         [](const Collision& c) { c.otherCollider->gameObject().setActive(false); }, 1},
+        {"projectile destroys itself",
+         [](const Collision& c) {
+             c.otherCollider->engine().destroy(c.otherCollider->gameObject());
+         },
+         0},
+        {"projectile destroys the target",
+         [](const Collision& c) { c.gameObject->engine().destroy(*c.gameObject); }, -1},
+        {"target part gets a body of its own",
+         [](const Collision& c) { c.gameObject->addComponent<Rigidbody2D>(); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        ground();
+        GameObject& holder = crate("Holder", {3, 0.5f});
+        GameObject& target = engine().createObject("Target", &holder);
+        target.transform().setLocalPosition({0, 1, 0});
+        target.addComponent<BoxCollider2D>();
+        auto& targetRec = target.addComponent<ContactRecorder>();
+        GameObject& shot = ball("Shot", {0, 1.5f}, 0.2f);
+        shot.getComponent<Rigidbody2D>()->setVelocity({20, 0});
+        shot.addComponent<OnFirstContact>().act = c.act;
+        run(30);
+        if (c.targetEnds < 0) {
+            EXPECT_EQ(engine().find("Target"), nullptr); // its recorder went with it
+        } else {
+            EXPECT_EQ(targetRec.count("begin:Shot"), 1);
+            EXPECT_EQ(targetRec.count("end:Shot"), c.targetEnds);
+        }
+        run(30);
+    }
 }
 
 } // namespace

@@ -21,7 +21,7 @@ namespace wr::test {
 
 /// Writes every contact and trigger report it hears as "kind:other" into a log.
 class ContactRecorder : public Component {
-public:
+  public:
     std::vector<std::string> log;
     std::vector<long> steps; // physics step of each entry
     std::vector<Collision> begins;
@@ -29,10 +29,14 @@ public:
         note("begin:" + c.gameObject->name());
         begins.push_back(c);
     }
-    void onCollisionContinue(const Collision& c) override { note("continue:" + c.gameObject->name()); }
+    void onCollisionContinue(const Collision& c) override {
+        note("continue:" + c.gameObject->name());
+    }
     void onCollisionEnd(const Collision& c) override { note("end:" + c.gameObject->name()); }
     void onTriggerBegin(Collider& o) override { note("triggerBegin:" + o.gameObject().name()); }
-    void onTriggerContinue(Collider& o) override { note("triggerContinue:" + o.gameObject().name()); }
+    void onTriggerContinue(Collider& o) override {
+        note("triggerContinue:" + o.gameObject().name());
+    }
     void onTriggerEnd(Collider& o) override { note("triggerEnd:" + o.gameObject().name()); }
     void onJointBroken(float) override { note("jointBroken"); }
     void note(std::string entry) {
@@ -47,7 +51,8 @@ public:
         std::vector<std::string> out;
         for (size_t i = 0; i < log.size();) {
             size_t j = i;
-            while (j < log.size() && log[j] == log[i]) ++j;
+            while (j < log.size() && log[j] == log[i])
+                ++j;
             out.push_back(j - i > 1 ? log[i] + "*" + std::to_string(j - i) : log[i]);
             i = j;
         }
@@ -56,7 +61,7 @@ public:
 };
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kStep = 0.02f;
 
     void SetUp() override {
@@ -100,7 +105,7 @@ protected:
     }
     static Vec2 pos(GameObject& o) { return o.transform().position().xy(); }
 
-private:
+  private:
     std::unique_ptr<Engine> engine_;
     PhysicsWorld* world_ = nullptr;
 };

@@ -29,17 +29,23 @@ template <class Fn> void forEachReceiver(Collider& self, Fn fn) {
 
 void sendCollision(int kind, Collider& self, const Collision& col) {
     forEachReceiver(self, [&](Component& c) {
-        if (kind == 0) c.onCollisionBegin(col);
-        else if (kind == 1) c.onCollisionContinue(col);
-        else c.onCollisionEnd(col);
+        if (kind == 0)
+            c.onCollisionBegin(col);
+        else if (kind == 1)
+            c.onCollisionContinue(col);
+        else
+            c.onCollisionEnd(col);
     });
 }
 
 void sendTrigger(int kind, Collider& self, Collider& other) {
     forEachReceiver(self, [&](Component& c) {
-        if (kind == 0) c.onTriggerBegin(other);
-        else if (kind == 1) c.onTriggerContinue(other);
-        else c.onTriggerEnd(other);
+        if (kind == 0)
+            c.onTriggerBegin(other);
+        else if (kind == 1)
+            c.onTriggerContinue(other);
+        else
+            c.onTriggerEnd(other);
     });
 }
 

@@ -14,7 +14,7 @@ namespace wr::physics_detail {
 struct ColliderSlot;
 
 class ContactBuffer : public b2ContactListener {
-public:
+  public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 
@@ -29,12 +29,13 @@ public:
     /// Calls `fn(contact)` for every touching Box2D contact (debug drawing).
     template <class Fn> void forEachContact(Fn fn) const {
         for (int i : active_)
-            for (b2Contact* c : pairs_[static_cast<size_t>(i)].touching) fn(c);
+            for (b2Contact* c : pairs_[static_cast<size_t>(i)].touching)
+                fn(c);
     }
 
     long currentStep = 0;
 
-private:
+  private:
     enum class Kind { Begin, Continue, End };
     struct Pair {
         const ColliderSlot* a = nullptr;
@@ -46,7 +47,7 @@ private:
         long begun = 0;
         Vec2 relativeVelocity; // a's velocity minus b's when the pair began
         int pointCount = 0;
-        Vec2 normal;           // from a towards b
+        Vec2 normal; // from a towards b
         ContactPoint2D points[2];
     };
     struct Event {

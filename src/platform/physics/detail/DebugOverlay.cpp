@@ -23,14 +23,19 @@ const Color kContact{1.0f, 0.2f, 0.2f, 1.0f};
 struct Pen {
     DrawList& out;
     float width;
-    void line(Vec2 a, Vec2 b, Color c) { out.line(DrawSpace::World, kOverlayLayer, 0, a, b, width, c); }
+    void line(Vec2 a, Vec2 b, Color c) {
+        out.line(DrawSpace::World, kOverlayLayer, 0, a, b, width, c);
+    }
     void loop(const std::vector<Vec2>& pts, Color c, bool closed) {
-        for (size_t i = 0; i + 1 < pts.size(); ++i) line(pts[i], pts[i + 1], c);
+        for (size_t i = 0; i + 1 < pts.size(); ++i)
+            line(pts[i], pts[i + 1], c);
         if (closed && pts.size() > 2) line(pts.back(), pts.front(), c);
     }
 };
 
-Vec2 at(const b2Transform& xf, b2Vec2 p) { return World::fromB2(b2Mul(xf, p)); }
+Vec2 at(const b2Transform& xf, b2Vec2 p) {
+    return World::fromB2(b2Mul(xf, p));
+}
 
 void drawShape(Pen& pen, const b2Fixture& f, const b2Transform& xf, Color c) {
     const b2Shape* s = f.GetShape();
@@ -46,11 +51,13 @@ void drawShape(Pen& pen, const b2Fixture& f, const b2Transform& xf, Color c) {
         pen.line(centre, centre + World::fromB2(b2Mul(xf.q, b2Vec2(circle->m_radius, 0))), c);
     } else if (s->GetType() == b2Shape::e_polygon) {
         auto* poly = static_cast<const b2PolygonShape*>(s);
-        for (int i = 0; i < poly->m_count; ++i) pts.push_back(at(xf, poly->m_vertices[i]));
+        for (int i = 0; i < poly->m_count; ++i)
+            pts.push_back(at(xf, poly->m_vertices[i]));
         pen.loop(pts, c, true);
     } else if (s->GetType() == b2Shape::e_chain) {
         auto* chain = static_cast<const b2ChainShape*>(s);
-        for (int i = 0; i < chain->m_count; ++i) pts.push_back(at(xf, chain->m_vertices[i]));
+        for (int i = 0; i < chain->m_count; ++i)
+            pts.push_back(at(xf, chain->m_vertices[i]));
         pen.loop(pts, c, false);
     } else if (s->GetType() == b2Shape::e_edge) {
         auto* edge = static_cast<const b2EdgeShape*>(s);

@@ -10,12 +10,12 @@ class World;
 bool& debugDrawFlag();
 
 class DebugOverlay : public Drawable {
-public:
+  public:
     explicit DebugOverlay(World& world) : world_(world) {}
     void draw(DrawList& out, const ViewInfo& view) override;
     bool visible() const override { return debugDrawFlag(); }
 
-private:
+  private:
     World& world_;
 };
 

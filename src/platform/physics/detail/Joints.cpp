@@ -97,6 +97,9 @@ void World::addJoint(Joint2D& j) {
     js.joint = &j;
     joints_.push_back(std::move(slot));
     j.slot_ = &js;
+    if (!j.gameObject().getComponent<Rigidbody2D>())
+        logWarning(j.gameObject().path() + ": " + std::string(j.typeName()) +
+                   ": needs a Rigidbody2D on its object; it waits for one");
     if (!createJoint(js)) pendingJoints_.push_back(&js);
 }
 
@@ -126,16 +129,20 @@ void World::SayGoodbye(b2Joint* joint) {
     auto* js = reinterpret_cast<JointSlot*>(joint->GetUserData().pointer);
     if (!js) return;
     js->handle = nullptr; // a body went away; the joint returns with it
-    if (!js->broken && std::find(pendingJoints_.begin(), pendingJoints_.end(), js) ==
-                           pendingJoints_.end())
+    if (!js->broken &&
+        std::find(pendingJoints_.begin(), pendingJoints_.end(), js) == pendingJoints_.end())
         pendingJoints_.push_back(js);
 }
 
 void World::retryPendingJoints() {
-    auto list = pendingJoints_;
+    std::swap(retrying_, pendingJoints_);
     pendingJoints_.clear();
-    for (JointSlot* js : list)
+    for (JointSlot* js : retrying_) {
+        const Joint2D& j = *js->joint;
+        if (j.hadConnectedBody_ && !j.connectedBody_) continue; // its body is gone for good
         if (!createJoint(*js)) pendingJoints_.push_back(js);
+    }
+    retrying_.clear();
 }
 
 bool World::createJoint(JointSlot& js) {
@@ -156,18 +163,23 @@ bool World::createJoint(JointSlot& js) {
     Vec2 anchorWorld = j.transform().transformPoint(j.anchor_).xy();
     Vec2 connectedWorld = anchorWorld;
     if (j.autoConfigure_)
-        j.connectedAnchor_ = b ? conn->transform().inverseTransformPoint(anchorWorld).xy() : anchorWorld;
+        j.connectedAnchor_ =
+            b ? conn->transform().inverseTransformPoint(anchorWorld).xy() : anchorWorld;
     else
-        connectedWorld = b ? conn->transform().transformPoint(j.connectedAnchor_).xy() : j.connectedAnchor_;
+        connectedWorld =
+            b ? conn->transform().transformPoint(j.connectedAnchor_).xy() : j.connectedAnchor_;
     float angleA = a.transform->angle();
     float angleB = b ? b->transform->angle() : 0;
     JointBodies jb{a.body, b ? b->body : ground(), toB2(toBodyLocal(a, anchorWorld)),
                    toB2(b ? toBodyLocal(*b, connectedWorld) : connectedWorld),
                    (angleB - angleA) * kDegToRad};
     b2Joint* h = nullptr;
-    if (auto* hj = dynamic_cast<HingeJoint2D*>(&j)) h = makeHinge(*world_, *hj, jb);
-    else if (auto* wj = dynamic_cast<WheelJoint2D*>(&j)) h = makeWheel(*world_, *wj, jb, angleA);
-    else if (auto* fj = dynamic_cast<FixedJoint2D*>(&j)) h = makeFixed(*world_, *fj, jb);
+    if (auto* hj = dynamic_cast<HingeJoint2D*>(&j))
+        h = makeHinge(*world_, *hj, jb);
+    else if (auto* wj = dynamic_cast<WheelJoint2D*>(&j))
+        h = makeWheel(*world_, *wj, jb, angleA);
+    else if (auto* fj = dynamic_cast<FixedJoint2D*>(&j))
+        h = makeFixed(*world_, *fj, jb);
     if (!h) return true;
     h->GetUserData().pointer = reinterpret_cast<uintptr_t>(&js);
     js.handle = h;

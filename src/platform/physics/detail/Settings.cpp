@@ -46,8 +46,8 @@ void readMatrix(const Json& doc, const Reader& r, LayerMatrix& m) {
         const Json& row = rows[i];
         std::string s = row.is_string() ? row.get<std::string>() : std::string();
         if (s.size() != 32 || s.find_first_not_of("01") != std::string::npos) {
-            r.fail("collisionMatrix", "row " + std::to_string(i) +
-                                          ": expected 32 characters of 0 and 1");
+            r.fail("collisionMatrix",
+                   "row " + std::to_string(i) + ": expected 32 characters of 0 and 1");
             return;
         }
     }
@@ -58,8 +58,7 @@ void readMatrix(const Json& doc, const Reader& r, LayerMatrix& m) {
             bool ji = rows[j].get<std::string>()[i] == '1';
             if (ij != ji)
                 r.fail("collisionMatrix", "layers " + std::to_string(i) + " and " +
-                                              std::to_string(j) +
-                                              " disagree; they are kept apart");
+                                              std::to_string(j) + " disagree; they are kept apart");
             read.set(i, j, ij && ji);
         }
     }
@@ -71,12 +70,15 @@ void readNumbers(const Json& doc, const Reader& r, Settings& s) {
         const Json& g = doc["gravity"];
         if (g.is_array() && g.size() == 2 && g[0].is_number() && g[1].is_number())
             s.gravity = {g[0].get<float>(), g[1].get<float>()};
-        else r.fail("gravity", "expected [x, y]");
+        else
+            r.fail("gravity", "expected [x, y]");
     }
     auto iterations = [&](const char* key, int& out) {
         if (!doc.contains(key)) return;
-        if (doc[key].is_number_integer() && doc[key].get<int>() > 0) out = doc[key].get<int>();
-        else r.fail(key, "expected a whole number above 0");
+        if (doc[key].is_number_integer() && doc[key].get<int>() > 0)
+            out = doc[key].get<int>();
+        else
+            r.fail(key, "expected a whole number above 0");
     };
     iterations("velocityIterations", s.velocityIterations);
     iterations("positionIterations", s.positionIterations);

@@ -15,13 +15,13 @@ namespace wr::physics_detail {
 
 /// Which layers collide: bit j of row i set means layer i touches layer j (kept symmetric).
 class LayerMatrix {
-public:
+  public:
     LayerMatrix() { rows_.fill(0xFFFFFFFFu); }
     bool collides(int a, int b) const { return (rows_[a & 31] >> (b & 31)) & 1u; }
     void set(int a, int b, bool collide);
     uint32_t row(int layer) const { return rows_[layer & 31]; }
 
-private:
+  private:
     std::array<uint32_t, 32> rows_;
 };
 

@@ -10,7 +10,9 @@ namespace {
 constexpr float kMinEdge = b2_linearSlop;
 constexpr float kMinArea = 1e-5f;
 
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+b2Vec2 toB2(Vec2 v) {
+    return {v.x, v.y};
+}
 
 bool isConvexCcw(const std::vector<Vec2>& p) {
     size_t n = p.size();
@@ -59,9 +61,12 @@ bool tryMerge(std::vector<Vec2>& a, const std::vector<Vec2>& b, int maxVertices)
         for (size_t j = 0; j < b.size(); ++j) {
             if (!(b[j] == v && b[(j + 1) % b.size()] == u)) continue;
             std::vector<Vec2> merged;
-            for (size_t k = 0; k <= i; ++k) merged.push_back(a[k]);
-            for (size_t k = 2; k < b.size(); ++k) merged.push_back(b[(j + k) % b.size()]);
-            for (size_t k = i + 1; k < a.size(); ++k) merged.push_back(a[k]);
+            for (size_t k = 0; k <= i; ++k)
+                merged.push_back(a[k]);
+            for (size_t k = 2; k < b.size(); ++k)
+                merged.push_back(b[(j + k) % b.size()]);
+            for (size_t k = i + 1; k < a.size(); ++k)
+                merged.push_back(a[k]);
             if (static_cast<int>(merged.size()) > maxVertices || !isConvexCcw(merged)) return false;
             a = std::move(merged);
             return true;
@@ -108,7 +113,8 @@ bool usable(const std::vector<Vec2>& piece) {
 
 float signedArea(const std::vector<Vec2>& p) {
     float a = 0;
-    for (size_t i = 0; i < p.size(); ++i) a += cross(p[i], p[(i + 1) % p.size()]);
+    for (size_t i = 0; i < p.size(); ++i)
+        a += cross(p[i], p[(i + 1) % p.size()]);
     return 0.5f * a;
 }
 
@@ -119,7 +125,8 @@ std::vector<Vec2> weldPoints(const std::vector<Vec2>& pts, float minDistance, bo
             (out.empty() || distance(out.back(), p) >= minDistance))
             out.push_back(p);
     if (closed)
-        while (out.size() > 1 && distance(out.front(), out.back()) < minDistance) out.pop_back();
+        while (out.size() > 1 && distance(out.front(), out.back()) < minDistance)
+            out.pop_back();
     return out;
 }
 
@@ -130,11 +137,13 @@ std::vector<Vec2> convexHull(std::vector<Vec2> pts) {
     std::vector<Vec2> h(2 * pts.size());
     size_t k = 0;
     for (size_t i = 0; i < pts.size(); ++i) {
-        while (k >= 2 && cross(h[k - 1] - h[k - 2], pts[i] - h[k - 2]) <= 0) --k;
+        while (k >= 2 && cross(h[k - 1] - h[k - 2], pts[i] - h[k - 2]) <= 0)
+            --k;
         h[k++] = pts[i];
     }
     for (size_t i = pts.size() - 1, t = k + 1; i > 0; --i) {
-        while (k >= t && cross(h[k - 1] - h[k - 2], pts[i - 1] - h[k - 2]) <= 0) --k;
+        while (k >= t && cross(h[k - 1] - h[k - 2], pts[i - 1] - h[k - 2]) <= 0)
+            --k;
         h[k++] = pts[i - 1];
     }
     h.resize(k - 1);
@@ -174,7 +183,8 @@ void ShapeCollector::circle(Vec2 centre, float radius) {
 void ShapeCollector::polygon(const std::vector<Vec2>& outline) {
     std::vector<Vec2> mapped;
     mapped.reserve(outline.size());
-    for (Vec2 p : outline) mapped.push_back(toBody_(p));
+    for (Vec2 p : outline)
+        mapped.push_back(toBody_(p));
     auto pieces = convexPieces(mapped, b2_maxPolygonVertices);
     if (pieces.empty()) {
         problem = "polygon has no area";
@@ -182,7 +192,8 @@ void ShapeCollector::polygon(const std::vector<Vec2>& outline) {
     }
     for (auto& piece : pieces) {
         b2Vec2 v[b2_maxPolygonVertices];
-        for (size_t i = 0; i < piece.size(); ++i) v[i] = toB2(piece[i]);
+        for (size_t i = 0; i < piece.size(); ++i)
+            v[i] = toB2(piece[i]);
         b2PolygonShape s;
         s.Set(v, static_cast<int32>(piece.size()));
         polygons.push_back(s);
@@ -191,7 +202,8 @@ void ShapeCollector::polygon(const std::vector<Vec2>& outline) {
 
 void ShapeCollector::chain(const std::vector<Vec2>& points, bool oneSided) {
     std::vector<Vec2> mapped;
-    for (Vec2 p : points) mapped.push_back(toBody_(p));
+    for (Vec2 p : points)
+        mapped.push_back(toBody_(p));
     mapped = weldPoints(mapped, 2 * kMinEdge, false);
     if (mapped.size() < 2) {
         problem = "edge needs two distinct points";
@@ -201,7 +213,8 @@ void ShapeCollector::chain(const std::vector<Vec2>& points, bool oneSided) {
     // the left side, and both strips for a two-sided edge.
     auto add = [&](std::vector<Vec2> pts) {
         std::vector<b2Vec2> v;
-        for (Vec2 p : pts) v.push_back(toB2(p));
+        for (Vec2 p : pts)
+            v.push_back(toB2(p));
         b2Vec2 prev = v.front() + (v.front() - v[1]);
         b2Vec2 next = v.back() + (v.back() - v[v.size() - 2]);
         chains.push_back({std::move(v), prev, next});

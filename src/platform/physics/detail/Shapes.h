@@ -23,7 +23,7 @@ struct ShapeSink {
 
 /// Collects Box2D shapes in body coordinates, mapping each local point through `toBody`.
 class ShapeCollector : public ShapeSink {
-public:
+  public:
     ShapeCollector(std::function<Vec2(Vec2)> toBody, float radiusScale)
         : toBody_(std::move(toBody)), radiusScale_(radiusScale) {}
     void circle(Vec2 centre, float radius) override;
@@ -40,7 +40,7 @@ public:
     std::vector<Chain> chains;
     std::string problem; ///< why some of the outline was dropped ("" when none)
 
-private:
+  private:
     std::function<Vec2(Vec2)> toBody_;
     float radiusScale_;
 };

@@ -17,9 +17,12 @@ World* g_current = nullptr;
 
 b2BodyType bodyTypeOf(RigidbodyType2D t) {
     switch (t) {
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
-    default: return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+        return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+        return b2_staticBody;
+    default:
+        return b2_dynamicBody;
     }
 }
 
@@ -40,7 +43,9 @@ World::~World() {
     if (g_current == this) g_current = nullptr;
 }
 
-World* World::current() { return g_current; }
+World* World::current() {
+    return g_current;
+}
 
 void World::makeWorld() {
     world_ = std::make_unique<b2World>(toB2(settings_.gravity));
@@ -119,7 +124,8 @@ void World::removeBody(Rigidbody2D& rb) {
         rb.angularVelocity_ = s->body->GetAngularVelocity() * kRadToDeg;
     }
     std::vector<ColliderSlot*> riders = s->colliders;
-    for (ColliderSlot* cs : riders) detach(*cs);
+    for (ColliderSlot* cs : riders)
+        detach(*cs);
     destroyBody(*s);
     rb.slot_ = nullptr;
     eraseSlot(bodies_, s);
@@ -134,7 +140,8 @@ void World::removeBody(Rigidbody2D& rb) {
 BodySlot* World::bodyFor(Collider& c) {
     for (GameObject* o = &c.gameObject(); o; o = o->parent())
         for (auto& comp : o->components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->slot_) return rb->slot_;
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->slot_)
+                return rb->slot_;
     return nullptr;
 }
 
@@ -214,6 +221,8 @@ void World::removeCollider(Collider& c) {
     if (!cs) return;
     detach(*cs);
     contacts_.forget(cs);
+    for (ColliderSlot* other : cs->ignored)
+        std::erase(other->ignored, cs);
     c.slot_ = nullptr;
     eraseSlot(colliders_, cs);
 }
@@ -254,7 +263,9 @@ void World::createFixtures(ColliderSlot& cs) {
     const Transform& t = c.transform();
     Vec3 sc = t.lossyScale();
     ShapeCollector shapes(
-        [&](Vec2 local) { return toBodyLocal(bs, t.transformPoint({local.x, local.y, 0}).xy()); },
+        [&](Vec2 local) {
+            return toBodyLocal(bs, t.transformPoint({local.x, local.y, 0}).xy());
+        },
         std::max(std::fabs(sc.x), std::fabs(sc.y)));
     c.buildShape(shapes);
     if (!shapes.problem.empty())
@@ -269,8 +280,10 @@ void World::createFixtures(ColliderSlot& cs) {
         fd.shape = &shape;
         cs.fixtures.push_back(bs.body->CreateFixture(&fd));
     };
-    for (auto& s : shapes.circles) add(s);
-    for (auto& s : shapes.polygons) add(s);
+    for (auto& s : shapes.circles)
+        add(s);
+    for (auto& s : shapes.polygons)
+        add(s);
     for (auto& ch : shapes.chains) {
         b2ChainShape chain;
         chain.CreateChain(ch.vertices.data(), static_cast<int32>(ch.vertices.size()), ch.prev,
@@ -281,12 +294,32 @@ void World::createFixtures(ColliderSlot& cs) {
 
 void World::destroyFixtures(ColliderSlot& cs) {
     if (cs.body && cs.body->body)
-        for (b2Fixture* f : cs.fixtures) cs.body->body->DestroyFixture(f);
+        for (b2Fixture* f : cs.fixtures)
+            cs.body->body->DestroyFixture(f);
     cs.fixtures.clear();
 }
 
 bool World::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    return settings_.matrix.collides(slotOf(a)->layer, slotOf(b)->layer);
+    const ColliderSlot* sa = slotOf(a);
+    const ColliderSlot* sb = slotOf(b);
+    if (!settings_.matrix.collides(sa->layer, sb->layer)) return false;
+    return sa->ignored.empty() ||
+           std::find(sa->ignored.begin(), sa->ignored.end(), sb) == sa->ignored.end();
+}
+
+void World::ignorePair(ColliderSlot& a, ColliderSlot& b, bool ignore) {
+    if (&a == &b) return;
+    bool present = std::find(a.ignored.begin(), a.ignored.end(), &b) != a.ignored.end();
+    if (present == ignore) return;
+    if (ignore) {
+        a.ignored.push_back(&b);
+        b.ignored.push_back(&a);
+    } else {
+        std::erase(a.ignored, &b);
+        std::erase(b.ignored, &a);
+    }
+    for (b2Fixture* f : a.fixtures)
+        f->Refilter();
 }
 
 void World::SayGoodbye(b2Fixture* fixture) {
@@ -296,7 +329,8 @@ void World::SayGoodbye(b2Fixture* fixture) {
 void World::refilterLayers(int a, int b) {
     for (auto& cs : colliders_)
         if (cs->layer == a || cs->layer == b)
-            for (b2Fixture* f : cs->fixtures) f->Refilter();
+            for (b2Fixture* f : cs->fixtures)
+                f->Refilter();
 }
 
 // ---------------------------------------------------------------- engine hooks
@@ -306,7 +340,8 @@ void World::objectChanged(GameObject& o) {
         auto* c = dynamic_cast<Collider*>(comp.get());
         if (!c || !c->slot_ || c->slot_->layer == o.layer()) continue;
         c->slot_->layer = o.layer(); // contacts the matrix now forbids end in the next step
-        for (b2Fixture* f : c->slot_->fixtures) f->Refilter();
+        for (b2Fixture* f : c->slot_->fixtures)
+            f->Refilter();
     }
 }
 
@@ -324,8 +359,10 @@ void World::clearAll() {
     contacts_.clear();
     for (auto& s : bodies_)
         if (s->rb) s->rb->slot_ = nullptr;
-    for (auto& c : colliders_) c->collider->slot_ = nullptr;
-    for (auto& j : joints_) j->joint->slot_ = nullptr;
+    for (auto& c : colliders_)
+        c->collider->slot_ = nullptr;
+    for (auto& j : joints_)
+        j->joint->slot_ = nullptr;
     bodies_.clear();
     colliders_.clear();
     joints_.clear();
@@ -345,12 +382,15 @@ void World::freshWorld() {
             s->rb->angularVelocity_ = s->body->GetAngularVelocity() * kRadToDeg;
         }
     contacts_.clear();
-    for (auto& c : colliders_) c->fixtures.clear();
-    for (auto& j : joints_) j->handle = nullptr;
+    for (auto& c : colliders_)
+        c->fixtures.clear();
+    for (auto& j : joints_)
+        j->handle = nullptr;
     pendingJoints_.clear();
     world_.reset(); // frees every Box2D object without callbacks
     makeWorld();
-    for (auto& s : bodies_) createBody(*s);
+    for (auto& s : bodies_)
+        createBody(*s);
     for (auto& c : colliders_)
         if (c->body) createFixtures(*c);
     for (auto& s : bodies_) {

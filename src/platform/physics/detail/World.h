@@ -49,7 +49,8 @@ struct ColliderSlot {
     BodySlot* body = nullptr;
     std::vector<b2Fixture*> fixtures;
     int layer = 0;
-    uint32_t serial = 0; // creation order, for stable query results
+    uint32_t serial = 0;                // creation order, for stable query results
+    std::vector<ColliderSlot*> ignored; // colliders this one never touches (both ways)
 };
 
 struct JointSlot {
@@ -59,7 +60,7 @@ struct JointSlot {
 };
 
 class World : b2ContactFilter, b2DestructionListener {
-public:
+  public:
     explicit World(Engine& engine);
     ~World() override;
     /// The world of the current engine, or nullptr.
@@ -95,6 +96,8 @@ public:
     b2World& b2() { return *world_; }
     LayerMatrix& matrix() { return settings_.matrix; }
     void refilterLayers(int a, int b);
+    /// Makes two colliders ignore (or touch again) each other until either leaves the world.
+    void ignorePair(ColliderSlot& a, ColliderSlot& b, bool ignore);
     bool queriesHitTriggers = true;
     ContactBuffer& contacts() { return contacts_; }
     const std::vector<std::unique_ptr<BodySlot>>& bodies() const { return bodies_; }
@@ -107,7 +110,7 @@ public:
         return reinterpret_cast<ColliderSlot*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
     }
 
-private:
+  private:
     // b2ContactFilter / b2DestructionListener
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void SayGoodbye(b2Joint* joint) override;
@@ -145,10 +148,11 @@ private:
     std::vector<std::unique_ptr<ColliderSlot>> colliders_;
     std::vector<std::unique_ptr<JointSlot>> joints_;
     std::unordered_map<GameObject*, BodySlot*> staticBodies_;
-    std::vector<BodySlot*> constrained_;      // bodies with frozen axes
-    std::vector<BodySlot*> moving_;           // bodies with a pending move
-    std::vector<BodySlot*> written_;          // scratch: bodies written this step
-    std::vector<JointSlot*> pendingJoints_;   // wanted joints whose bodies are missing
+    std::vector<BodySlot*> constrained_;    // bodies with frozen axes
+    std::vector<BodySlot*> moving_;         // bodies with a pending move
+    std::vector<BodySlot*> written_;        // scratch: bodies written this step
+    std::vector<JointSlot*> pendingJoints_; // wanted joints whose bodies are missing
+    std::vector<JointSlot*> retrying_;      // scratch of retryPendingJoints
     struct Broken {
         Ref<Joint2D> joint;
         float force;

@@ -40,8 +40,8 @@ void World::beforeStep(float dt) {
         if (s->moveToPosition)
             b->SetLinearVelocity(toB2((s->moveTarget - fromB2(b->GetPosition())) / dt));
         if (s->moveToRotation)
-            b->SetAngularVelocity(deltaAngle(b->GetAngle() * kRadToDeg, s->moveAngle) *
-                                  kDegToRad / dt);
+            b->SetAngularVelocity(deltaAngle(b->GetAngle() * kRadToDeg, s->moveAngle) * kDegToRad /
+                                  dt);
         b->SetAwake(true);
     }
     for (BodySlot* s : constrained_) {
@@ -95,7 +95,8 @@ void World::writeTransforms() {
         written_.push_back(&s);
     }
     // After all writes: a parent written after its child changed the child's version too.
-    for (BodySlot* s : written_) s->version = s->transform->version();
+    for (BodySlot* s : written_)
+        s->version = s->transform->version();
 }
 
 void World::checkBreaks(float invDt) {
