@@ -1,5 +1,7 @@
 #pragma once
-// The level's goal manager: owns the level's goal and evaluates it at the end of a run.
+// The level's goal manager: owns the level's goal and evaluates it at the end of a run. The
+// concrete managers grade the run's distance (Level0GoalManager) or take the goal that the
+// level's mission props complete (Level1GoalManager).
 #include "platform/runtime/Reflect.h"
 #include "progression/LevelGoal.h"
 
@@ -9,7 +11,7 @@ struct RaceStats;
 
 class LevelGoalManager : public Component {
   public:
-    /// The scene's manager (set at creation).
+    /// The scene's manager (set at creation by every manager class).
     static inline Ref<LevelGoalManager> instance;
     LevelGoal goal;
 
@@ -19,8 +21,14 @@ class LevelGoalManager : public Component {
     virtual LevelGoal GetGoal(const LevelGoal& newGoal);
 
     void onCreate() override { instance.reset(this); }
+    void onDestroy() override {
+        if (instance.get() == this) instance.reset();
+    }
 
-    static void reflect(TypeBuilder<LevelGoalManager>& t) { t.field("goal", &LevelGoalManager::goal); }
+    template <class T> static void reflectGoal(TypeBuilder<T>& t) {
+        t.field("goal", &LevelGoalManager::goal);
+    }
+    static void reflect(TypeBuilder<LevelGoalManager>& t) { reflectGoal(t); }
 };
 
 } // namespace wr

@@ -8,8 +8,9 @@
 namespace wr {
 
 void CurrentScoreListener::onCreate() {
-    if (!CurrentScore) CurrentScore.reset(gameObject().getComponent<TextRenderer>());
+    if (!CurrentScore) CurrentScore.reset(gameObject().getComponent<UIText>());
     if (CurrentScore) CurrentScore->text = " 0";
+    if (!anim) anim.reset(gameObject().getComponent<Animator>());
     RegisterListener(this, EventID::OnPostScore, &CurrentScoreListener::OnPostScoreEvent);
 }
 
@@ -21,10 +22,15 @@ void CurrentScoreListener::OnPostScoreEvent(const EventParam& obj) {
     // 1. a free trial scores nothing
     if (LogicManager::instance()->isFreeTrial()) return;
     // 2. the points
-    if (auto points = obj.get<int32_t>())
+    if (auto points = obj.get<int32_t>()) {
         numScore += *points;
-    else
+        if (anim) {
+            anim->resetTrigger(kPointsTrigger);
+            anim->setTrigger(kPointsTrigger);
+        }
+    } else {
         numScore += 1;
+    }
     // 3. the text
     show();
 }

@@ -50,7 +50,7 @@ struct DamageEffectParameters {
     Color maxDamageColor{1, 0, 0, 1};        ///< tint at full damage
     Color normalLimbColor{0, 0, 0, 1};       ///< resting tint the damage tint starts from
     /// Damage percent to tint blend factor; also the fade time of the bones flash (seconds).
-    AnimationCurve colorLerpCurve = AnimationCurve::Linear(0, 0, 1, 1);
+    AnimationCurve colorLerpCurve{{{0, 0}, {1, 1}}, false};
 
     static void reflect(StructFields<DamageEffectParameters>& f) {
         using P = DamageEffectParameters;
@@ -70,9 +70,8 @@ struct LimbCollisionDamage {
     float damagePercent = 0;
 };
 
-using LimbCollisionEvent = std::function<void(const Collision& collision,
-                                              StickmanSkeletonLimb& limb,
-                                              const LimbCollisionDamage& damageInfo)>;
+using LimbCollisionEvent = std::function<void(
+    const Collision& collision, StickmanSkeletonLimb& limb, const LimbCollisionDamage& damageInfo)>;
 using LimbCollisionDamageEvent =
     std::function<void(const CollisionDamageArgs& args, StickmanSkeletonLimb& limb)>;
 using LimbBulletDamageEvent =

@@ -26,14 +26,14 @@ LimbHit EvaluateLimbHit(const Collision& collision, const DamageEffectParameters
     // 4. Damage percent; a tuning with max <= min counts every visible hit as full.
     hit.damagePercent = max > min ? (hit.limbDamage - min) / (max - min) : 1;
     // 5. Target tint.
-    hit.blend = params.colorLerpCurve.Evaluate(hit.damagePercent);
+    hit.blend = params.colorLerpCurve.evaluate(hit.damagePercent);
     hit.targetColor = lerp(params.normalLimbColor, params.maxDamageColor, clamp01(hit.blend));
     // 6. A light hit tints in slowly and fades fast; a full one flashes in and lingers.
     float p = hit.damagePercent;
-    hit.transitionIn = kTransitionInSeconds *
-                       std::clamp(1 - p, kTransitionInMinFactor, kTransitionInMaxFactor);
-    hit.transitionOut = kTransitionOutSeconds *
-                        std::clamp(2 * p, kTransitionOutMinFactor, kTransitionOutMaxFactor);
+    hit.transitionIn =
+        kTransitionInSeconds * std::clamp(1 - p, kTransitionInMinFactor, kTransitionInMaxFactor);
+    hit.transitionOut =
+        kTransitionOutSeconds * std::clamp(2 * p, kTransitionOutMinFactor, kTransitionOutMaxFactor);
     return hit;
 }
 

@@ -19,8 +19,10 @@ bool PhysicsUtils::LayerIsInLayerMask(int layer, uint32_t layerMask) {
 
 float PhysicsUtils::GetSignedAngle(Vec2 direction) {
     float angle = kUpDegrees - std::atan2(direction.y, direction.x) * kRadToDeg;
-    while (angle > 180) angle -= 360;
-    while (angle <= -180) angle += 360;
+    while (angle > 180)
+        angle -= 360;
+    while (angle <= -180)
+        angle += 360;
     return angle;
 }
 

@@ -1,8 +1,8 @@
 #include "stickman/PlayerController.h"
 
 #include "core/EventDispatcher.h"
-#include "stickman/RunLink.h"
 #include "stickman/PhysicsUtils.h"
+#include "stickman/RunLink.h"
 #include "stickman/StickmanPlayer.h"
 
 #include <algorithm>
@@ -21,8 +21,7 @@ void PlayerController::reflect(TypeBuilder<PlayerController>& t) {
 
 void PlayerController::onCreate() {
     RegisterListener(this, EventID::OnGetDirecArrow, &PlayerController::OnGetDirecArrowEvent);
-    RegisterListener(this, EventID::OnCarCollisionWall,
-                     &PlayerController::OnCarCollisionWallEvent);
+    RegisterListener(this, EventID::OnCarCollisionWall, &PlayerController::OnCarCollisionWallEvent);
     RegisterListener(this, EventID::OnOutCar, &PlayerController::OnOutCarEvent);
     stickman.reset(gameObject().getComponent<StickmanPlayer>());
 }
@@ -143,8 +142,8 @@ void PlayerController::setJump() {
     ArrowDirec = ArrowDirec.normalized();
     float a = PhysicsUtils::GetSignedAngle(ArrowDirec);
     // 3. Steep or backward launches push weakly; from 70 degrees on at full strength.
-    float factor = std::clamp(std::clamp(a, kMinJumpAngle, kMaxJumpAngle) / kFullJumpAngle, 0.0f,
-                              1.0f);
+    float factor =
+        std::clamp(std::clamp(a, kMinJumpAngle, kMaxJumpAngle) / kFullJumpAngle, 0.0f, 1.0f);
     // 4-5. Every body stops and leaves along the launch direction. The push is an impulse:
     // as a one-step force on bodies of 1 kg it would change their speed by under 0.3 units a
     // second, less still in the slow motion that follows a wall hit, and throw nobody.

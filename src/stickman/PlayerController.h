@@ -3,6 +3,7 @@
 // the vehicle and its release; the throw-out on a wall hit; leaving the vehicle; and the
 // whole-body operations the vehicle, skills and traps use.
 #include "core/EventParam.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"

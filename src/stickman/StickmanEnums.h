@@ -32,6 +32,6 @@ enum class StickmanPlayerState : int32_t { alive = 0, dead = 1 };
 WR_ENUM_NAMES(wr::DamageType, "collision", "bullet", "other");
 WR_ENUM_NAMES(wr::PhysicsLimbType, "none", "root", "child");
 WR_ENUM_NAMES(wr::JointsFrequencyState, "weak_4_joint", "weak_3_joint", "weak_2_joint",
-              "weak_1_joint", "weak_0_joint", "default_joint", "strong_0_joint",
-              "strong_1_joint", "strong_2_joint");
+              "weak_1_joint", "weak_0_joint", "default_joint", "strong_0_joint", "strong_1_joint",
+              "strong_2_joint");
 WR_ENUM_NAMES(wr::StickmanPlayerState, "alive", "dead");

@@ -25,8 +25,9 @@ void StickmanPhysicsController::onCreate() {
 
 void StickmanPhysicsController::onDestroy() {
     if (auto* bus = EventDispatcher::InstanceIfExist())
-        bus->RemoveListener(EventID::OnChangeSkins,
-                            EventListener::bind(this, &StickmanPhysicsController::OnChangeSkinEvent));
+        bus->RemoveListener(
+            EventID::OnChangeSkins,
+            EventListener::bind(this, &StickmanPhysicsController::OnChangeSkinEvent));
 }
 
 void StickmanPhysicsController::OnChangeSkinEvent(const EventParam& obj) {
@@ -72,8 +73,10 @@ void StickmanPhysicsController::GetLimbCollisionDamage(const CollisionDamageArgs
     // 3. A visible hit tints a free skin and flashes its bones.
     if (hit.visible) {
         if (isFreeSkin) {
-            Color current = limb.spriteRenderer ? limb.spriteRenderer->color : params.normalLimbColor;
-            limb.DamageColorAnimation(current, hit.targetColor, hit.transitionIn, hit.transitionOut);
+            Color current =
+                limb.spriteRenderer ? limb.spriteRenderer->color : params.normalLimbColor;
+            limb.DamageColorAnimation(current, hit.targetColor, hit.transitionIn,
+                                      hit.transitionOut);
             if (!isDisPlaybones) flashBones(hit.blend);
         }
         if (OnLimbCollision) OnLimbCollision(args.collision, limb, hit.record(params));
@@ -106,11 +109,11 @@ Routine StickmanPhysicsController::clearBonesFlag() {
 Routine StickmanPhysicsController::cameraZoom() {
     if (iszoomping) co_return;
     iszoomping = true;
-    RiderCamera::EaseViewSize(kZoomViewSize, kZoomEaseSeconds, CameraEase::Linear);
+    RiderCamera::EaseViewSize(kZoomViewSize, kZoomEaseSeconds, EaseType::Linear);
     co_await Wait::realSeconds(kZoomHoldSeconds);
     iszoomping = false;
     float normalSize = StorageLocal::instance() ? StorageLocal::instance()->SizeCamera() : 0;
-    RiderCamera::EaseViewSize(normalSize, kZoomEaseSeconds, CameraEase::Linear);
+    RiderCamera::EaseViewSize(normalSize, kZoomEaseSeconds, EaseType::Linear);
 }
 
 WR_REGISTER_COMPONENT(StickmanPhysicsController);

@@ -91,7 +91,8 @@ void StickmanPhysicsLimb::onCollisionBegin(const Collision& collision) {
         float strength = kWallChairDamagePerSpeed * collision.relativeVelocity.length();
         PostEvent(this, EventID::OnGetDameWhenPlayerCollisionWallChair, EventParam(strength));
         if (_PlayerCtrl) _PlayerCtrl->setConnectHingleJoin2D();
-        if (auto* slow = SlowmotionManager::instance()) slow->CreateSlowmotion(kWallChairSlowmotion);
+        if (auto* slow = SlowmotionManager::instance())
+            slow->CreateSlowmotion(kWallChairSlowmotion);
     }
 }
 
@@ -128,11 +129,11 @@ bool StickmanPhysicsLimb::DamageColorAnimation(Color startColor, Color finalColo
                                                float transitionIn, float transitionOut) {
     if (isRunning(damageColorAnimation) || destroyColorAnimation) return false;
     Ref<StickmanPhysicsLimb> self(this);
-    damageColorAnimation = startRoutine(DamageColorFade(
-        spriteRenderer, startColor, finalColor, transitionIn, transitionOut, normalLimbColor,
-        [self] {
-            if (self) self->damageColorAnimation = {};
-        }));
+    damageColorAnimation =
+        startRoutine(DamageColorFade(spriteRenderer, startColor, finalColor, transitionIn,
+                                     transitionOut, normalLimbColor, [self] {
+                                         if (self) self->damageColorAnimation = {};
+                                     }));
     return true;
 }
 
@@ -140,8 +141,8 @@ void StickmanPhysicsLimb::DestroyColorAnimation(Color finalColor, float delay, f
     if (destroyColorAnimation) return;
     if (damageColorAnimation) stopRoutine(damageColorAnimation);
     damageColorAnimation = {};
-    destroyColorAnimation = startRoutine(DestroyColorFade(spriteRenderer, finalColor, delay,
-                                                          destroyTime));
+    destroyColorAnimation =
+        startRoutine(DestroyColorFade(spriteRenderer, finalColor, delay, destroyTime));
 }
 
 WR_REGISTER_COMPONENT(StickmanPhysicsLimb);

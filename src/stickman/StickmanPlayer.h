@@ -40,7 +40,7 @@ class StickmanPlayer : public Component {
     static constexpr float kHitOffsetDelay = 0.25f;
     static constexpr float kHitOffsetSeconds = 0.5f;
 
-    std::vector<StickmanPhysicsLimb*> PhysicLimbs;
+    std::vector<Ref<StickmanPhysicsLimb>> PhysicLimbs;
     float _health = 0;
     StickmanPlayerState playerState = StickmanPlayerState::alive;
     Ref<PlayerController> _PlayerCtrl;
