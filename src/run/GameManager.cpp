@@ -239,9 +239,13 @@ void GameManager::UnPause() {
 
 void GameManager::SetCountimeEndGame(bool isEnable) {
     if (GUIManager* g = gui(); g && g->CountimeEndGamePn) g->CountimeEndGamePn->setActive(isEnable);
-    if (countdown_) stopRoutine(countdown_);
-    countdown_ = {};
-    if (isEnable && endCountdownSeconds > 0) countdown_ = startRoutine(countdownToEnd());
+    // The resting rider asks again every frame: a running countdown keeps running.
+    if (isEnable && !countdown_ && endCountdownSeconds > 0)
+        countdown_ = startRoutine(countdownToEnd());
+    if (!isEnable && countdown_) {
+        stopRoutine(countdown_);
+        countdown_ = {};
+    }
 }
 
 Routine GameManager::countdownToEnd() {

@@ -1,6 +1,5 @@
 #include "stickman/ColorAnimations.h"
 
-#include "core/CoroutineManager.h"
 #include "platform/runtime/Engine.h"
 
 namespace wr {
@@ -14,14 +13,18 @@ void setColor(const Ref<SpriteRenderer>& sprite, Color c) {
     if (sprite) sprite->color = c;
 }
 
-/// One blend from `from` to `to` over `seconds` of game time, a frame at a time. A length of
-/// zero or less (a curve key below zero) ends at once instead of never.
+/// One blend from `from` to `to` over `seconds` of game time, a frame at a time: test, set the
+/// colour, step by the frame time, wait a frame. A length of zero or less (a curve key below
+/// zero) ends at once instead of never. (The loop is written out rather than handed to the
+/// timed-action runner as callbacks: a callback holding the sprite reference inside the awaited
+/// expression is destroyed twice by GCC 12 when the routine is stopped while suspended.)
 Routine blend(Ref<SpriteRenderer> sprite, Color from, Color to, float seconds) {
     if (!(seconds > 0)) co_return;
-    co_await CoroutineManager::whileLoop(
-        0, [](float x) { return x < 1; },
-        [seconds](float x) { return x + engine().time().deltaTime / seconds; },
-        [sprite, from, to](float x) { setColor(sprite, lerp(from, to, clamp01(x))); });
+    for (float x = 0; x < 1;) {
+        setColor(sprite, lerp(from, to, clamp01(x)));
+        x += engine().time().deltaTime / seconds;
+        co_await Wait::frames(1);
+    }
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "stickman/StickmanPlayer.h"
 
-#include "core/CoroutineManager.h"
 #include "core/EventDispatcher.h"
 #include "economy/LogicManager.h"
 #include "economy/SettingsKeys.h"
@@ -239,12 +238,11 @@ Routine StickmanPlayer::offsetRoutine(Vec2 endOffset, float delay, float duratio
     co_await Wait::realSeconds(delay);
     if (!(duration > 0)) co_return;
     // Each step starts from the offset as it is now, so it closes in on the end offset.
-    co_await CoroutineManager::whileLoop(
-        0, [](float x) { return x < 1; },
-        [duration](float x) { return x + wr::engine().time().deltaTime / duration; },
-        [endOffset](float x) {
-            RiderCamera::SetOverallOffset(lerp(RiderCamera::OverallOffset(), endOffset, x));
-        });
+    for (float x = 0; x < 1;) {
+        RiderCamera::SetOverallOffset(lerp(RiderCamera::OverallOffset(), endOffset, x));
+        x += engine().time().deltaTime / duration;
+        co_await Wait::frames(1);
+    }
 }
 
 WR_REGISTER_COMPONENT(StickmanPlayer);

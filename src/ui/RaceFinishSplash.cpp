@@ -82,7 +82,7 @@ void RaceFinishSplash::ShowRaceStats(const RaceStats& Stats) {
     setText(maxDistanceValueText, metresText(Stats.maxDistance));
     setText(fracturesCountValueText, std::to_string(Stats.fracturesCount));
     setText(TxtCuxtomBonus, percentText(Stats.percentCar));
-    setText(levelGoalRewardText, "+0");
+    if (!isCarculatedStats) setText(levelGoalRewardText, "+0"); // a written goal line stays
     setText(txtX2, std::to_string(Stats.totalMoneyEarnfinal));
     if (counting_) stopRoutine(counting_);
     counting_ = startRoutine(countGold(Stats.totalMoneyEarnfinal));

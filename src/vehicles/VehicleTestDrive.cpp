@@ -1,6 +1,6 @@
 #include "vehicles/VehicleTestDrive.h"
 
-#include "platform/runtime/Engine.h"
+#include "platform/runtime/Log.h"
 #include "run/GameManager.h"
 #include "vehicles/SimpleCarController.h"
 
@@ -9,20 +9,26 @@ namespace wr {
 WR_REGISTER_COMPONENT(VehicleTestDrive);
 
 void VehicleTestDrive::reflect(TypeBuilder<VehicleTestDrive>& t) {
-    t.field("Car", &VehicleTestDrive::Car).field("holdThrottle", &VehicleTestDrive::holdThrottle);
+    t.field("Car", &VehicleTestDrive::Car)
+        .field("Player", &VehicleTestDrive::Player)
+        .field("holdThrottle", &VehicleTestDrive::holdThrottle);
 }
 
 void VehicleTestDrive::onStart() {
-    GameManager::setIsInMenu(false);
-    if (GameManager* gm = GameManager::_instance.get()) {
-        gm->setGameState(GameState::gameplay);
-        if (!gm->_bridge) gm->_bridge = engine().findWithTag("Bridge");
+    GameManager* gm = GameManager::_instance.get();
+    if (!gm) {
+        logError(gameObject().path() + ": VehicleTestDrive: the scene has no GameManager");
+        return;
     }
-    if (Car) Car->SetLayerBrokenSpecialCar();
+    gm->Car = Car;
+    gm->Player = Player;
+    gm->Intitial();
+    gm->StartPlayerGame();
 }
 
 void VehicleTestDrive::onUpdate() {
-    if (Car && !Car->GetIsDeath()) Car->setGasing(holdThrottle);
+    auto* car = Car ? Car->getComponent<SimpleCarController>() : nullptr;
+    if (car && !car->GetIsDeath()) car->setGasing(holdThrottle);
 }
 
 } // namespace wr

@@ -1,16 +1,16 @@
 #pragma once
-// Drives a vehicle in the vehicle test scenes: puts the run in play outside the menu, prepares
-// the special parts as a run start does, and holds the throttle until the vehicle is dead.
+// Drives a vehicle in the vehicle test scenes: hands the vehicle and the rider to the run
+// controller, sets the run up and starts play as the run button does, then holds the throttle
+// until the vehicle is dead.
 #include "platform/runtime/Reflect.h"
 
 namespace wr {
 
-class SimpleCarController;
-
 class VehicleTestDrive : public Component {
   public:
-    Ref<SimpleCarController> Car; ///< the vehicle to drive
-    bool holdThrottle = true;     ///< keep the throttle held while the vehicle is alive
+    Ref<GameObject> Car;      ///< the vehicle to drive
+    Ref<GameObject> Player;   ///< the rider (optional)
+    bool holdThrottle = true; ///< keep the throttle held while the vehicle is alive
 
     static void reflect(TypeBuilder<VehicleTestDrive>& t);
 

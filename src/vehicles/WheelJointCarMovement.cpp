@@ -44,8 +44,14 @@ void WheelJointCarMovement::initialize(const CarsInfoObjectsAble* cars) {
 }
 
 void WheelJointCarMovement::setMotorBack() {
+    JointMotor2D motor = motorBack;
+    const float step = engine().time().fixedDeltaTime;
+    if (step > 0) {
+        const float reachable = kMaxWheelTurnPerStep / step;
+        motor.motorSpeed = std::clamp(motor.motorSpeed, -reachable, reachable);
+    }
     for (auto& joint : wheelJoints)
-        if (joint) joint->setMotor(motorBack);
+        if (joint) joint->setMotor(motor);
 }
 
 float WheelJointCarMovement::slopeOf(float localDegrees) {

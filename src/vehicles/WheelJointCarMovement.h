@@ -19,6 +19,11 @@ class WheelJointCarMovement : public Component {
     static constexpr float kTorquePerInput = 3.0f * std::numbers::pi_v<float>;
     /// Motor speed change per second per unit of gravity and sine of the tilt.
     static constexpr float kSlopePull = 80.0f;
+    /// The physics world turns a body by less than a quarter turn per step. A motor asked to
+    /// spin its wheel faster pulls on the body with its full torque every step and flips the
+    /// vehicle, so the joints get at most this much (degrees per step); `motorBack` keeps the
+    /// drive's own speed.
+    static constexpr float kMaxWheelTurnPerStep = 88.0f;
 
     std::vector<Ref<WheelJoint2D>> wheelJoints; ///< every wheel joint on this object
     Ref<GameObject> centerOfMass;               ///< its local position becomes the body's centre
@@ -47,7 +52,8 @@ class WheelJointCarMovement : public Component {
 
     /// Takes the drive tuning of a vehicle record, then applies the motor to every wheel.
     void initialize(const CarsInfoObjectsAble* cars);
-    /// Assigns `motorBack` to every wheel joint (switching its motor on).
+    /// Assigns `motorBack` to every wheel joint (switching its motor on), its speed held to
+    /// what a wheel can turn in one physics step.
     void setMotorBack();
 
     /// The tilt in -180..180 for a local z rotation in degrees (any range).

@@ -24,7 +24,7 @@ TEST(PhysicsUtils, LayerMaskTestsTheLayerModulo32) {
         int layer;
         uint32_t mask;
         bool in;
-    } cases[] = {{9, 1u << 9, true}, {41, 1u << 9, true}, {10, 1u << 9, false},
+    } cases[] = {{9, 1u << 9, true}, {41, 1u << 9, true},  {10, 1u << 9, false},
                  {0, 1u, true},      {31, 1u << 31, true}, {8, ~(1u << 8), false}};
     for (auto& c : cases)
         EXPECT_EQ(PhysicsUtils::LayerIsInLayerMask(c.layer, c.mask), c.in) << c.layer;
@@ -34,7 +34,7 @@ TEST(PhysicsUtils, SignedAngleFromStraightUp) {
     struct Case {
         Vec2 dir;
         float degrees;
-    } cases[] = {{{1, 0}, 90}, {{0, 1}, 0}, {{-1, 0}, -90}, {{0, -1}, 180},
+    } cases[] = {{{1, 0}, 90}, {{0, 1}, 0},    {{-1, 0}, -90},   {{0, -1}, 180},
                  {{1, 1}, 45}, {{-1, 1}, -45}, {{-1, -1}, -135}, {{3, -3}, 135}};
     for (auto& c : cases)
         EXPECT_NEAR(PhysicsUtils::GetSignedAngle(c.dir), c.degrees, 1e-4f)
@@ -53,10 +53,10 @@ TEST(LimbHitEvaluation, ThresholdPercentTintAndTimings) {
         bool visible;
         float percent, in, out, red;
     } cases[] = {
-        {4, false, 0, 0, 0, 0},            // D 20, L 100: at the threshold, nothing shows
+        {4, false, 0, 0, 0, 0},                // D 20, L 100: at the threshold, nothing shows
         {4.8f, true, 0.1f, 0.09f, 0.3f, 0.1f}, // L 120
-        {8, true, 0.5f, 0.05f, 0.6f, 0.5f},   // L 200
-        {16, true, 1.5f, 0.03f, 0.9f, 1},   // L 400: past full, the blend factor is clamped
+        {8, true, 0.5f, 0.05f, 0.6f, 0.5f},    // L 200
+        {16, true, 1.5f, 0.03f, 0.9f, 1},      // L 400: past full, the blend factor is clamped
     };
     for (auto& c : cases) {
         LimbHit hit = EvaluateLimbHit(contactAt({0, c.speed}), p);

@@ -1,8 +1,7 @@
 #pragma once
 // A run in play with the shipped rider: an engine with a fixed 0.02 s frame (one physics step
 // per frame), the run controller in `gameplay`, run statistics, the interface hub with its
-// countdown panel, and the rider template placed far from everything. Helpers throw a ball at
-// a limb at an exact speed.
+// countdown panel, and the rider template placed far from everything.
 #include "core/EventDispatcher.h"
 #include "economy/LogicManager.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -52,9 +51,13 @@ class RiderTest : public ::testing::Test {
     void TearDown() override { engine_.reset(); }
 
     /// Spawns `templ` at `at`, caches it in the run controller and starts play.
-    GameObject& spawnRider(Vec3 at = kFarAway, const char* templ = "Player/Player") {
+    GameObject& spawnRider(Vec3 at = kFarAway, const char* templ = "Player/Player",
+                           bool still = false) {
         rider_ = engine_->instantiate(Template{templ}, at, Quat{});
         EXPECT_NE(rider_, nullptr);
+        if (still)
+            for (auto* rb : rider_->getComponentsInChildren<Rigidbody2D>(true))
+                rb->setBodyType(RigidbodyType2D::Kinematic);
         gm_->Player.reset(rider_);
         gm_->_PlayerCtrl.reset(rider_->getComponent<PlayerController>());
         gm_->_StickmanPlayer.reset(rider_->getComponent<StickmanPlayer>());
@@ -64,10 +67,7 @@ class RiderTest : public ::testing::Test {
     }
     /// Spawns the rider held still in the air (kinematic), so a limb's speed is exactly 0.
     GameObject& spawnStillRider(Vec3 at = kFarAway) {
-        spawnRider(at);
-        ctrl().setIsKillnematicAll(true);
-        ctrl().SetOffVelocity();
-        return *rider_;
+        return spawnRider(at, "Player/Player", true);
     }
 
     PlayerController& ctrl() { return *rider_->getComponent<PlayerController>(); }
@@ -90,20 +90,6 @@ class RiderTest : public ::testing::Test {
         return o.transform().transformPoint(Vec3(c ? c->offset() : Vec2{}));
     }
 
-    /// Throws a ball (no gravity) from 1 unit away at the limb's centre along `dir` at `speed`,
-    /// runs frames until it has touched and removes it.
-    void throwBall(const std::string& path, Vec2 dir, float speed) {
-        Vec3 target = limbCentre(path);
-        GameObject& ball = engine_->createObject("Ball");
-        ball.transform().setPosition(target - Vec3(dir * 1.0f));
-        auto& rb = ball.addComponent<Rigidbody2D>();
-        rb.setGravityScale(0);
-        ball.addComponent<CircleCollider2D>().setRadius(0.1f);
-        rb.setVelocity(dir * speed);
-        engine_->runFrames(static_cast<long>(1.0f / (speed * kStep)) + 2);
-        engine_->destroy(ball);
-        engine_->frame();
-    }
     /// Runs frames for `seconds` of time (real and game alike at time scale 1).
     void runSeconds(float seconds) {
         engine_->runFrames(static_cast<long>(seconds / kStep + 0.5f));

@@ -17,9 +17,12 @@ ROOT = os.getcwd()
 SPRITES = os.path.join(ROOT, 'resources', 'sprites', 'vehicles')
 TEMPLATES = os.path.join(ROOT, 'resources', 'Car', 'CarPrebs')
 PPU = 100  # sprite units per world unit
+# The drawings below are made at half size; every vehicle is built at this scale so that the
+# rider (about 4.3 units tall standing, 2.3 from hip to head seated) fits its seat.
+S = 2.0
 
 INK = '#2B2D42'
-GLASS = '#BDE0FE8C'
+GLASS = '#BDE0FE66'
 GLASS_EDGE = '#8ECAE6'
 CHROME = '#D9DEE5'
 STEEL = '#8D99AE'
@@ -32,9 +35,16 @@ WHITE = '#F8F9FA'
 
 SMOKE = 'Car/CarPrebs/Parts/ExhaustSmoke'
 
-# Sorting orders on the "Player" layer: things behind the rider are negative, the rider is
-# expected at 0..19, the body around it from 20 up.
+# Sorting: the seated rider draws on the "Default" layer at orders 8..17 and moves to "Player"
+# when thrown. Parts with a negative order sit behind the rider: they go to "Default" at orders
+# 1..7 (-20 is the farthest back). The body around the rider is on "Player" from 20 up.
 BEHIND, GLASS_ORDER, FRAME, PANEL, TRIM, WHEEL = -10, 21, 22, 24, 26, 30
+
+
+def sorting(order):
+    if order < 0:
+        return 'Default', max(1, min(7, 1 + (order + 20) * 6 // 19))
+    return 'Player', order
 
 
 # ------------------------------------------------------------------ geometry helpers
@@ -266,7 +276,40 @@ def box_child(name, x0, y0, x1, y1, tag=None, trigger=False):
     return obj(name, (cx, cy), [c], tag=tag)
 
 
+def scale_shape(sh, k):
+    out = dict(sh)
+    sp = lambda p: (p[0] * k, p[1] * k)
+    if sh['type'] in ('polygon', 'line'):
+        out['points'] = [sp(p) for p in sh['points']]
+    if sh['type'] == 'circle':
+        out['center'] = sp(sh['center'])
+    if sh['type'] == 'capsule':
+        out['a'], out['b'] = sp(sh['a']), sp(sh['b'])
+    if 'radius' in sh:
+        out['radius'] = sh['radius'] * k
+    if 'width' in sh:
+        out['width'] = sh['width'] * k
+    if 'stroke' in sh:
+        out['stroke'] = dict(sh['stroke'], width=sh['stroke']['width'] * k)
+    return out
+
+
+def scale_vehicle(v, k):
+    sp = lambda p: (p[0] * k, p[1] * k)
+    for p in v.parts:
+        p.shapes = [scale_shape(sh, k) for sh in p.shapes]
+    for w in v.wheels:
+        w.x, w.y, w.r = w.x * k, w.y * k, w.r * k
+    v.body = [sp(p) for p in v.body]
+    v.chair = [(n, a * k, b * k, c * k, d * k) for (n, a, b, c, d) in v.chair]
+    v.walls = [(n, a * k, b * k, c * k, d * k) for (n, a, b, c, d) in v.walls]
+    if v.outcar:
+        v.outcar = tuple(x * k for x in v.outcar)
+    v.spawn, v.arrow, v.com, v.exhaust = sp(v.spawn), sp(v.arrow), sp(v.com), sp(v.exhaust)
+
+
 def build(v):
+    scale_vehicle(v, S)
     sprite_dir = v.name
     children = []
     tiers = {0: [], 1: [], 2: [], 'special': []}
@@ -275,18 +318,20 @@ def build(v):
         xs, ys = [q[0] for q in pts], [q[1] for q in pts]
         ox, oy = round((min(xs) + max(xs)) / 2, 3), round((min(ys) + max(ys)) / 2, 3)
         write_sprite(f'{sprite_dir}/{p.name}', p.shapes, ox, oy)
+        layer, order = sorting(p.order)
         children.append(obj(p.name, (ox, oy), [{
             'type': 'SpriteRenderer', 'sprite': f'vehicles/{sprite_dir}/{p.name}',
-            'sortingLayerName': 'Player', 'sortingOrder': p.order}]))
+            'sortingLayerName': layer, 'sortingOrder': order}]))
         if p.tier is not None:
             tiers[p.tier].append(p.name)
     for w in v.wheels:
         write_sprite(f'{sprite_dir}/{w.name}', wheel_shapes(w.r, w.look), 0, 0)
+        layer, order = sorting(v.wheel_order)
         children.append(obj(w.name, (w.x, w.y), [
             {'type': 'Rigidbody2D', 'mass': w.mass, 'angularDrag': 0.05},
             {'type': 'CircleCollider2D', 'radius': w.r, 'friction': w.friction, 'density': 1},
             {'type': 'SpriteRenderer', 'sprite': f'vehicles/{sprite_dir}/{w.name}',
-             'sortingLayerName': 'Player', 'sortingOrder': v.wheel_order}]))
+             'sortingLayerName': layer, 'sortingOrder': order}]))
     for (name, x0, y0, x1, y1) in v.chair:
         children.append(box_child(name, x0, y0, x1, y1, tag='WallChair'))
     for (name, x0, y0, x1, y1) in v.walls:
@@ -390,8 +435,11 @@ def car(v, c):
         cage = c.get('cage', BLACK)
         v.add('Windshield', poly(bar((c3 - 0.08, yb + 0.04), (c2 - 0.02, yr - 0.28), 0.07), GLASS_EDGE, None), 1, GLASS_ORDER)
         v.add('APillar', poly(bar((c3 + 0.02, yb + 0.02), (c2 + 0.02, yr - 0.26), 0.08), col), 'special', FRAME)
-        v.add('Roof', [poly(bar((c1 - 0.02, yb), (c1 + 0.12, yr), 0.08), cage),
-                       poly(bar((c1 + 0.1, yr - 0.02), (c2 - 0.1, yr - 0.1), 0.07), cage)], 'special', FRAME)
+        if c.get('cage_top', True):
+            v.add('Roof', [poly(bar((c1 - 0.02, yb), (c1 + 0.12, yr), 0.08), cage),
+                           poly(bar((c1 + 0.1, yr - 0.02), (c2 - 0.1, yr - 0.1), 0.07), cage)], 'special', FRAME)
+        else:
+            v.add('Roof', poly(bar((c1 - 0.02, yb), (c1 + 0.08, yr), 0.1), cage), 'special', FRAME)
         v.add('RollBar', poly(bar((c1 + 0.45, yb), (c1 + 0.5, yr - 0.05), 0.07), cage), 2, FRAME)
         v.add('Canvas', poly([(c0 - 0.02, yb + 0.02), (c1 + 0.05, yb + 0.02), (c1 + 0.1, yr - 0.32),
                               (c0 + 0.05, yr - 0.45)], shade(col, 0.6)), 2, BEHIND - 3)
@@ -432,16 +480,17 @@ def car(v, c):
                       poly(rrect(c3 - 0.05, ys + 0.04, xf - 0.3, yb - 0.12, 0.06), '#6C757D')], 2, BEHIND - 2)
     # --- the body's own collider: lower body with the cabin floor dropped for the rider
     fl = c['floor']
+    dash = max(c3 - 0.45, seat_x + 0.66)
     v.body = [(xr, ys + 0.1), (xr + 0.1, ys), (xf - 0.1, ys), (xf + 0.08, ys + 0.12), (xf + 0.08, top(xf) - 0.02),
-              (xf - 0.3, top(xf - 0.3)), (c3 - 0.3, yb + 0.02), (c3 - 0.3, fl), (seat_x - 0.34, fl), (seat_x - 0.34, yb),
-              (xr + 0.2, top(xr + 0.2)), (xr, top(xr))]
+              (xf - 0.3, top(xf - 0.3)), (dash + 0.15, yb + 0.02), (dash + 0.15, fl), (seat_x - 0.34, fl),
+              (seat_x - 0.34, yb), (xr + 0.2, top(xr + 0.2)), (xr, top(xr))]
     v.chair = [('Seat', seat_x - 0.3, seat_y - 0.12, seat_x + 0.2, seat_y - 0.02),
                ('SeatRest', seat_x - 0.34, seat_y - 0.02, seat_x - 0.22, seat_y + 0.5)]
-    v.walls = [('DashWall', c3 - 0.45, yb + 0.02, c3 - 0.3, yb + 0.55)]
-    v.outcar = (seat_x - 0.4, fl, c3 - 0.1, yr + 0.15)
-    v.spawn = (seat_x, seat_y + 0.05)
+    v.walls = [('DashWall', dash, max(yb, seat_y) + 0.12, dash + 0.15, max(yb, seat_y) + 0.7)]
+    v.outcar = (seat_x - 0.4, fl, c3 - 0.1, max(yr, seat_y + 1.2) + 0.15)
+    v.spawn = (seat_x, seat_y)
     v.arrow = (seat_x + 0.3, yr + 0.55)
-    v.com = (0.1, ys + 0.12)
+    v.com = (0.1, min(wr[1], wf[1]))  # at the axles: a low centre keeps the nose down
     v.exhaust = (xr - 0.14, ys + 0.02)
     for name, (x, y, r) in (('WheelBack', wr), ('WheelFront', wf)):
         v.wheels.append(Wheel(name, x, y, r, c['wheel_mass'], c['freq'], 0.7, c.get('look', 'car')))
@@ -450,14 +499,15 @@ def car(v, c):
 def standart():
     v = Vehicle('Standart', '01_Standart', 'Car/Carinfo/01_Standart', 40)
     car(v, dict(color='#E63946', rear=-2.1, front=2.1, sill=-0.38, belt=0.2, hood=0.14, trunk=0.18,
-                roof=1.0, cabin=(-1.25, -0.8, 0.32, 0.95), wheels=((-1.32, -0.4, 0.42), (1.36, -0.4, 0.42)),
-                doors=(-0.85, -0.02, 0.85), seat=(-0.35, -0.1), floor=-0.22, wheel_mass=4, freq=5))
+                roof=1.36, cabin=(-1.5, -1.05, 0.45, 1.08), wheels=((-1.32, -0.4, 0.42), (1.36, -0.4, 0.42)),
+                doors=(-0.95, 0.0, 0.95), seat=(-0.5, 0.2), floor=-0.32, wheel_mass=4, freq=5))
     col = '#E63946'
-    v.add('Antenna', [line([(-1.55, 0.24), (-1.9, 0.85)], 3, BLACK), circ((-1.9, 0.85), 0.03, BLACK, None)], 0, TRIM)
-    v.add('Spoiler', poly([(-2.08, 0.22), (-1.8, 0.24), (-1.78, 0.32), (-2.1, 0.3)], shade(col, 0.78)), 0, TRIM)
+    v.add('Antenna', [line([(-1.6, 0.22), (-1.95, 0.85)], 3, BLACK), circ((-1.95, 0.85), 0.03, BLACK, None)], 0, TRIM)
+    v.add('Spoiler', [line([(-1.98, 0.16), (-1.98, 0.27)], 4, BLACK),
+                      poly([(-2.14, 0.26), (-1.78, 0.27), (-1.76, 0.33), (-2.12, 0.32)], shade(col, 0.78))], 0, TRIM)
     v.add('Stripe', poly([(-1.95, 0.02), (1.95, 0.02), (1.95, 0.07), (-1.95, 0.07)], WHITE, None), 1, TRIM)
-    v.add('RoofRack', [line([(-0.75, 1.09), (0.3, 1.09)], 5, BLACK),
-                       line([(-0.6, 1.05), (-0.6, 1.09)], 5, BLACK), line([(0.15, 1.05), (0.15, 1.09)], 5, BLACK)],
+    v.add('RoofRack', [line([(-0.95, 1.47), (0.35, 1.47)], 5, BLACK),
+                       line([(-0.75, 1.41), (-0.75, 1.47)], 5, BLACK), line([(0.15, 1.41), (0.15, 1.47)], 5, BLACK)],
           'special', FRAME)
     return v
 
@@ -465,10 +515,10 @@ def standart():
 def suv():
     v = Vehicle('SUV', '02_SUV', 'Car/Carinfo/02_SUV', 50)
     car(v, dict(color='#2A9D8F', rear=-2.2, front=2.15, sill=-0.28, belt=0.45, hood=0.38, trunk=0.45,
-                roof=1.2, cabin=(-2.05, -1.95, 0.45, 1.05), wheels=((-1.4, -0.35, 0.5), (1.42, -0.35, 0.5)),
-                doors=(-0.95, 0.05, 0.95), seat=(-0.25, 0.02), floor=-0.1, wheel_mass=5, freq=4.5))
-    v.add('RoofRack', [line([(-1.9, 1.32), (0.35, 1.32)], 6, BLACK)] +
-          [line([(x, 1.25), (x, 1.32)], 5, BLACK) for x in (-1.7, -0.7, 0.25)], 'special', FRAME)
+                roof=1.62, cabin=(-2.05, -1.95, 0.55, 1.15), wheels=((-1.4, -0.35, 0.5), (1.42, -0.35, 0.5)),
+                doors=(-0.95, 0.05, 0.95), seat=(-0.35, 0.42), floor=-0.12, wheel_mass=5, freq=4.5))
+    v.add('RoofRack', [line([(-1.9, 1.74), (0.45, 1.74)], 6, BLACK)] +
+          [line([(x, 1.67), (x, 1.74)], 5, BLACK) for x in (-1.7, -0.7, 0.3)], 'special', FRAME)
     v.add('SpareWheel', [circ((-2.32, 0.35), 0.3, RUBBER, BLACK), circ((-2.32, 0.35), 0.15, CHROME)], 1, TRIM)
     v.add('BullBar', [line([(2.2, -0.25), (2.3, 0.2), (2.05, 0.32)], 7, STEEL)], 0, TRIM + 1)
     return v
@@ -477,21 +527,22 @@ def suv():
 def jeep():
     v = Vehicle('JeepCar', '04_JeepCar', 'Car/Carinfo/04_JeepCar', 45)
     car(v, dict(color='#6A994E', rear=-2.0, front=2.0, sill=-0.22, belt=0.38, hood=0.36, trunk=0.38,
-                roof=1.3, cabin=(-1.6, -1.35, 0.62, 0.82), wheels=((-1.3, -0.38, 0.52), (1.3, -0.38, 0.52)),
-                doors=(-0.75, None, 0.7), seat=(-0.2, 0.06), floor=-0.06, wheel_mass=5, freq=4, look='car',
+                roof=1.55, cabin=(-1.6, -1.35, 0.62, 0.85), wheels=((-1.3, -0.38, 0.52), (1.3, -0.38, 0.52)),
+                doors=(-0.75, None, 0.7), seat=(-0.3, 0.36), floor=-0.16, wheel_mass=5, freq=4, look='car',
                 open_top=True, nose=0.1))
     v.add('SpareWheel', [circ((-2.12, 0.45), 0.34, RUBBER, BLACK), circ((-2.12, 0.45), 0.17, '#A7C957')], 1, TRIM)
     v.add('Winch', poly(rrect(1.95, -0.25, 2.2, -0.05, 0.04), DARK), 0, TRIM)
-    v.add('LightBar', [poly(rrect(-0.4, 1.32, 0.45, 1.4, 0.03), DARK)] +
-          [circ((x, 1.36), 0.035, HEAD, None) for x in (-0.3, -0.1, 0.1, 0.3)], 'special', FRAME)
+    v.add('LightBar', [poly(rrect(-0.9, 1.58, 0.1, 1.66, 0.03), DARK)] +
+          [circ((x, 1.62), 0.035, HEAD, None) for x in (-0.75, -0.5, -0.25, 0.0)], 'special', FRAME)
     return v
 
 
 def sport():
     v = Vehicle('SportCar', '06_SportCar', 'Car/Carinfo/06_SportCar', 35)
-    car(v, dict(color='#FFBE0B', rear=-2.2, front=2.3, sill=-0.4, belt=0.06, hood=-0.04, trunk=0.08,
-                roof=0.66, cabin=(-1.55, -0.6, 0.05, 0.9), wheels=((-1.4, -0.42, 0.38), (1.45, -0.42, 0.38)), nose=0.35,
-                doors=(-0.8, None, 0.7), seat=(-0.3, -0.18), floor=-0.3, wheel_mass=3.5, freq=6))
+    car(v, dict(color='#FFBE0B', rear=-2.2, front=2.3, sill=-0.4, belt=0.1, hood=0.0, trunk=0.12,
+                roof=0.8, cabin=(-1.25, -1.0, 0.3, 0.95), wheels=((-1.4, -0.42, 0.38), (1.45, -0.42, 0.38)), nose=0.35,
+                doors=(-0.8, None, 0.7), seat=(-0.45, 0.18), floor=-0.36, wheel_mass=3.5, freq=6,
+                open_top=True, cage=shade('#FFBE0B', 0.6), cage_top=False))
     v.add('Spoiler', [poly([(-2.25, 0.35), (-1.75, 0.35), (-1.72, 0.42), (-2.28, 0.42)], BLACK),
                       line([(-2.0, 0.12), (-2.0, 0.35)], 6, BLACK)], 'special', FRAME)
     v.add('Stripe', poly([(-2.1, 0.04), (2.1, -0.04), (2.1, 0.0), (-2.1, 0.08)], BLACK, None), 1, TRIM)
@@ -502,8 +553,8 @@ def sport():
 def dark():
     v = Vehicle('DarkCar', '10_DarkCar', 'Car/Carinfo/10_DarkCar', 42)
     car(v, dict(color='#33334D', rear=-2.25, front=2.25, sill=-0.38, belt=0.18, hood=0.15, trunk=0.2,
-                roof=0.88, cabin=(-1.35, -0.7, 0.2, 0.95), wheels=((-1.4, -0.42, 0.44), (1.45, -0.42, 0.44)),
-                doors=(-0.8, None, 0.75), seat=(-0.3, -0.12), floor=-0.25, wheel_mass=4, freq=5.5, look='dark'))
+                roof=1.36, cabin=(-1.55, -0.95, 0.3, 1.05), wheels=((-1.4, -0.42, 0.44), (1.45, -0.42, 0.44)),
+                doors=(-0.8, None, 0.75), seat=(-0.45, 0.2), floor=-0.32, wheel_mass=4, freq=5.5, look='dark'))
     v.add('NeonStrip', poly([(-1.9, -0.34), (1.9, -0.34), (1.9, -0.3), (-1.9, -0.3)], '#B5179E', None), 0, TRIM + 1)
     v.add('Scoop', poly([(0.9, 0.2), (1.4, 0.19), (1.35, 0.3), (1.05, 0.3)], BLACK), 'special', FRAME)
     v.add('Flames', [poly([(1.0, -0.1), (1.9, -0.05), (1.5, 0.0), (1.7, 0.06), (1.2, 0.04), (1.35, 0.1), (0.9, 0.05)],
@@ -517,15 +568,15 @@ def optimus():
     v = Vehicle('OptimusCar', '09_OptimusCar', 'Car/Carinfo/09_OptimusCar', 70)
     red, blue = '#D62828', '#1D3557'
     car(v, dict(color=red, rear=-2.4, front=2.2, sill=-0.25, belt=0.55, hood=0.55, trunk=0.5,
-                roof=1.55, cabin=(-0.35, -0.25, 1.6, 2.0), wheels=((-1.55, -0.42, 0.55), (1.35, -0.42, 0.55)),
-                doors=(-0.2, None, 1.0), seat=(0.45, 0.22), floor=0.05, wheel_mass=6, freq=4))
+                roof=1.85, cabin=(-0.45, -0.35, 1.6, 2.0), wheels=((-1.55, -0.42, 0.55), (1.35, -0.42, 0.55)),
+                doors=(-0.3, None, 1.05), seat=(0.45, 0.6), floor=0.08, wheel_mass=6, freq=4))
     v.wheels.insert(1, Wheel('WheelMiddle', -0.4, -0.42, 0.55, 6, 4))
     v.add('Stripes', [poly([(-2.3, 0.1), (2.1, 0.1), (2.1, 0.22), (-2.3, 0.22)], blue, None),
                       poly([(0.2, 0.3), (1.9, 0.3), (2.0, 0.45), (0.3, 0.45)], blue, None)], 1, TRIM)
-    v.add('Stack', [caps((-0.45, 0.5), (-0.45, 2.1), 0.07, CHROME), circ((-0.45, 2.15), 0.08, BLACK)], 'special', FRAME)
+    v.add('Stack', [caps((-0.55, 0.5), (-0.55, 2.3), 0.07, CHROME), circ((-0.55, 2.35), 0.08, BLACK)], 'special', FRAME)
     v.add('TankFuel', [caps((-1.2, -0.1), (-0.65, -0.1), 0.13, CHROME)], 0, TRIM)
-    v.add('Horn', [poly([(0.3, 1.6), (0.9, 1.6), (0.9, 1.66), (0.3, 1.68)], CHROME)], 0, TRIM)
-    v.add('Visor', poly([(0.0, 1.55), (2.0, 1.55), (2.1, 1.62), (0.0, 1.66)], blue), 'special', FRAME)
+    v.add('Horn', [poly([(0.1, 1.97), (0.7, 1.97), (0.7, 2.03), (0.1, 2.05)], CHROME)], 0, TRIM)
+    v.add('Visor', poly([(-0.3, 1.85), (1.7, 1.85), (1.8, 1.92), (-0.3, 1.96)], blue), 'special', FRAME)
     return v
 
 
@@ -533,15 +584,15 @@ def monster():
     v = Vehicle('MonterStruck', '05_MonterStruck', 'Car/Carinfo/05_MonterStruck', 60)
     col = '#3A86FF'
     car(v, dict(color=col, rear=-2.3, front=2.2, sill=0.1, belt=0.65, hood=0.62, trunk=0.62,
-                roof=1.45, cabin=(-0.95, -0.85, 0.55, 1.05), wheels=((-1.55, -0.55, 1.0), (1.6, -0.55, 1.0)),
-                doors=(-0.85, None, 0.8), seat=(-0.2, 0.3), floor=0.22, wheel_mass=8, freq=3, look='monster'))
+                roof=1.9, cabin=(-0.95, -0.85, 0.6, 1.1), wheels=((-1.55, -0.55, 1.0), (1.6, -0.55, 1.0)),
+                doors=(-0.85, None, 0.8), seat=(-0.3, 0.72), floor=0.2, wheel_mass=8, freq=3, look='monster'))
     v.add('Bed', [poly([(-2.3, 0.62), (-0.95, 0.62), (-0.95, 0.75), (-2.3, 0.75)], shade(col, 0.78))], 2, PANEL)
     v.add('ShockRear', [line([(-1.55, -0.55), (-1.2, 0.15)], 10, '#FFBE0B'), line([(-1.5, -0.45), (-1.25, 0.05)], 16, CHROME)], 1, BEHIND)
     v.add('ShockFront', [line([(1.6, -0.55), (1.25, 0.15)], 10, '#FFBE0B'), line([(1.55, -0.45), (1.3, 0.05)], 16, CHROME)], 1, BEHIND)
     v.add('AxleRear', caps((-1.9, -0.55), (-1.2, -0.55), 0.07, DARK), 2, BEHIND - 1)
     v.add('AxleFront', caps((1.25, -0.55), (1.95, -0.55), 0.07, DARK), 2, BEHIND - 1)
-    v.add('Lights', [poly(rrect(-0.6, 1.52, 0.5, 1.6, 0.03), DARK)] +
-          [circ((x, 1.56), 0.04, HEAD, None) for x in (-0.45, -0.2, 0.05, 0.3)], 'special', FRAME)
+    v.add('Lights', [poly(rrect(-0.7, 1.97, 0.4, 2.05, 0.03), DARK)] +
+          [circ((x, 2.01), 0.04, HEAD, None) for x in (-0.55, -0.3, -0.05, 0.2)], 'special', FRAME)
     v.add('Flame', poly([(0.9, 0.3), (1.9, 0.35), (1.4, 0.4), (1.7, 0.48), (1.1, 0.45)], '#FB5607', None), 0, TRIM)
     return v
 
@@ -634,9 +685,9 @@ def bike(v, c):
                ('SeatRest', sx - 0.6, sy + 0.12, sx - 0.48, sy + 0.4)]
     v.walls = [('BarWall', hb[0] - 0.2, hb[1] - 0.1, hb[0] - 0.08, hb[1] + 0.5)]
     v.outcar = (sx - 0.7, by - 0.1, head[0] + 0.05, sy + 1.3)
-    v.spawn = (sx, sy + 0.15)
+    v.spawn = (sx, sy + 0.13)
     v.arrow = (sx + 0.3, sy + 1.6)
-    v.com = ((bx + fx) / 2, by + 0.15)
+    v.com = ((bx + fx) / 2 + 0.1, by - 0.05)
     v.exhaust = (bx - 0.15, sy - 0.07)
     v.crazy = True
     v.friction = 0.5
@@ -697,13 +748,14 @@ def tank():
     v.add('TurretCamo', poly([(-0.7, 0.45), (-0.2, 0.42), (0.0, 0.55), (-0.5, 0.58)], tan, None), 'special', TRIM + 2)
     v.add('Mudguard', poly([(2.45, -0.12), (2.85, -0.12), (2.8, -0.02), (2.45, -0.02)], dk), 0, TRIM)
     v.add('Seat', poly(rrect(-0.5, 0.6, 0.05, 0.68, 0.02), DARK), 2, BEHIND - 1)
-    v.body = [(-2.55, -0.3), (2.55, -0.3), (2.85, 0.05), (2.55, 0.38), (1.25, 0.38), (-1.2, 0.38), (-2.3, 0.38), (-2.75, -0.05)]
+    v.body = [(-2.55, -0.3), (2.55, -0.3), (2.85, 0.05), (2.55, 0.38), (0.6, 0.38), (0.6, 0.0), (-0.75, 0.0),
+              (-0.75, 0.38), (-2.3, 0.38), (-2.75, -0.05)]
     v.chair = [('Seat', -0.5, 0.55, 0.05, 0.65), ('SeatRest', -0.6, 0.65, -0.48, 1.1)]
     v.walls = [('HatchWall', 0.15, 0.9, 0.28, 1.5)]
     v.outcar = (-0.7, 0.4, 0.35, 1.9)
     v.spawn = (-0.25, 0.7)
     v.arrow = (0.1, 2.1)
-    v.com = (0, -0.35)
+    v.com = (0, -0.55)
     v.exhaust = (-2.8, 0.2)
     v.friction = 0.8
     v.wheels = [Wheel(f'RoadWheel{i + 1}', x, wy, wr, 8, 5, 0.8, 'track', 1.5) for i, x in enumerate(xs)]
@@ -736,9 +788,9 @@ ORDER = ['01_Standart', '02_SUV', '03_MotorBike', '04_JeepCar', '05_MonterStruck
 
 
 def write_wall_sprite():
-    w, h = 1.2, 4.0
+    w, h = 1.2, 2.4
     shapes = [poly(rrect(-w / 2, 0, w / 2, h, 0.04), '#B5651D')]
-    for row in range(10):
+    for row in range(6):
         y = row * 0.4
         off = 0 if row % 2 == 0 else 0.3
         shapes.append(line([(-w / 2, y), (w / 2, y)], 3, '#7F4F24'))
@@ -757,7 +809,7 @@ def ground(name, x, y, width):
 
 def label(text, x, y):
     return {'name': 'Label ' + text, 'position': [x, y],
-            'components': [{'type': 'TextRenderer', 'text': text, 'fontSize': 0.36, 'color': '#F8F9FA',
+            'components': [{'type': 'TextRenderer', 'text': text, 'fontSize': 0.6, 'color': '#F8F9FA',
                             'sortingLayerName': 'UI'}]}
 
 
@@ -768,36 +820,43 @@ def write_scene(name, objects):
 
 
 def write_gallery(names):
-    objs = [{'name': 'Main Camera', 'tag': 'MainCamera', 'position': [0, 0.2],
-             'components': [{'type': 'Camera', 'orthographicSize': 9.6, 'backgroundColor': '#8FD3F4'}]}]
-    rows = [(2.4, ORDER[:5]), (-6.4, ORDER[5:])]
+    objs = [{'name': 'Main Camera', 'tag': 'MainCamera', 'position': [0, 0],
+             'components': [{'type': 'Camera', 'orthographicSize': 16.5, 'backgroundColor': '#8FD3F4'}]}]
+    rows = [(3.0, ORDER[:5]), (-10.5, ORDER[5:])]
+    gap = 1.6
     for gy, row in rows:
-        objs.append(ground('Ground %g' % gy, 0, gy, 40))
-        for i, file in enumerate(row):
-            x = -13.2 + i * 6.6
-            objs.append({'template': 'Car/CarPrebs/' + file, 'name': names[file], 'position': [x, gy + lift_of[file]]})
-            objs.append(label(names[file], x, gy - 0.55))
+        objs.append(ground('Ground %g' % gy, 0, gy, 60))
+        total = sum(extent_of[f][1] - extent_of[f][0] for f in row) + gap * (len(row) - 1)
+        x = -total / 2
+        for file in row:
+            lo, hi = extent_of[file]
+            cx = x - lo
+            objs.append({'template': 'Car/CarPrebs/' + file, 'name': names[file], 'position': [round(cx, 3), gy + lift_of[file]]})
+            objs.append(label(names[file], round((x + (hi - lo) / 2), 3), gy - 0.9))
+            x += hi - lo + gap
     write_scene('VehicleGallery', objs)
 
 
 def write_crash():
-    objs = [{'name': 'Main Camera', 'tag': 'MainCamera', 'position': [6.5, 2.4],
-             'components': [{'type': 'Camera', 'orthographicSize': 5, 'backgroundColor': '#8FD3F4'}]},
+    objs = [{'name': 'Main Camera', 'tag': 'MainCamera', 'position': [9, 4.2],
+             'components': [{'type': 'Camera', 'orthographicSize': 7.5, 'backgroundColor': '#8FD3F4'}]},
             {'name': 'GameManager', 'components': [{'type': 'GameManager'}]},
-            ground('Ground', 0, 0, 60),
-            {'name': 'Wall', 'tag': 'WALL', 'layer': 'Obstacle', 'position': [11.5, 0],
+            dict(ground('Ground', 0, 0, 90), scale=[9, 2]),
+            {'name': 'Wall', 'tag': 'WALL', 'layer': 'Obstacle', 'position': [16, 0],
              'components': [{'type': 'SpriteRenderer', 'sprite': 'vehicles/Scenery/BrickWall'},
-                            {'type': 'BoxCollider2D', 'size': [1.2, 4], 'offset': [0, 2]}]},
-            {'name': 'PreCrashZone', 'tag': 'OUTCAR2', 'position': [7.5, 1.5],
-             'components': [{'type': 'BoxCollider2D', 'size': [1, 3], 'isTrigger': True}]},
-            {'name': 'Bridge', 'tag': 'Bridge', 'position': [-30, -5], 'components': [{'type': 'bridgeWall'}]},
-            {'template': 'Car/CarPrebs/01_Standart', 'name': 'Car', 'position': [-9, lift_of['01_Standart']]},
-            {'name': 'Driver', 'components': [{'type': 'VehicleTestDrive', 'Car': 'Car'}]}]
+                            {'type': 'BoxCollider2D', 'size': [1.2, 2.4], 'offset': [0, 1.2]}]},
+            {'name': 'PreCrashZone', 'tag': 'OUTCAR2', 'position': [9, 3],
+             'components': [{'type': 'BoxCollider2D', 'size': [1, 6], 'isTrigger': True}]},
+            {'name': 'Bridge', 'tag': 'Bridge', 'position': [-40, -8], 'components': [{'type': 'bridgeWall'}]},
+            {'template': 'Car/CarPrebs/01_Standart', 'name': 'Car', 'position': [-22, lift_of['01_Standart']]},
+            {'template': 'Player/Player', 'name': 'Player', 'position': [-22, 3]},
+            {'name': 'Driver', 'components': [{'type': 'VehicleTestDrive', 'Car': 'Car', 'Player': 'Player'}]}]
     write_scene('VehicleCrash', objs)
 
 
 lift_of = {}
 names_of = {}
+extent_of = {}
 
 
 def main():
@@ -808,6 +867,8 @@ def main():
         v = make()
         build(v)
         lift_of[v.file] = max(w.r - w.y for w in v.wheels)
+        xs = [q[0] for p in v.parts for sh in p.shapes for q in shape_points(sh)]
+        extent_of[v.file] = (min(xs), max(xs))
         names_of[v.file] = v.name
     write_smoke()
     write_wall_sprite()
