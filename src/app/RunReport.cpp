@@ -34,9 +34,10 @@ nlohmann::json statsJson(const RaceStats& s) {
                         {"totalMoneyEarned", s.totalMoneyEarned},
                         {"totalMoneyEarnfinal", s.totalMoneyEarnfinal}};
     if (s.goal)
-        j["goal"] = {{"goalName", s.goal->goalName},
-                     {"progress", EnumNames<GoalProgress>::names[static_cast<size_t>(s.goal->progress)]},
-                     {"numStats", s.goal->Stats.numStats}};
+        j["goal"] = {
+            {"goalName", s.goal->goalName},
+            {"progress", EnumNames<GoalProgress>::names[static_cast<size_t>(s.goal->progress)]},
+            {"numStats", s.goal->Stats.numStats}};
     else
         j["goal"] = nullptr;
     return j;
@@ -59,7 +60,8 @@ std::string scoredLevel(const Engine& e) {
     r["state"] = gm ? EnumNames<GameState>::names[static_cast<size_t>(gm->gameState())] : "none";
     RaceStatsManager* stats = RaceStatsManager::Instance();
     r["stats"] = stats ? statsJson(stats->currentRaceStats) : nlohmann::json(nullptr);
-    r["score"] = CurrentScoreListener::numScore;
+    // After the end the screen has taken the counter: the score is the one the run ended with.
+    r["score"] = gm && gm->scoreAtEnd() >= 0 ? gm->scoreAtEnd() : CurrentScoreListener::numScore;
     r["best_score"] = e ? Keys::_Score.get(scoredLevel(*e)) : 0;
     r["gold_before"] = g_goldBefore;
     r["gold_after"] = Keys::money.get();

@@ -15,6 +15,7 @@
 #include "platform/runtime/Launch.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
+#include "run/CurrentScoreListener.h"
 #include "run/RaceStatsManager.h"
 #include "run/SlowmotionManager.h"
 #include "services/AdsManager.h"
@@ -275,6 +276,7 @@ void GameManager::EndGame() {
                                      stats.fracturesCount);
     else
         statsManager->CalculateStats(0, 0, 0, stats.fracturesCount);
+    scoreAtEnd_ = CurrentScoreListener::numScore;
     // 5. a free trial pays nothing: the offer to buy the map instead
     if (LogicManager::instance()->isFreeTrial()) {
         GUIManager* g = gui();

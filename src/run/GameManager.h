@@ -131,6 +131,9 @@ class GameManager : public PersistentSingleton<GameManager> {
     void FadeAlpha(bool inOrOut, GameObject* target);
     /// Gold of `earned` with the vehicle's bonus percent: earned + percent × (earned div 100).
     static int32_t FinalGold(int32_t earned, int32_t bonusPercent);
+    /// The run's score as it stood when the run ended (the end-of-run screen then resets the
+    /// counter); -1 before the end.
+    int32_t scoreAtEnd() const { return scoreAtEnd_; }
     /// The level scene name of a build index ("LV5" at 7).
     static std::string LevelNameOf(int buildIndex);
 
@@ -176,6 +179,7 @@ class GameManager : public PersistentSingleton<GameManager> {
     Routine loadLoadingScene();
     Routine countdownToEnd();
     RoutineHandle countdown_;
+    int32_t scoreAtEnd_ = -1;
 };
 
 } // namespace wr

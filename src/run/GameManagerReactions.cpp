@@ -59,7 +59,8 @@ void GameManager::OnUnActiveEven(const EventParam&) {
     GUIManager* g = gui();
     if (g) setPanel(g->botomButton, false);
     // 4. the aiming arrow away
-    if (!_AutoArrow && Arrow) _AutoArrow.reset(Arrow->getComponentInChildren<ArrowAutoRotate>(true));
+    if (!_AutoArrow && Arrow)
+        _AutoArrow.reset(Arrow->getComponentInChildren<ArrowAutoRotate>(true));
     if (_AutoArrow) {
         _AutoArrow->SetisActive(false);
         if (Arrow) Arrow->setActive(false);
@@ -269,8 +270,7 @@ void GameManager::BuyTrialMap() {
         return;
     }
     GUIManager* g = gui();
-    if (g && g->FreeTrialPn && !g->FreeTrialPn->activeSelf())
-        FadeAlpha(true, g->FreeTrialPn.get());
+    if (g && g->FreeTrialPn && !g->FreeTrialPn->activeSelf()) FadeAlpha(true, g->FreeTrialPn.get());
     if (Economy::instance()->money() < map->Prices) {
         PostEvent(this, EventID::OnChangeAnimationWhenNotEnought);
         return;

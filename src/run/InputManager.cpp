@@ -19,6 +19,8 @@ GameManager* runController() {
 } // namespace
 
 void InputManager::onStart() {
+    // A later scene's copy removes itself; the surviving one stays the instance.
+    if (_instance.get() != this) return;
     Instance.reset(this);
     fetchParts();
 }
@@ -44,6 +46,7 @@ bool InputManager::carIsDead() const {
 }
 
 void InputManager::onUpdate() {
+    if (_instance.get() != this) return; // a copy about to remove itself
     // 1. a new level's vehicle and arrow
     fetchParts();
     GameManager* gm = runController();

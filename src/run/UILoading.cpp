@@ -12,8 +12,10 @@ void UILoading::onStart() {
     // player on the loading screen for good.
     if (NameLevel.empty() || engine().buildIndexOf(NameLevel) < 0 ||
         !engine().resources().exists("scenes/" + NameLevel)) {
-        logError("Loading: the current level \"" + NameLevel + "\" (setting \"CurrentLevel\") is "
-                 "no scene of the game; loading \"" + kFallbackScene + "\" instead");
+        logError("Loading: the current level \"" + NameLevel +
+                 "\" (setting \"CurrentLevel\") is "
+                 "no scene of the game; loading \"" +
+                 kFallbackScene + "\" instead");
         NameLevel = kFallbackScene;
     }
     load_ = engine().loadSceneAsync(NameLevel);

@@ -40,7 +40,9 @@ class AdsManager : public Component {
     /// The consent message version the mediation partner reported back.
     std::string consentMessageVersion;
 
-    AdsManager() { OnRewarded.addListener([] {}); }
+    AdsManager() {
+        OnRewarded.addListener([] {});
+    }
 
     /// `currentType` = type; shows a rewarded video of the placement network.
     void ShowReward(RewardType type);

@@ -7,6 +7,7 @@
 #include "effects/UIFader.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
+#include "platform/runtime/Log.h"
 #include "run/GameManager.h"
 #include "ui/RaceFinishSplash.h"
 
@@ -86,6 +87,14 @@ void GUIManager::SetPanelAtOnce(GameObject* panel, bool active) {
 // ---------------------------------------------------------------- layout
 
 void GUIManager::onCreate() {
+    // One level interface per scene: a newer one (the shared interface template) replaces an
+    // older one, whose panels and counters would otherwise run twice.
+    if (GUIManager* older = Instance.get(); older && older != this) {
+        logWarning("GUIManager: the scene has a second level interface; \"" +
+                   older->gameObject().name() + "\" is removed and \"" + gameObject().name() +
+                   "\" is used");
+        engine().destroy(older->gameObject());
+    }
     Instance.reset(this);
     // 1. the trophy
     RegisterListener(this, EventID::OnActiveEffectAchievement, &GUIManager::OnEnableCup);
@@ -132,8 +141,8 @@ bool GUIManager::previewAlreadySeen() const {
 }
 
 void GUIManager::SetOffAllPn() {
-    for (auto* p : {&FreeTrialPn, &PauseSplash, &FixWallSplash, &OptionSlash, &botomButton,
-                    &ShopPn, &SpeedLine, &SpecialSkillLeftSplash, &BtnSkip})
+    for (auto* p : {&FreeTrialPn, &PauseSplash, &FixWallSplash, &OptionSlash, &botomButton, &ShopPn,
+                    &SpeedLine, &SpecialSkillLeftSplash, &BtnSkip})
         setAtOnce(*p, false);
 }
 

@@ -22,8 +22,7 @@ class RaceFinishSplash : public Component {
     static constexpr const char* kTitle = "LEVEL COMPLETED!";
 
     Ref<UIText> airTimeStatText, maxHeightStatText, maxDistanceStatText, fracturesStatText;
-    Ref<UIText> airTimeValueText, maxHeightValueText, maxDistanceValueText,
-        fracturesCountValueText;
+    Ref<UIText> airTimeValueText, maxHeightValueText, maxDistanceValueText, fracturesCountValueText;
     Ref<UIText> raceFinishedText;
     Ref<UIText> totalMoneyEarnedText; ///< the final gold, grouped
     Ref<UIText> txtX2;                ///< the final gold, plain digits

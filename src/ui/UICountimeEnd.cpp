@@ -6,7 +6,8 @@
 namespace wr {
 
 void UICountimeEnd::EndGame() {
-    if (GameManager* gm = UIRunControllerLink::runController("UICountimeEnd.EndGame")) gm->EndGame();
+    if (GameManager* gm = UIRunControllerLink::runController("UICountimeEnd.EndGame"))
+        gm->EndGame();
 }
 
 WR_REGISTER_COMPONENT(UICountimeEnd);

@@ -18,11 +18,11 @@ TEST_F(LevelGoalTest, TheDistanceGoalGradesTheRunsDistance) {
         GoalProgress progress;
         int32_t units;
     } cases[] = {
-        {0, GoalProgress::failed, 5},       {49.9f, GoalProgress::failed, 5},
-        {50, GoalProgress::none, 5},        {75, GoalProgress::none, 5},
-        {99.9f, GoalProgress::none, 5},     {100, GoalProgress::completed, 1},
+        {0, GoalProgress::failed, 5},         {49.9f, GoalProgress::failed, 5},
+        {50, GoalProgress::none, 5},          {75, GoalProgress::none, 5},
+        {99.9f, GoalProgress::none, 5},       {100, GoalProgress::completed, 1},
         {149.9f, GoalProgress::completed, 1}, {150, GoalProgress::completed, 2},
-        {200, GoalProgress::completed, 3},  {5000, GoalProgress::completed, 3},
+        {200, GoalProgress::completed, 3},    {5000, GoalProgress::completed, 3},
     };
     for (const Case& c : cases) {
         Level0GoalManager goals; // as configured in the scene: no progress, 5 units
@@ -64,7 +64,8 @@ TEST_F(LevelGoalTest, TheMissionGoalIsTheOneItIsHanded) {
     mission.GetGoal(done);
     EXPECT_EQ(mission.GetGoal(run).Stats.numStats, 4);
     Level0GoalManager distance;
-    EXPECT_EQ(distance.GetGoal(done).progress, GoalProgress::none) << "the distance goal keeps its own";
+    EXPECT_EQ(distance.GetGoal(done).progress, GoalProgress::none)
+        << "the distance goal keeps its own";
 }
 
 TEST_F(LevelGoalTest, ACompletedGoalAddsItsGoldToTheRun) {
@@ -78,8 +79,10 @@ TEST_F(LevelGoalTest, ACompletedGoalAddsItsGoldToTheRun) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene + std::string(" ") + c.progress);
         makeEngine();
-        openLevel(c.scene, std::string(R"([{"name": "Goal", "components": [{"type": "Level1GoalManager",
-            "goal": {"goalReward": 2, "progress": ")") + c.progress + R"(", "Stats": {"numStats": 3}}}]}])");
+        openLevel(c.scene,
+                  std::string(R"([{"name": "Goal", "components": [{"type": "Level1GoalManager",
+            "goal": {"goalReward": 2, "progress": ")") +
+                      c.progress + R"(", "Stats": {"numStats": 3}}}]}])");
         stats().defaultStatsSumizer = [](const RaceStats&) { return 100; };
         stats().CalculateStats(0, 0, 0, 0);
         EXPECT_EQ(stats().currentRaceStats.totalMoneyEarned, 100 + c.extraGold);

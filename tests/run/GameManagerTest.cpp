@@ -1,8 +1,8 @@
+#include "run/GameManager.h"
 #include "economy/Economy.h"
 #include "economy/MapsInfoScriptObjectAble.h"
 #include "economy/SettingsKeys.h"
 #include "platform/runtime/Launch.h"
-#include "run/GameManager.h"
 #include "run/RaceStatsManager.h"
 #include "run/RunFixture.h"
 #include "ui/GUIManager.h"
@@ -25,7 +25,8 @@ class GameManagerTest : public RunFixture {
         return component<GameManager>("GameManager");
     }
     /// A run whose formula earns `earned` with a vehicle bonus of `percent`.
-    GameManager& runEarning(int32_t earned, float percent, const std::string& objects = kRunObjects) {
+    GameManager& runEarning(int32_t earned, float percent,
+                            const std::string& objects = kRunObjects) {
         GameManager& gm = level("LV0", objects);
         RaceStatsManager& stats = component<RaceStatsManager>("Stats");
         stats.defaultStatsSumizer = [earned](const RaceStats&) { return earned; };
@@ -50,7 +51,8 @@ TEST_F(GameManagerTest, RestartStoresTheLevelOfTheBuildIndexAndGoesThroughLoadin
     struct Case {
         const char* scene;
         const char* stored;
-    } cases[] = {{"LV5", "LV5"}, {"LV0", "LV0"},
+    } cases[] = {{"LV5", "LV5"},
+                 {"LV0", "LV0"},
                  // No level at build index 0: the scene restarts itself instead of "LV-2".
                  {"MainGamePlay", "MainGamePlay"}};
     for (const Case& c : cases) {
@@ -134,6 +136,39 @@ TEST_F(GameManagerTest, AFreeTrialRunPaysNothingAndOffersTheMap) {
     EXPECT_TRUE(find("UI").findChild("Trial")->activeSelf());
     EXPECT_EQ(find("UI").findChild("Trial/Price")->getComponent<UIText>()->text, "12,500");
     LogicManager::instance()->setIsFreeTrial(false);
+    LogicManager::instance()->CurrrentMap = nullptr;
+}
+
+TEST_F(GameManagerTest, BuyingTheTrialMapNeedsItsWholePrice) {
+    MapsInfoScriptObjectAble map;
+    map.MapName = "Trial";
+    map.IDMAP = "test_1";
+    map.Prices = 4000;
+    struct Case {
+        int32_t balance;
+        bool bought;
+    } cases[] = {{3999, false}, {4000, true}};
+    for (const Case& c : cases) {
+        GameManager& gm = level("LV0");
+        LogicManager::instance()->CurrrentMap = &map;
+        map.setIsBuyed(false);
+        Economy::instance()->setMoney(c.balance);
+        long refusals = EventDispatcher::postCounts()[static_cast<int>(
+            EventID::OnChangeAnimationWhenNotEnought)];
+        gm.BuyTrialMap();
+        long refused = EventDispatcher::postCounts()[static_cast<int>(
+                           EventID::OnChangeAnimationWhenNotEnought)] -
+                       refusals;
+        EXPECT_EQ(map.IsBuyed(), c.bought) << c.balance;
+        EXPECT_EQ(gold(), c.bought ? 0 : c.balance) << c.balance;
+        EXPECT_EQ(refused, c.bought ? 0 : 1) << c.balance;
+        if (c.bought) {
+            EXPECT_EQ(StorageLocal::instance()->GetCurrentLevel(), "SelectMap");
+            engine().runFrames(3);
+            EXPECT_EQ(engine().activeScene().name(), "Loading");
+        }
+    }
+    map.setIsBuyed(false);
     LogicManager::instance()->CurrrentMap = nullptr;
 }
 

@@ -16,7 +16,8 @@ std::string levelObjects(bool bridge) {
             "SpeedLine": "UI/Speed", "SpecialSkillLeftSplash": "UI/Skill"}],
          "children": [{"name": "Bottom"}, {"name": "Speed"}, {"name": "Skill"}]})";
     if (bridge)
-        objects += R"(, {"name": "Bridge", "tag": "Bridge", "components": [{"type": "bridgeWall"}]})";
+        objects +=
+            R"(, {"name": "Bridge", "tag": "Bridge", "components": [{"type": "bridgeWall"}]})";
     return objects + "]";
 }
 

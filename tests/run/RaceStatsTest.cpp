@@ -15,8 +15,8 @@ class RaceStatsTest : public RunFixture {
   protected:
     /// A level with its ramp (tagged "Bridge") at `ramp` and the statistics manager.
     RaceStatsManager& level(const std::string& scene, Vec2 ramp, const std::string& extra = "") {
-        open(scene, R"([{"name": "Ramp", "tag": "Bridge", "position": [)" +
-                        std::to_string(ramp.x) + ", " + std::to_string(ramp.y) + R"(]},
+        open(scene, R"([{"name": "Ramp", "tag": "Bridge", "position": [)" + std::to_string(ramp.x) +
+                        ", " + std::to_string(ramp.y) + R"(]},
                        {"name": "Map", "components": [{"type": "MapEditorManager"}]},
                        {"name": "Stats", "components": [{"type": "RaceStatsManager"}]})" +
                         extra + "]");
@@ -32,9 +32,9 @@ TEST(GoldFormula, PointsCurveAndWholeStepsOfFive) {
         float modifier;
         int gold;
     } cases[] = {
-        {4, 30, 2, 1, 1, 20}, // 630 points: 630^1.3 / 200 = 21.8
-        {0, 0, 0, 0, 1, 0},   // a run with nothing: nothing
-        {0, 0, 0, 1, 1, 0},   // one fracture alone: 3.4
+        {4, 30, 2, 1, 1, 20},  // 630 points: 630^1.3 / 200 = 21.8
+        {0, 0, 0, 0, 1, 0},    // a run with nothing: nothing
+        {0, 0, 0, 1, 1, 0},    // one fracture alone: 3.4
         {0, 100, 0, 0, 1, 35}, // 1000 points: 39.7
         {0, 100, 0, 0, 2, 75}, // the level doubles it: 79.4
     };
@@ -47,8 +47,8 @@ TEST(GoldFormula, PointsCurveAndWholeStepsOfFive) {
         s.airTime = c.air;
         s.fracturesCount = c.fractures;
         EXPECT_EQ(m.DefaultGold(s), c.gold)
-            << c.height << " m high, " << c.distance << " m far, " << c.air << " s, "
-            << c.fractures << " fractures, x" << c.modifier;
+            << c.height << " m high, " << c.distance << " m far, " << c.air << " s, " << c.fractures
+            << " fractures, x" << c.modifier;
     }
 }
 
@@ -56,8 +56,12 @@ TEST(GoldFormula, RoundToPercistenceKeepsWholeSteps) {
     struct Case {
         float value, step;
         int expected;
-    } cases[] = {{21.8f, 5, 20},  {25, 5, 25}, {24.99f, 5, 20},
-                 {0, 5, 0},       {7.6f, 1, 7}, {std::numeric_limits<float>::quiet_NaN(), 5, 0},
+    } cases[] = {{21.8f, 5, 20},
+                 {25, 5, 25},
+                 {24.99f, 5, 20},
+                 {0, 5, 0},
+                 {7.6f, 1, 7},
+                 {std::numeric_limits<float>::quiet_NaN(), 5, 0},
                  {1e12f, 5, std::numeric_limits<int32_t>::max()}};
     for (const Case& c : cases)
         EXPECT_EQ(RaceStatsManager::RoundToPercistence(c.value, c.step), c.expected)

@@ -53,7 +53,9 @@ class RunFixture : public ::testing::Test {
         EXPECT_NE(o, nullptr) << path;
         return *o;
     }
-    template <class T> T& component(const std::string& path) { return *find(path).getComponent<T>(); }
+    template <class T> T& component(const std::string& path) {
+        return *find(path).getComponent<T>();
+    }
     void runSeconds(double seconds) { engine_->runFrames(static_cast<long>(seconds * 60 + 0.5)); }
     float timeScale() const { return engine_->time().timeScale; }
     SlowmotionManager& slow() { return *SlowmotionManager::instance(); }

@@ -6,7 +6,10 @@
 #include "platform/input/PointerEvents.h"
 #include "platform/runtime/Log.h"
 #include "run/GameManager.h"
+#include "run/InputManager.h"
 #include "run/RunFixture.h"
+#include "run/btnRunGame.h"
+#include "vehicles/SimpleCarController.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +66,11 @@ TEST_F(SceneFlowTest, RestartComesBackToTheLevel) {
     EXPECT_EQ(StorageLocal::instance()->GetCurrentLevel(), "LV0");
     ASSERT_TRUE(reach("Loading"));
     ASSERT_TRUE(reach("LV0"));
+    engine().runFrames(2);
+    // The input manager of the first visit drives the new vehicle.
+    ASSERT_TRUE(InputManager::Instance);
+    engine().findObjectOfType<btnRunGame>()->InputGas();
+    EXPECT_TRUE(GameManager::_instance->_SimpleCar->GetGasing());
 }
 
 TEST_F(SceneFlowTest, AStoredLevelThatIsNoSceneLeadsToTheStartScene) {

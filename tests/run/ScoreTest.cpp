@@ -14,7 +14,9 @@ class ScoreTest : public RunFixture {
         open("LV0", R"([{"name": "Score", "components": [{"type": "UIText"},
                                                          {"type": "CurrentScoreListener"}]}])");
     }
-    void post(const EventParam& p = {}) { EventDispatcher::instance()->PostEvent(EventID::OnPostScore, p); }
+    void post(const EventParam& p = {}) {
+        EventDispatcher::instance()->PostEvent(EventID::OnPostScore, p);
+    }
     std::string shown() { return component<UIText>("Score").text; }
 };
 

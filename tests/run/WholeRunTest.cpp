@@ -59,7 +59,8 @@ TEST(WholeRun, EndsByItselfWithGoldFromTheFormulas) {
     RaceStatsManager formula;
     int32_t earned = formula.DefaultGold(stats);
     EXPECT_EQ(s["totalMoneyEarned"], earned) << "LV0 has no goal: the formula alone";
-    int32_t final = GameManager::FinalGold(earned, static_cast<int32_t>(s["percentCar"].get<float>()));
+    int32_t final =
+        GameManager::FinalGold(earned, static_cast<int32_t>(s["percentCar"].get<float>()));
     EXPECT_EQ(s["totalMoneyEarnfinal"], final);
     EXPECT_EQ(r["gold_after"].get<int>() - r["gold_before"].get<int>(), final)
         << "no video loaded: the final gold is credited at once";

@@ -131,7 +131,8 @@ TEST_F(AdsManagerTest, TheFirstManagerStaysAndALaterOneGoes) {
     AdsManager* first = &manager();
     ASSERT_TRUE(engine().loadSceneNow("LV2"));
     ASSERT_TRUE(engine().loadSceneJson(
-        nlohmann::json::parse(R"({"objects": [{"name": "Again", "components": [{"type": "AdsManager"}]}]})"),
+        nlohmann::json::parse(
+            R"({"objects": [{"name": "Again", "components": [{"type": "AdsManager"}]}]})"),
         "LV2"));
     engine().frame();
     EXPECT_EQ(&manager(), first);

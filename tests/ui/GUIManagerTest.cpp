@@ -10,9 +10,9 @@ namespace {
 
 constexpr const char* kPreview =
     R"([{"name": "Preview", "components": [{"type": "CameraCenimaticController"}]}])";
-const char* const kClearedPanels[] = {"FreeTrialPn",  "PauseSplash", "FixWallSplash",
-                                      "OptionSlash",  "botomButton", "ShopPn",
-                                      "SpeedLine",    "SpecialSkillLeftSplash", "BtnSkip"};
+const char* const kClearedPanels[] = {
+    "FreeTrialPn", "PauseSplash", "FixWallSplash",          "OptionSlash", "botomButton",
+    "ShopPn",      "SpeedLine",   "SpecialSkillLeftSplash", "BtnSkip"};
 
 } // namespace
 

@@ -47,7 +47,8 @@ class AimArrowTest : public RunFixture {
   protected:
     ArrowAutoRotate& arrow(float startAngle) {
         open("LV0", R"([{"name": "Arrow", "position": [3, 1], "children": [{"name": "Arr",
-            "rotation": )" + std::to_string(startAngle) + R"(, "components": [
+            "rotation": )" +
+                        std::to_string(startAngle) + R"(, "components": [
             {"type": "ArrowAutoRotate", "Arr": "Arrow/Arr", "Target": "Arrow/Arr/Tip"}],
             "children": [{"name": "Tip", "position": [2, 0]}]}]}])");
         return component<ArrowAutoRotate>("Arrow/Arr");

@@ -78,7 +78,8 @@ void AdOverlay::setup(AdKind kind, const std::string& source, float seconds, boo
          video ? "Rewarded video" : "Advert", 34, kWhite);
     text(node(card, "Source", {0.5f, 1}, {0.5f, 1}, {0, -70}, {520, 28}), source, 20, kMuted);
 
-    GameObject& ring = node(card, "Ring", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 6}, {kRingSize, kRingSize});
+    GameObject& ring =
+        node(card, "Ring", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 6}, {kRingSize, kRingSize});
     image(ring, kRingBack, kRingSize / 2).raycastTarget = false;
     UIImage& fill = image(filling(ring, "Fill"), kRingFill, kRingSize / 2);
     fill.imageType = ImageType::Filled;
@@ -93,12 +94,10 @@ void AdOverlay::setup(AdKind kind, const std::string& source, float seconds, boo
 
     hint_.reset(&text(node(card, "Hint", {0, 0}, {0, 0}, {32, 36}, {340, 56}), "", 22, kMuted,
                       TextAnchor::MiddleLeft));
-    GameObject& button =
-        node(card, video ? "Skip" : "Close", {1, 0}, {1, 0}, {-28, 28}, {180, 64});
+    GameObject& button = node(card, video ? "Skip" : "Close", {1, 0}, {1, 0}, {-28, 28}, {180, 64});
     image(button, kButton, 32);
-    button.addComponent<UIButton>().onClick.addListener([this, video] {
-        end(video ? AdShowResult::Skipped : AdShowResult::Finished);
-    });
+    button.addComponent<UIButton>().onClick.addListener(
+        [this, video] { end(video ? AdShowResult::Skipped : AdShowResult::Finished); });
     text(filling(button, "Text"), video ? "SKIP" : "CLOSE", 28, kWhite);
     showCountdown();
 }
@@ -111,8 +110,8 @@ void AdOverlay::showCountdown() {
     if (kind_ == AdKind::RewardedVideo)
         hint_->text = "Reward in " + std::to_string(whole) + " s";
     else
-        hint_->text = autoClose_ ? "Closes in " + std::to_string(whole) + " s"
-                                 : "Press close to go on";
+        hint_->text =
+            autoClose_ ? "Closes in " + std::to_string(whole) + " s" : "Press close to go on";
 }
 
 void AdOverlay::onUpdate() {
