@@ -115,6 +115,7 @@ class GameManager : public PersistentSingleton<GameManager> {
     virtual void UnPause();
     /// Keeps the current time scale as the saved one, then sets `newTimeScale`.
     virtual void SetTimeScale(float newTimeScale);
+    /// Back to the saved time scale.
     void ResetTimeScale();
     /// Shows or hides the countdown panel at once.
     virtual void SetCountimeEndGame(bool isEnable);
@@ -122,6 +123,7 @@ class GameManager : public PersistentSingleton<GameManager> {
     virtual void EndGame();
     /// Restarts the level through "Loading".
     void LoadCurrentScene();
+    /// Panels off and a new run ahead (the next button loads the scene itself).
     void LoadNextScene();
     /// One interstitial pacing step.
     void CanShowAds();
@@ -138,27 +140,49 @@ class GameManager : public PersistentSingleton<GameManager> {
     static std::string LevelNameOf(int buildIndex);
 
     // ---- in-run reactions ----
+    /// The rider left the vehicle: arrow and driving panels away, slow motion on a walled bridge.
     virtual void OnUnActiveEven(const EventParam& obj);
+    /// The vehicle hit a wall: slow motion while the rider is aboard, zoom out.
     void OnCarCollisionWallEvent(const EventParam& obj);
+    /// Opens the bridge-wall options with the camera on the wall.
     virtual void FixWall();
+    /// Stores the bridge's tilt rate (degrees).
     virtual void SlideWallValue(float value);
+    /// Stores and shows whether the wall stands on the bridge.
     virtual void hasWallOnBridge(bool v);
+    /// Closes the bridge-wall options and returns to the run.
     virtual void btnXFixWallAction();
+    /// The rider was thrown off: the vehicle's wall and seat parts go.
     void SetOffWall();
+    /// The special-skill button: fires the vehicle's skill (a tank while it has shots).
     void SpeciallSkill();
+    /// Shows or hides the special-skill button at once.
     void SetSpecialSkill(bool v);
+    /// Hides the speed lines.
     void disableSpecialAnim();
+    /// The skill button shows exactly when the vehicle has a skill left to fire.
     void CheckHaveSpecialSkill();
+    /// The rider's hands grip the vehicle's body.
     void SetHandControl();
+    /// Demo ride: the vehicle drives off; gassing starts 5 s later, every 0.02 s.
     void ChangeDir();
+    /// Demo ride: holds the gas ("Can't not get Car" and all calls cancelled without one).
     void GassingOn();
+    /// Buys the map played on trial when the balance covers its price.
     virtual void BuyTrialMap();
+    /// Skips the level's cinematic preview.
     void SkipPreview();
+    /// Driving buttons and (faded) top options on or off, where they exist.
     virtual void BottomPopup(bool isEnable);
+    /// Driving buttons and (faded) top options on or off.
     virtual void BottomPopupCenimatic(bool isEnable);
+    /// Driving buttons on or off.
     virtual void _OnlyBottom(bool isEnable);
+    /// Fades the top options to `v` when their presence differs from `v`.
     virtual void setOptionSplash(bool v);
+    /// Opens (true) or closes the in-level shop.
     virtual void SetActiveShopPn(bool v);
+    /// Fades the home button overlay.
     void setBtnHomeSplash(bool v);
 
     void onCreate() override;

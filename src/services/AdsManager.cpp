@@ -3,7 +3,7 @@
 #include "core/EventDispatcher.h"
 #include "economy/Economy.h"
 #include "platform/runtime/Engine.h"
-#include "services/AdsSettings.h"
+#include "services/ServiceSettings.h"
 
 namespace wr {
 
@@ -17,9 +17,9 @@ void AdsManager::onCreate() {
     owner_ = true;
     engine().dontDestroyOnLoad(gameObject());
     // 2. the two networks
-    appID = AdsKeys::appID.get();
-    rewardID = AdsKeys::rewardID.get();
-    gameId = AdsKeys::gameId.get();
+    appID = ServiceKeys::appID.get();
+    rewardID = ServiceKeys::rewardID.get();
+    gameId = ServiceKeys::gameId.get();
     AdNetworks& ads = AdNetworks::current();
     ads.adUnit().initialize(appID);
     ads.placements().initialize(gameId);
@@ -27,7 +27,10 @@ void AdsManager::onCreate() {
     ads.placements().addPlacement(kInterstitialPlacement, AdKind::Interstitial);
     // 3. the rewarded-video object: a closed video asks for the next, a watched one pays
     rewardBase = &ads.adUnit().rewardBasedVideo();
-    closedToken_ = rewardBase->OnAdClosed.addListener([this] { RequestRewardBasedVideo(); });
+    closedToken_ = rewardBase->OnAdClosed.addListener([this] {
+        OnVideoEnded.invoke(currentType, adUnitPaid_);
+        RequestRewardBasedVideo();
+    });
     rewardedToken_ = rewardBase->OnAdRewarded.addListener(
         [this](const AdReward&) { HandleRewardBasedVideoRewarded(); });
     // The first video is asked for now, so the first run's end can already offer one.
@@ -62,31 +65,35 @@ bool AdsManager::IsRewardLoaded() const {
     return rewardBase && rewardBase->isLoaded();
 }
 
-void AdsManager::ShowReward(RewardType type) {
+bool AdsManager::ShowReward(RewardType type) {
     currentType = type;
-    showPlacementVideo();
+    return showPlacementVideo();
 }
 
-void AdsManager::ShowReward(RewardType type, int32_t totalx2Coin) {
+bool AdsManager::ShowReward(RewardType type, int32_t totalx2Coin) {
     currentType = type;
     totalCoinx2 = totalx2Coin;
-    if (IsRewardLoaded())
-        rewardBase->show();
-    else
-        showPlacementVideo();
+    if (!IsRewardLoaded()) return showPlacementVideo();
+    adUnitPaid_ = false;
+    rewardBase->show();
+    return true;
 }
 
 void AdsManager::ShowVideoReward() {
     showPlacementVideo();
 }
 
-void AdsManager::showPlacementVideo() {
+bool AdsManager::showPlacementVideo() {
     PlacementNetwork& network = AdNetworks::current().placements();
-    if (!network.isReady(kRewardedPlacement)) return; // no video, no reward, no event
+    if (!network.isReady(kRewardedPlacement)) return false; // no video, no reward, no event
     Ref<AdsManager> self(this);
     network.show(kRewardedPlacement, [self](AdShowResult r) {
-        if (self) self->HandleShowResult(r);
+        if (!self) return;
+        RewardType type = self->currentType;
+        self->HandleShowResult(r);
+        self->OnVideoEnded.invoke(type, r == AdShowResult::Finished);
     });
+    return true;
 }
 
 void AdsManager::ShowIntertitial() {
@@ -95,6 +102,7 @@ void AdsManager::ShowIntertitial() {
 }
 
 void AdsManager::HandleRewardBasedVideoRewarded() {
+    adUnitPaid_ = true;
     switch (currentType) {
     case RewardType::Forx2Coin:
         payGold(totalCoinx2);

@@ -37,6 +37,8 @@ class AdsManager : public Component {
     int32_t totalCoinx2 = 0; ///< gold paid by a Forx2Coin video
     /// Observers run after each reward paid through the ad-unit network.
     UIEvent<> OnRewarded;
+    /// Runs when a video shown by this manager has ended: its reward type and whether it paid.
+    UIEvent<RewardType, bool> OnVideoEnded;
     /// The consent message version the mediation partner reported back.
     std::string consentMessageVersion;
 
@@ -44,11 +46,12 @@ class AdsManager : public Component {
         OnRewarded.addListener([] {});
     }
 
-    /// `currentType` = type; shows a rewarded video of the placement network.
-    void ShowReward(RewardType type);
+    /// `currentType` = type; shows a rewarded video of the placement network. False when none
+    /// was ready (nothing happens then).
+    bool ShowReward(RewardType type);
     /// `currentType` = type, `totalCoinx2` = totalx2Coin; the ad-unit network's video when
-    /// loaded, else one of the placement network.
-    void ShowReward(RewardType type, int32_t totalx2Coin);
+    /// loaded, else one of the placement network. False when neither was ready.
+    bool ShowReward(RewardType type, int32_t totalx2Coin);
     /// Shows the placement network's rewarded video when it is ready (the last type stays).
     void ShowVideoReward();
     /// The ad-unit network's rewarded video is loaded.
@@ -73,9 +76,10 @@ class AdsManager : public Component {
     }
 
   private:
-    void showPlacementVideo();
+    bool showPlacementVideo();
     void payGold(int64_t amount);
     bool owner_ = false;
+    bool adUnitPaid_ = false; ///< the ad-unit video on screen has paid
     int rewardedToken_ = 0;
     int closedToken_ = 0;
 };

@@ -3,25 +3,18 @@
 #include "economy/Economy.h"
 #include "economy/StorageLocal.h"
 #include "platform/runtime/Log.h"
-#include "services/AdsSettings.h"
+#include "services/ServiceSettings.h"
 #include "ui/GUIManager.h"
 
 namespace wr {
-namespace {
-
-/// The store page of the product ("{0}" stands for the app id); empty until the product has
-/// one. No opener of external links is connected yet, so a page is only logged.
-constexpr StringSetting kStoreLink{"store-page-link", ""};
-constexpr StringSetting kStoreAppId{"store-app-id", "com.wreckride.game"};
-
-} // namespace
-
 void UIAppRate::onStart() {
-    url = kStoreLink.get();
-    if (auto at = url.find("{0}"); at != std::string::npos) url.replace(at, 3, kStoreAppId.get());
+    url = ServiceKeys::storePageLink.get();
+    if (auto at = url.find("{0}"); at != std::string::npos)
+        url.replace(at, 3, ServiceKeys::storeAppId.get());
 }
 
 void UIAppRate::Open() {
+    // No opener of external links is connected yet: the page is only logged.
     if (url.empty())
         logWarning("Unable to open URL, invalid OS");
     else

@@ -6,6 +6,8 @@
 #include "services/TimeControlAds.h"
 #include "ui/GUIManager.h"
 
+#include <memory>
+
 namespace wr {
 
 void UIx2popup::setonStart(int32_t Gold, int32_t x2Gold) {
@@ -26,11 +28,34 @@ void UIx2popup::back_click() {
 void UIx2popup::x2_click() {
     if (answered_) return;
     answered_ = true;
-    if (AdsManager* ads = AdsManager::Instance.get())
-        ads->ShowReward(RewardType::Forx2Coin, totalGold);
+    payUnlessDoubled(gold);
     if (TimeControlAds* pacing = TimeControlAds::instance.get()) pacing->BlockedByFull = true;
     FBManager::Instance()->FollowWatchVideo("Video.Reward_GamePlay");
     close();
+}
+
+void UIx2popup::payUnlessDoubled(int32_t single) {
+    // The run's gold has not been paid yet: a video that does not pay the double (none ready,
+    // skipped, failed) pays the single amount instead, so accepting the offer never loses it.
+    AdsManager* ads = AdsManager::Instance.get();
+    auto paySingle = [single] {
+        if (Economy* economy = Economy::instance()) economy->AddMoney(single);
+    };
+    if (!ads) {
+        paySingle();
+        return;
+    }
+    auto token = std::make_shared<int>(0);
+    Ref<AdsManager> manager(ads);
+    *token = ads->OnVideoEnded.addListener([manager, token, paySingle](RewardType type, bool paid) {
+        if (type != RewardType::Forx2Coin) return;
+        if (!paid) paySingle();
+        if (manager) manager->OnVideoEnded.removeListener(*token);
+    });
+    if (!ads->ShowReward(RewardType::Forx2Coin, totalGold)) {
+        ads->OnVideoEnded.removeListener(*token);
+        paySingle();
+    }
 }
 
 void UIx2popup::close() {

@@ -20,7 +20,8 @@ class UIx2popup : public Component {
     /// Declines: credits `gold` and closes.
     void back_click();
     /// Accepts: asks for a rewarded video worth `totalGold`, blocks the next interstitial and
-    /// closes; the video pays when it completes.
+    /// closes; the video pays when it completes, and a video that does not complete (or none
+    /// ready) pays the single amount.
     void x2_click();
     /// The offer was answered (until the next setonStart).
     bool answered() const { return answered_; }
@@ -34,6 +35,7 @@ class UIx2popup : public Component {
     }
 
   private:
+    void payUnlessDoubled(int32_t single);
     void close();
     bool answered_ = false;
 };

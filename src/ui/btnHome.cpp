@@ -70,7 +70,15 @@ void btnHome::X2Gold() {
 }
 
 void btnHome::SelectMap() {
-    auto load = engine().loadSceneAsync(kSelectMapScene);
+    std::string scene = kSelectMapScene;
+    if (!engine().resources().exists(std::string("scenes/") + scene + ".json") &&
+        !engine().buildList().empty()) {
+        // Until the map selection is built the start scene stands in for it.
+        logWarning(std::string("btnHome.SelectMap: the game has no scene \"") + scene +
+                   "\" yet; going to the start scene");
+        scene = engine().buildList().front();
+    }
+    auto load = engine().loadSceneAsync(scene);
     if (CoroutineManager* runner = CoroutineManager::instance())
         runner->startRoutine(reportWhenLoaded(load));
 }

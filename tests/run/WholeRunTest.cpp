@@ -16,13 +16,9 @@ namespace {
 /// One minute of game at most.
 constexpr long kFrameLimit = 60 * 60;
 
-/// The state hash of the scripted run with seed 7, per build: the sanitizer build may round
-/// differently. Update from the failure message when the level or its templates change.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr const char* kGoldenStateHash = "0000000000000000";
-#else
-constexpr const char* kGoldenStateHash = "0000000000000000";
-#endif
+/// The state hash of the scripted run with seed 7. The normal and the sanitizer (Debug) builds
+/// agree on it. Update it from the failure message when the level or its templates change.
+constexpr const char* kGoldenStateHash = "ce302673cb125685";
 
 /// The report of a scripted run in a fresh session, as a new launch of the game would make it.
 nlohmann::json scriptedRun(uint64_t seed) {

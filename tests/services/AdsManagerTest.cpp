@@ -2,7 +2,7 @@
 // video that is not ready is handled, the ad-unit network's request cycle and the ids.
 #include "ui/LevelUiFixture.h"
 
-#include "services/AdsSettings.h"
+#include "services/ServiceSettings.h"
 
 #include <optional>
 
@@ -82,7 +82,7 @@ TEST_F(AdsManagerTest, TheAdUnitVideoPaysAndTheNextOneIsRequested) {
     EXPECT_EQ(observed, 1);
     EXPECT_EQ(video.loadRequests(), requests + 1);
     EXPECT_TRUE(manager().IsRewardLoaded());
-    EXPECT_EQ(video.lastAdUnitId(), AdsKeys::rewardID.defaultValue);
+    EXPECT_EQ(video.lastAdUnitId(), ServiceKeys::rewardID.defaultValue);
     auto extras = video.lastRequest().mediationExtras();
     ASSERT_EQ(extras.size(), 1u);
     EXPECT_EQ(extras.begin()->second,
@@ -115,9 +115,9 @@ TEST_F(AdsManagerTest, NothingReadyMeansNoVideoNoRewardNoEvent) {
 
 TEST_F(AdsManagerTest, TheNetworksGetTheIdsOfTheSettingsAndTheConsent) {
     makeEngine();
-    AdsKeys::appID.set("app-42");
-    AdsKeys::gameId.set("game-42");
-    AdsKeys::rewardID.set("unit-42");
+    ServiceKeys::appID.set("app-42");
+    ServiceKeys::gameId.set("game-42");
+    ServiceKeys::rewardID.set("unit-42");
     openLevel("LV0");
     EXPECT_EQ(ads().adUnit().appId(), "app-42");
     EXPECT_EQ(ads().placements().gameId(), "game-42");

@@ -2,6 +2,7 @@
 // the double-gold popup and button; the restart, next and countdown hooks.
 #include "ui/LevelUiFixture.h"
 
+#include "economy/LogicManager.h"
 #include "economy/SettingsKeys.h"
 #include "economy/StorageLocal.h"
 #include "run/ScoreManager.h"
@@ -150,20 +151,36 @@ TEST_F(EndOfRunScreenTest, DecliningThePopupPaysTheSingleAmountOnce) {
     EXPECT_FALSE(shown("x2popup"));
 }
 
-TEST_F(EndOfRunScreenTest, AcceptingThePopupPaysTheDoubleWhenTheVideoEnds) {
-    auto& popup = uiComponent<UIx2popup>("x2popup");
-    popup.setonStart(1500, 3000);
-    gui().setx2popup(true);
-    runSeconds(0.3);
-    int32_t before = gold();
-    EXPECT_TRUE(click("x2popup/Card/Watch"));
-    EXPECT_TRUE(pacing().BlockedByFull) << "the next pacing step shows no interstitial";
-    EXPECT_TRUE(ads().isShowing());
-    EXPECT_EQ(gold(), before) << "nothing before the video completes";
-    runSeconds(1);
-    EXPECT_FALSE(ads().isShowing());
-    EXPECT_EQ(gold(), before + 3000);
-    EXPECT_FALSE(shown("x2popup"));
+TEST_F(EndOfRunScreenTest, AcceptingThePopupPaysTheDoubleOnlyForAWatchedVideo) {
+    struct Case {
+        const char* what;
+        bool ready;
+        AdVideoEnd end;
+        int32_t paid;
+    } cases[] = {{"watched", true, AdVideoEnd::Finish, 3000},
+                 {"skipped: the single amount is not lost", true, AdVideoEnd::Skip, 1500},
+                 {"no video ready", false, AdVideoEnd::Finish, 1500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AdStandInConfig config = quickAds(c.ready);
+        config.videoEnd = c.end;
+        makeEngine(config);
+        openLevel("LV0");
+        uiComponent<UIx2popup>("x2popup").setonStart(1500, 3000);
+        gui().setx2popup(true);
+        runSeconds(0.3);
+        int32_t before = gold();
+        EXPECT_TRUE(click("x2popup/Card/Watch"));
+        EXPECT_TRUE(pacing().BlockedByFull) << "the next pacing step shows no interstitial";
+        if (c.end == AdVideoEnd::Finish && c.ready) {
+            EXPECT_TRUE(ads().isShowing());
+            EXPECT_EQ(gold(), before) << "nothing before the video completes";
+        }
+        runSeconds(1);
+        EXPECT_FALSE(ads().isShowing());
+        EXPECT_EQ(gold(), before + c.paid);
+        EXPECT_FALSE(shown("x2popup"));
+    }
 }
 
 TEST_F(EndOfRunScreenTest, TheDoubleGoldButtonPaysTheFinalGoldAgain) {
@@ -222,6 +239,24 @@ TEST_F(EndOfRunScreenTest, TheCountdownPanelEndsTheRunAtTheEndOfItsAnimation) {
     EXPECT_FALSE(shown("CountimeEndGamePn"));
     runSeconds(0.3);
     EXPECT_TRUE(shown("RaceFinish"));
+}
+
+} // namespace wr::test
+
+namespace wr::test {
+
+TEST_F(EndOfRunScreenTest, TheLevelShowsItsBestScoreExceptOnAFreeTrial) {
+    struct Case {
+        bool freeTrial;
+        const char* shown;
+    } cases[] = {{false, "77"}, {true, "0"}};
+    for (const Case& c : cases) {
+        makeEngine();
+        Keys::_Score.set("LV0", 77);
+        LogicManager::instance()->setIsFreeTrial(c.freeTrial);
+        openLevel("LV0");
+        EXPECT_EQ(text("Best/Value"), c.shown) << (c.freeTrial ? "free trial" : "own map");
+    }
 }
 
 } // namespace wr::test

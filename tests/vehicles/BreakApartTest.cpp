@@ -60,16 +60,14 @@ TEST_F(BreakApart, TheImpactDecidesTheTiersAndEachTierComesOffOnce) {
         {"250 then 150 then 400", {{250, "1101"}, {150, "1101"}, {400, "1111"}}},
     };
     for (auto& k : cases) {
-        SetUp();
+        restart();
         CarbrokenController& broken = build();
         for (auto& c : k.crashes) {
             broken.isBroken({1, 1}, c.impact);
             EXPECT_EQ(freeParts(), c.free) << k.name << ", impact " << c.impact;
             step();
         }
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(BreakApart, FreedPartsAreDrawnOutlinesPushedAwayAndFallHeavier) {
@@ -112,7 +110,7 @@ TEST_F(BreakApart, FreedPartsMoveToTheirOwnLayerAfterTwoAndAHalfGameSeconds) {
         float timeScale;
     } cases[] = {{1}, {0.5f}};
     for (auto& k : cases) {
-        SetUp();
+        restart();
         CarbrokenController& broken = build();
         const int layer = parts_[0]->layer();
         engine().setTimeScale(k.timeScale);
@@ -122,9 +120,7 @@ TEST_F(BreakApart, FreedPartsMoveToTheirOwnLayerAfterTwoAndAHalfGameSeconds) {
         EXPECT_EQ(parts_[0]->layer(), layer) << "still colliding as before, scale " << k.timeScale;
         step(static_cast<int>(0.2f / k.timeScale / kStep));
         EXPECT_EQ(parts_[0]->layer(), CarbrokenController::kFreedPartLayer) << k.timeScale;
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(BreakApart, SpecialPartsArePreparedOnTheirLayerOnce) {
@@ -142,9 +138,9 @@ TEST(PartOutline, ConvexHullOfPoints) {
         size_t corners;
     } cases[] = {
         {{{0, 0}, {2, 0}, {2, 1}, {0, 1}, {1, 0.5f}}, 4}, // an inner point is dropped
-        {{{0, 0}, {1, 0}, {2, 0}, {1, 1}}, 3},           // a point on an edge is dropped
-        {{{0, 0}, {0, 0}, {1, 1}}, 0},                   // fewer than 3 distinct points
-        {{{0, 0}, {1, 1}, {2, 2}}, 0},                   // all on one line
+        {{{0, 0}, {1, 0}, {2, 0}, {1, 1}}, 3},            // a point on an edge is dropped
+        {{{0, 0}, {0, 0}, {1, 1}}, 0},                    // fewer than 3 distinct points
+        {{{0, 0}, {1, 1}, {2, 2}}, 0},                    // all on one line
     };
     for (auto& k : cases) {
         auto hull = convexHull(k.points);

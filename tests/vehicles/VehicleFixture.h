@@ -35,6 +35,11 @@ class VehicleTest : public ::testing::Test {
         LogCapture::clear();
     }
     void TearDown() override { engine_.reset(); }
+    /// A fresh engine and world (for each row of a table of cases).
+    void restart() {
+        TearDown();
+        SetUp();
+    }
 
     Engine& engine() { return *engine_; }
     GameManager& run() { return *run_; }
@@ -68,8 +73,8 @@ class VehicleTest : public ::testing::Test {
         const Json* doc = engine_->resources().json(path);
         EXPECT_TRUE(doc) << path;
         float lift = doc ? (*doc)["position"][1].get<float>() : 0;
-        GameObject* car = engine_->instantiate(Template{path}, Vec3{x, groundY + lift, 0},
-                                               Quat::fromZ(angle));
+        GameObject* car =
+            engine_->instantiate(Template{path}, Vec3{x, groundY + lift, 0}, Quat::fromZ(angle));
         EXPECT_TRUE(car) << path;
         return *car;
     }

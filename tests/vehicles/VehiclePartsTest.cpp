@@ -27,7 +27,8 @@ TEST_F(VehicleParts, ExhaustSmokeShowsWhileTheThrottleIsHeldAndTheVehicleLives) 
     EXPECT_FALSE(smoke.Parti) << "no smoke before the first throttle";
     struct Phase {
         bool gas, dead, shown;
-    } phases[] = {{true, false, true}, {false, false, false}, {true, false, true}, {true, true, false}};
+    } phases[] = {
+        {true, false, true}, {false, false, false}, {true, false, true}, {true, true, false}};
     for (auto& p : phases) {
         c.setGasing(p.gas);
         c.setIsDeath(p.dead);
@@ -142,7 +143,8 @@ TEST_F(VehicleParts, EveryRecordHasOneCompleteTemplate) {
         size_t parts = b.ListObjectNormalDame.size() + b.ListObjectNormalDame1.size() +
                        b.ListObjectNormalDame2.size() + b.ListSpecial.size();
         bool complete = c.MyCarInfo->VType == VehicleType::Standart ||
-                        c.MyCarInfo->VType == VehicleType::MotorBike || c.MyCarInfo->isChooseTemplate;
+                        c.MyCarInfo->VType == VehicleType::MotorBike ||
+                        c.MyCarInfo->isChooseTemplate;
         EXPECT_GE(parts, complete ? 28u : 20u);
         for (auto* tier : {&b.ListObjectNormalDame, &b.ListObjectNormalDame1,
                            &b.ListObjectNormalDame2, &b.ListSpecial})

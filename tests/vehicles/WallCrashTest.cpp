@@ -40,7 +40,10 @@ class WallCrash : public VehicleTest {
         Keys::ishaswall.set(bridgeHasWall);
         box("Bridge", {-50, -50}, {1, 1}, 0, "Bridge").addComponent<bridgeWall>();
         box("Wall", {16, 20}, {4, 40}, 0, "WALL");
-        if (zone) box("PreCrashZone", {9, 20}, {1, 40}, 0, "OUTCAR2").getComponent<BoxCollider2D>()->setIsTrigger(true);
+        if (zone)
+            box("PreCrashZone", {9, 20}, {1, 40}, 0, "OUTCAR2")
+                .getComponent<BoxCollider2D>()
+                ->setIsTrigger(true);
         car_ = &spawn(templateOf("01_Standart"), 0, 18);
         rider_ = &engine().createObject("Rider");
         rider_->addComponent<Rigidbody2D>();
@@ -105,16 +108,81 @@ TEST_F(WallCrash, TheImpactAndTheArmingDecideWhatComesOff) {
         long posts;
         bool bodyCollider, wheelJoints;
     } cases[] = {
-        {"armed at 70 (impact 350)", 70, true, 1, 0.76f, {1, 5}, true, true, true, true, true, 1, false, false},
-        {"armed at 50 (impact 250)", 50, true, 1, 0.76f, {1, 1}, true, false, true, true, true, 1, false, true},
+        {"armed at 70 (impact 350)",
+         70,
+         true,
+         1,
+         0.76f,
+         {1, 5},
+         true,
+         true,
+         true,
+         true,
+         true,
+         1,
+         false,
+         false},
+        {"armed at 50 (impact 250)",
+         50,
+         true,
+         1,
+         0.76f,
+         {1, 1},
+         true,
+         false,
+         true,
+         true,
+         true,
+         1,
+         false,
+         true},
         {"unarmed at 50", 50, false, 1, 0, {1, 1}, false, false, true, false, true, 0, true, true},
-        {"unarmed at 30 (impact 150)", 30, false, 1, 0, {1, 1}, false, false, false, false, false, 0, true, true},
-        {"fast through the zone, no wall on the bridge", 50, true, 0, 0.76f, {1, 1}, true, false, true, false, true, 1, true, true},
-        {"through the zone at 0.75", 50, true, 1, 0.75f, {1, 1}, false, false, true, false, true, 0, true, true},
+        {"unarmed at 30 (impact 150)",
+         30,
+         false,
+         1,
+         0,
+         {1, 1},
+         false,
+         false,
+         false,
+         false,
+         false,
+         0,
+         true,
+         true},
+        {"fast through the zone, no wall on the bridge",
+         50,
+         true,
+         0,
+         0.76f,
+         {1, 1},
+         true,
+         false,
+         true,
+         false,
+         true,
+         1,
+         true,
+         true},
+        {"through the zone at 0.75",
+         50,
+         true,
+         1,
+         0.75f,
+         {1, 1},
+         false,
+         false,
+         true,
+         false,
+         true,
+         0,
+         true,
+         true},
     };
     for (auto& k : cases) {
         SCOPED_TRACE(k.name);
-        SetUp();
+        restart();
         build(k.zone, k.bridgeHasWall, k.throttle);
         long before = wallHitPosts();
         crashAt(k.speed);
@@ -136,15 +204,13 @@ TEST_F(WallCrash, TheImpactAndTheArmingDecideWhatComesOff) {
         EXPECT_FALSE(handsHeld()) << "the rider always lets go";
         EXPECT_FALSE(wallsUp()) << "walls and seats drop";
         EXPECT_EQ(car().countGas, 0);
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(WallCrash, ASecondCrashOfABrokenCarOnlyLetsGoAndOpensTheWallsForAMotorbikeRider) {
     for (bool motorRider : {false, true}) {
         SCOPED_TRACE(motorRider ? "motorbike rider" : "car rider");
-        SetUp();
+        restart();
         build(true, 1, 0.76f);
         crashAt(70);
         ASSERT_TRUE(car().isBroken);
@@ -162,9 +228,7 @@ TEST_F(WallCrash, ASecondCrashOfABrokenCarOnlyLetsGoAndOpensTheWallsForAMotorbik
         EXPECT_EQ(wallsUp(), !motorRider);
         EXPECT_EQ(wallHitPosts(), posts) << "no second wall-hit post";
         EXPECT_NEAR(car().tempcol, 400, 1e-3f);
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(WallCrash, InTheMenuEveryWallContactIsTheLargestImpact) {
@@ -174,7 +238,8 @@ TEST_F(WallCrash, InTheMenuEveryWallContactIsTheLargestImpact) {
     crashAt(20);
     EXPECT_EQ(car().tempcol, SimpleCarController::kLargest);
     EXPECT_GE(wallHitPosts() - before, 1);
-    EXPECT_TRUE(allFree(tiers_[0]) && allFree(tiers_[1]) && allFree(tiers_[2]) && allFree(special_));
+    EXPECT_TRUE(allFree(tiers_[0]) && allFree(tiers_[1]) && allFree(tiers_[2]) &&
+                allFree(special_));
     EXPECT_EQ(car()._Carbroken->Dir, (Vec2{1, 1})) << "the menu pushes along (1, 1)";
 }
 
@@ -205,7 +270,7 @@ TEST_F(WallCrash, ThePreCrashZoneArmsOnlyAboveThreeQuartersThrottleAndOnlyOnce) 
 
 TEST_F(WallCrash, AnEnemySlowsTimeOnlyWhileTheRiderIsAboard) {
     for (bool riderOut : {false, true}) {
-        SetUp();
+        restart();
         build(false, 1, 0);
         box("Enemy", {10, 20}, {1, 40}, 0, "Enemy");
         car().PlayerOutcar = riderOut;
@@ -214,14 +279,12 @@ TEST_F(WallCrash, AnEnemySlowsTimeOnlyWhileTheRiderIsAboard) {
         EXPECT_EQ(SlowmotionManager::instance()->isRunning(), !riderOut) << riderOut;
         EXPECT_FALSE(car().GetIsDeath());
         EXPECT_EQ(car().tempcol, 0) << "an enemy is no wall";
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(WallCrash, LeavingTheCarKillsItOutsideTheMenuOnly) {
     for (bool inMenu : {false, true}) {
-        SetUp();
+        restart();
         build(false, 1, 0);
         GameObject& bar = engine().createObject("BottomBar");
         engine().createObject("GUI").addComponent<GUIManager>().botomButton = &bar;
@@ -232,9 +295,7 @@ TEST_F(WallCrash, LeavingTheCarKillsItOutsideTheMenuOnly) {
         EXPECT_EQ(car().GetIsDeath(), !inMenu);
         EXPECT_TRUE(inMenu || !bar.activeSelf()) << "the driving buttons go";
         EXPECT_EQ(drive(*car_).isCancontrol, inMenu);
-        TearDown();
     }
-    SetUp();
 }
 
 } // namespace

@@ -46,11 +46,11 @@ TEST_F(WheelDrive, ClosedThrottlePullsDownhillWithoutCrossingZero) {
     struct Case {
         float tilt, decelerationRate, expectedSpeed, expectedSlope;
     } cases[] = {
-        {30, -100, 0.02f * (392.4f - 100), 30},  // nose up: rolls back
+        {30, -100, 0.02f * (392.4f - 100), 30},    // nose up: rolls back
         {-30, -100, -0.02f * (392.4f - 100), -30}, // nose down: rolls forward
-        {30, -3000, 0, 30},                       // strong engine braking holds it
-        {0, -100, 0, 0},                          // level and stopped: stays
-        {180, -100, 0, -180},                     // upside down reads as -180
+        {30, -3000, 0, 30},                        // strong engine braking holds it
+        {0, -100, 0, 0},                           // level and stopped: stays
+        {180, -100, 0, -180},                      // upside down reads as -180
     };
     for (auto& k : cases) {
         GameObject& car = spawn(templateOf("01_Standart"), 0, 10, k.tilt);
@@ -69,10 +69,10 @@ TEST_F(WheelDrive, BrakeSlowsTheMotorTowardsZeroAndDoesNothingAtZero) {
     struct Case {
         float startSpeed, expected;
     } cases[] = {
-        {0, 0},                            // at rest: no effect
-        {200, 200 - 0.02f * 100 - 50},     // rolling back: coast, then brake 2500 x 0.02
-        {-200, -200 + 0.02f * 100 + 50},   // rolling forward
-        {30, 0},                           // never past zero
+        {0, 0},                          // at rest: no effect
+        {200, 200 - 0.02f * 100 - 50},   // rolling back: coast, then brake 2500 x 0.02
+        {-200, -200 + 0.02f * 100 + 50}, // rolling forward
+        {30, 0},                         // never past zero
     };
     Input::keyEvent("Space", true);
     Input::snapshot();
@@ -98,7 +98,7 @@ TEST_F(WheelDrive, EveryVehicleDrivesOnFlatGroundAndUpAnIncline) {
     } tracks[] = {{"flat", 0, 150}, {"incline 12", 12, 250}};
     for (auto& track : tracks)
         for (auto& path : templates()) {
-            SetUp(); // a fresh world per run
+            restart(); // a fresh world per run
             groundWithIncline(8, track.incline);
             GameObject& car = spawn(path, 0);
             step();
@@ -117,9 +117,7 @@ TEST_F(WheelDrive, EveryVehicleDrivesOnFlatGroundAndUpAnIncline) {
             EXPECT_LT(tilt, 60) << path << " on " << track.name << " stays on its wheels";
             EXPECT_LT(drive(car).motorBack.motorSpeed, 0) << path << " drives forward";
             EXPECT_FALSE(controller(car).GetIsDeath()) << path;
-            TearDown();
         }
-    SetUp();
 }
 
 } // namespace

@@ -476,8 +476,10 @@ def car(v, c):
     sw = (c3 - 0.42, yb + 0.22)
     v.add('SteeringWheel', [line([(c3 - 0.28, yb + 0.05), sw], 6, BLACK),
                             caps((sw[0] - 0.02, sw[1] - 0.1), (sw[0] + 0.02, sw[1] + 0.1), 0.03, DARK, INK, 2)], 2, BEHIND + 1)
-    v.add('Chassis', [poly(rrect(xr + 0.2, ys - 0.05, xf - 0.2, ys + 0.07, 0.03), '#4A4E69'),
-                      poly(rrect(c3 - 0.05, ys + 0.04, xf - 0.3, yb - 0.12, 0.06), '#6C757D')], 2, BEHIND - 2)
+    v.add('FrameRear', poly(rrect(xr + 0.2, ys - 0.05, (xr + xf) / 2, ys + 0.07, 0.03), '#4A4E69'), 2, BEHIND - 3)
+    v.add('FrameFront', poly(rrect((xr + xf) / 2, ys - 0.05, xf - 0.2, ys + 0.07, 0.03), '#4A4E69'), 2, BEHIND - 3)
+    v.add('Engine', [poly(rrect(c3 - 0.05, ys + 0.04, xf - 0.3, yb - 0.12, 0.06), '#6C757D'),
+                     line([(c3 + 0.05, (ys + yb) / 2 - 0.02), (xf - 0.4, (ys + yb) / 2 - 0.02)], 4, '#495057')], 2, BEHIND - 2)
     # --- the body's own collider: lower body with the cabin floor dropped for the rider
     fl = c['floor']
     dash = max(c3 - 0.45, seat_x + 0.66)
@@ -498,14 +500,14 @@ def car(v, c):
 
 def standart():
     v = Vehicle('Standart', '01_Standart', 'Car/Carinfo/01_Standart', 40)
-    car(v, dict(color='#E63946', rear=-2.1, front=2.1, sill=-0.38, belt=0.2, hood=0.14, trunk=0.18,
+    car(v, dict(color='#E63946', rear=-2.1, front=2.1, sill=-0.38, belt=0.26, hood=0.2, trunk=0.24,
                 roof=1.36, cabin=(-1.5, -1.05, 0.45, 1.08), wheels=((-1.32, -0.4, 0.42), (1.36, -0.4, 0.42)),
                 doors=(-0.95, 0.0, 0.95), seat=(-0.5, 0.2), floor=-0.32, wheel_mass=4, freq=5))
     col = '#E63946'
     v.add('Antenna', [line([(-1.6, 0.22), (-1.95, 0.85)], 3, BLACK), circ((-1.95, 0.85), 0.03, BLACK, None)], 0, TRIM)
     v.add('Spoiler', [line([(-1.98, 0.16), (-1.98, 0.27)], 4, BLACK),
                       poly([(-2.14, 0.26), (-1.78, 0.27), (-1.76, 0.33), (-2.12, 0.32)], shade(col, 0.78))], 0, TRIM)
-    v.add('Stripe', poly([(-1.95, 0.02), (1.95, 0.02), (1.95, 0.07), (-1.95, 0.07)], WHITE, None), 1, TRIM)
+    v.add('Stripe', poly([(-0.9, 0.06), (0.92, 0.06), (0.92, 0.1), (-0.9, 0.1)], WHITE, None), 1, TRIM)
     v.add('RoofRack', [line([(-0.95, 1.47), (0.35, 1.47)], 5, BLACK),
                        line([(-0.75, 1.41), (-0.75, 1.47)], 5, BLACK), line([(0.15, 1.41), (0.15, 1.47)], 5, BLACK)],
           'special', FRAME)
@@ -809,7 +811,7 @@ def ground(name, x, y, width):
 
 def label(text, x, y):
     return {'name': 'Label ' + text, 'position': [x, y],
-            'components': [{'type': 'TextRenderer', 'text': text, 'fontSize': 0.6, 'color': '#F8F9FA',
+            'components': [{'type': 'TextRenderer', 'text': text, 'fontSize': 0.8, 'color': '#F8F9FA',
                             'sortingLayerName': 'UI'}]}
 
 
@@ -820,26 +822,26 @@ def write_scene(name, objects):
 
 
 def write_gallery(names):
-    objs = [{'name': 'Main Camera', 'tag': 'MainCamera', 'position': [0, 0],
+    objs = [{'name': 'Main Camera', 'tag': 'MainCamera', 'position': [0, -1.5],
              'components': [{'type': 'Camera', 'orthographicSize': 16.5, 'backgroundColor': '#8FD3F4'}]}]
-    rows = [(3.0, ORDER[:5]), (-10.5, ORDER[5:])]
+    rows = [(2.0, ORDER[:5]), (-11.5, ORDER[5:])]
     gap = 1.6
     for gy, row in rows:
-        objs.append(ground('Ground %g' % gy, 0, gy, 60))
+        objs.append(dict(ground('Ground %g' % gy, 0, gy, 60), scale=[6, 3 if gy < 0 else 1.6]))
         total = sum(extent_of[f][1] - extent_of[f][0] for f in row) + gap * (len(row) - 1)
         x = -total / 2
         for file in row:
             lo, hi = extent_of[file]
             cx = x - lo
             objs.append({'template': 'Car/CarPrebs/' + file, 'name': names[file], 'position': [round(cx, 3), gy + lift_of[file]]})
-            objs.append(label(names[file], round((x + (hi - lo) / 2), 3), gy - 0.9))
+            objs.append(label(names[file], round((x + (hi - lo) / 2), 3), gy - 1.2))
             x += hi - lo + gap
     write_scene('VehicleGallery', objs)
 
 
 def write_crash():
-    objs = [{'name': 'Main Camera', 'tag': 'MainCamera', 'position': [9, 4.2],
-             'components': [{'type': 'Camera', 'orthographicSize': 7.5, 'backgroundColor': '#8FD3F4'}]},
+    objs = [{'name': 'Main Camera', 'tag': 'MainCamera', 'position': [11, 3.4],
+             'components': [{'type': 'Camera', 'orthographicSize': 5.5, 'backgroundColor': '#8FD3F4'}]},
             {'name': 'GameManager', 'components': [{'type': 'GameManager'}]},
             dict(ground('Ground', 0, 0, 90), scale=[9, 2]),
             {'name': 'Wall', 'tag': 'WALL', 'layer': 'Obstacle', 'position': [16, 0],
