@@ -5,6 +5,8 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Launch.h"
 
+#include <cstring>
+
 namespace wr {
 namespace {
 
@@ -49,6 +51,30 @@ int PhysicsWorld::bodyCount() const {
 }
 int PhysicsWorld::jointCount() const {
     return impl_->b2().GetJointCount();
+}
+
+uint64_t PhysicsWorld::stateHash() const {
+    // FNV-1a over the bit patterns of each body's state.
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](float v) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int i = 0; i < 4; ++i) {
+            h ^= (bits >> (8 * i)) & 0xFFu;
+            h *= 1099511628211ull;
+        }
+    };
+    for (auto& slot : impl_->bodies()) {
+        const b2Body* b = slot->body;
+        if (!b) continue;
+        mix(b->GetPosition().x);
+        mix(b->GetPosition().y);
+        mix(b->GetAngle());
+        mix(b->GetLinearVelocity().x);
+        mix(b->GetLinearVelocity().y);
+        mix(b->GetAngularVelocity());
+    }
+    return h;
 }
 
 void PhysicsWorld::physicsStep(float dt) {

@@ -3,6 +3,7 @@
 // step, with contact, trigger and joint-break reports dispatched after each step.
 #include "platform/runtime/EngineSystem.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace wr {
@@ -31,6 +32,9 @@ class PhysicsWorld : public EngineSystem {
     /// Bodies and joints in the world (statics of plain colliders included).
     int bodyCount() const;
     int jointCount() const;
+    /// A hash of every body's position, angle and velocities, in creation order: two runs
+    /// that simulated the same thing give the same value.
+    uint64_t stateHash() const;
 
     void physicsStep(float dt) override;
     void objectDestroyed(GameObject& object) override;

@@ -179,7 +179,9 @@ void World::applyMass(BodySlot& s) {
     b2Vec2 centre = rb.hasCustomCenter() ? toB2(rb.centerOfMass_) : md.center;
     md.mass = mass;
     md.center = centre;
-    md.I = std::max(inertiaAtCentre, 0.0f) + mass * b2Dot(centre, centre);
+    // Without inertia of its own (no colliders left) the body does not turn: Box2D rejects an
+    // inertia made of the centre's offset alone.
+    md.I = inertiaAtCentre > 0 ? inertiaAtCentre + mass * b2Dot(centre, centre) : 0.0f;
     s.body->SetMassData(&md);
     refreshSprings(s);
 }

@@ -1,0 +1,73 @@
+// The headless report's account of the run: the run controller's state, the statistics, the
+// score and best score, the gold before and after, and a hash of the physics state at the end.
+#include "economy/SettingsKeys.h"
+#include "economy/StorageLocal.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/Launch.h"
+#include "run/CurrentScoreListener.h"
+#include "run/GameManager.h"
+#include "run/RaceStatsManager.h"
+
+#include <cstdio>
+
+namespace wr {
+namespace {
+
+/// After the settings store is installed, so the stored balance is known.
+constexpr int kRunReportInstallPriority = -90;
+
+int32_t g_goldBefore = 0;
+
+std::string hex(uint64_t v) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+    return buf;
+}
+
+nlohmann::json statsJson(const RaceStats& s) {
+    nlohmann::json j = {{"airTime", s.airTime},
+                        {"maxHeight", s.maxHeight},
+                        {"maxDistance", s.maxDistance},
+                        {"fracturesCount", s.fracturesCount},
+                        {"percentCar", s.percentCar},
+                        {"totalMoneyEarned", s.totalMoneyEarned},
+                        {"totalMoneyEarnfinal", s.totalMoneyEarnfinal}};
+    if (s.goal)
+        j["goal"] = {
+            {"goalName", s.goal->goalName},
+            {"progress", EnumNames<GoalProgress>::names[static_cast<size_t>(s.goal->progress)]},
+            {"numStats", s.goal->Stats.numStats}};
+    else
+        j["goal"] = nullptr;
+    return j;
+}
+
+/// The level whose best score the run is about: the active scene when it is a level.
+std::string scoredLevel(const Engine& e) {
+    const std::string& scene = e.activeScene().name();
+    if (scene.rfind(GameManager::kLevelPrefix, 0) == 0) return scene;
+    return StorageLocal::instance()->GetCurrentLevel();
+}
+
+[[maybe_unused]] const bool installed =
+    Installers::add(kRunReportInstallPriority, "run report",
+                    [](Engine&, const LaunchOptions&) { g_goldBefore = Keys::money.get(); });
+
+[[maybe_unused]] const bool reported = ReportSections::add("run", [](nlohmann::json& r) {
+    Engine* e = Engine::currentIfAny();
+    GameManager* gm = GameManager::_instance.get();
+    r["state"] = gm ? EnumNames<GameState>::names[static_cast<size_t>(gm->gameState())] : "none";
+    RaceStatsManager* stats = RaceStatsManager::Instance();
+    r["stats"] = stats ? statsJson(stats->currentRaceStats) : nlohmann::json(nullptr);
+    // After the end the screen has taken the counter: the score is the one the run ended with.
+    r["score"] = gm && gm->scoreAtEnd() >= 0 ? gm->scoreAtEnd() : CurrentScoreListener::numScore;
+    r["best_score"] = e ? Keys::_Score.get(scoredLevel(*e)) : 0;
+    r["gold_before"] = g_goldBefore;
+    r["gold_after"] = Keys::money.get();
+    PhysicsWorld* world = PhysicsWorld::current();
+    r["state_hash"] = world ? hex(world->stateHash()) : "";
+});
+
+} // namespace
+} // namespace wr

@@ -1,0 +1,7 @@
+#include "camera/CameraCenimaticController.h"
+
+namespace wr {
+
+WR_REGISTER_COMPONENT(CameraCenimaticController);
+
+} // namespace wr

@@ -1,0 +1,117 @@
+#include "run/InputManager.h"
+
+#include "core/EventDispatcher.h"
+#include "economy/StorageLocal.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
+#include "run/GameManager.h"
+#include "vehicles/SimpleCarController.h"
+#include "world/ArrowAutoRotate.h"
+
+namespace wr {
+namespace {
+
+/// The scene's run controller, never created here (the loading scene has none).
+GameManager* runController() {
+    return GameManager::_instance.get();
+}
+
+} // namespace
+
+void InputManager::onStart() {
+    // A later scene's copy removes itself; the surviving one stays the instance.
+    if (_instance.get() != this) return;
+    Instance.reset(this);
+    fetchParts();
+}
+
+void InputManager::onDestroy() {
+    if (Instance.get() == this) Instance.reset();
+}
+
+void InputManager::fetchParts() {
+    GameManager* gm = runController();
+    if (!gm) return;
+    if (!_Car && gm->Car) _Car.reset(gm->Car->getComponent<SimpleCarController>());
+    if (!_AutoArrowRotate && gm->Arrow)
+        _AutoArrowRotate.reset(gm->Arrow->getComponentInChildren<ArrowAutoRotate>(true));
+}
+
+void InputManager::setGas(bool held) {
+    if (_Car) _Car->setGasing(held);
+}
+
+bool InputManager::carIsDead() const {
+    return _Car && _Car->GetIsDeath();
+}
+
+void InputManager::onUpdate() {
+    if (_instance.get() != this) return; // a copy about to remove itself
+    // 1. a new level's vehicle and arrow
+    fetchParts();
+    GameManager* gm = runController();
+    // 2-3. gas
+    if (Input::GetButtonDown(kGasButton)) {
+        setGas(true);
+        if (gm) gm->setGameState(GameState::gameplay);
+    }
+    if (Input::GetButtonUp(kGasButton)) setGas(false);
+    // 4. aim: the arrow shows and swings, following the vehicle
+    if (Input::GetButtonDown(kAimButton) && gm) {
+        if (!gm->ArrowFollowCar) gm->ArrowFollowCar = true;
+        if (gm->Arrow) gm->Arrow->setActive(true);
+        if (_AutoArrowRotate) {
+            _AutoArrowRotate->SetisActive(true);
+            _AutoArrowRotate->gameObject().setActive(true);
+        }
+    }
+    // 5. release: the arrow hides and the direction goes to the rider
+    if (Input::GetButtonUp(kAimButton) && gm) {
+        if (gm->Arrow) gm->Arrow->setActive(false);
+        if (_AutoArrowRotate) {
+            _AutoArrowRotate->SetisActive(false);
+            _AutoArrowRotate->gameObject().setActive(false);
+            PostEvent(this, EventID::OnGetDirecArrow, EventParam(_AutoArrowRotate->OnGetDirec()));
+        }
+    }
+    // 6. restart
+    if (Input::GetButtonDown(kResetButton) && gm) gm->LoadCurrentScene();
+    // 7. the arrow component on the arrow object itself
+    if (!_AutoArrowRotate && gm && gm->Arrow)
+        _AutoArrowRotate.reset(gm->Arrow->getComponent<ArrowAutoRotate>());
+    // The keyboard's pause key pauses and resumes.
+    if (gm && (Input::GetKeyDown(kPauseKeys[0]) || Input::GetKeyDown(kPauseKeys[1])))
+        gm->Pause(!gm->pause);
+}
+
+void InputManager::InputGas() {
+    fetchParts();
+    if (carIsDead()) return;
+    if (StorageLocal::instance()->_sound()) {
+        Audio::playEffect("jeep", {.loop = true,
+                                   .delay = kGasSoundDelay,
+                                   .volume = kGasSoundVolume,
+                                   .pitch = kGasSoundPitch});
+        isSound = true;
+    }
+    setGas(true);
+}
+
+void InputManager::OutpuGas() {
+    fetchParts();
+    if (carIsDead()) return;
+    isSound = false;
+    Audio::stopAllEffects();
+    Audio::playEffect("jeep", {.loop = true, .delay = kIdleSoundDelay, .volume = kIdleSoundVolume});
+    setGas(false);
+}
+
+void InputManager::Nhay() {
+    fetchParts();
+    setGas(true);
+    if (GameManager* gm = runController()) gm->setGameState(GameState::gameplay);
+}
+
+WR_REGISTER_COMPONENT(InputManager);
+
+} // namespace wr

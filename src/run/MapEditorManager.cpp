@@ -1,0 +1,14 @@
+#include "run/MapEditorManager.h"
+
+#include "platform/runtime/Engine.h"
+
+namespace wr {
+
+void MapEditorManager::onStart() {
+    instance.reset(this);
+    ramp.reset(engine().findWithTag(kRampTag));
+}
+
+WR_REGISTER_COMPONENT(MapEditorManager);
+
+} // namespace wr

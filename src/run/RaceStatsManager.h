@@ -1,0 +1,48 @@
+#pragma once
+// Keeps the run's statistics and turns them into gold when the run ends.
+#include "platform/runtime/Reflect.h"
+#include "run/RaceStats.h"
+
+#include <functional>
+
+namespace wr {
+
+class RaceStatsManager : public Component {
+  public:
+    /// Weights of the gold formula (points per metre, second or fracture).
+    static constexpr float kHeightWeight = 20;
+    static constexpr float kDistanceWeight = 10;
+    static constexpr float kAirTimeWeight = 50;
+    static constexpr float kFractureWeight = 150;
+    static constexpr float kGoldExponent = 1.3f;
+    static constexpr float kGoldDivisor = 200;
+    /// Gold is paid in whole steps of this many coins.
+    static constexpr float kGoldStep = 5;
+
+    /// The scene's statistics manager (set at creation).
+    static inline Ref<RaceStatsManager> instance;
+    RaceStats currentRaceStats;
+    /// Scales the level's gold (scene setting).
+    float levelMoneyModifier = 1;
+    /// The gold formula; the default one is set at creation.
+    std::function<int32_t(const RaceStats&)> defaultStatsSumizer;
+
+    /// The scene's manager, or nullptr when the scene has none.
+    static RaceStatsManager* Instance();
+    void SetFracturesCount(int32_t n) { currentRaceStats.fracturesCount = n; }
+    /// Fills the record at the end of a run (positions in world units) and computes the gold.
+    void CalculateStats(float airTime, float maxXPos, float maxYPos, int32_t fracturesCount);
+    /// `value` minus the remainder of value / percistance, rounded to the nearest integer.
+    static int32_t RoundToPercistence(float value, float percistance);
+    /// The default gold formula for `stats` with this level's money modifier.
+    int32_t DefaultGold(const RaceStats& stats) const;
+
+    void onCreate() override;
+    void onDestroy() override;
+
+    static void reflect(TypeBuilder<RaceStatsManager>& t) {
+        t.field("levelMoneyModifier", &RaceStatsManager::levelMoneyModifier);
+    }
+};
+
+} // namespace wr

@@ -1,0 +1,18 @@
+#pragma once
+// Reports named app events to the analytics service.
+#include "core/PersistentSingleton.h"
+
+#include <string>
+
+namespace wr {
+
+class FBManager : public PersistentSingleton<FBManager> {
+  public:
+    /// A level restart: "Re_LevelUnlock_" + level name (no analytics service is connected yet).
+    virtual void FollowResetLevel(const std::string& CurrentLevel) { (void)CurrentLevel; }
+    /// A rewarded video requested: the event named `TypeVideo` with value 1 (no analytics
+    /// service is connected yet).
+    virtual void FollowWatchVideo(const std::string& TypeVideo) { (void)TypeVideo; }
+};
+
+} // namespace wr

@@ -1,0 +1,52 @@
+#include "stickman/StickmanPlayerSkinsController.h"
+
+#include "core/EventDispatcher.h"
+#include "economy/LoadFromResources.h"
+#include "economy/PlayerSkinsObjectsAble.h"
+#include "run/LevelManager.h"
+
+namespace wr {
+
+void StickmanPlayerSkinsController::onCreate() {
+    // 1. The parts and the catalogue's skins.
+    MyCpnSkins.clear();
+    for (auto* part : gameObject().getComponentsInChildren<PlayerSkinsComponent>(true))
+        MyCpnSkins.emplace_back(part);
+    auto* catalogue = LoadFromResources::instance();
+    AllSkins = catalogue ? catalogue->GetAllSkins() : std::vector<const PlayerSkinsObjectsAble*>{};
+    // 2-3.
+    SetupSkin();
+    PostEvent(this, EventID::OnChangeSkins, EventParam(MySkin));
+}
+
+void StickmanPlayerSkinsController::SetupSkin() {
+    MySkin = GetSkinActive();
+    if (MySkin) LoadSkin(*MySkin);
+}
+
+const PlayerSkinsObjectsAble* StickmanPlayerSkinsController::GetSkinActive() {
+    for (const auto* skin : AllSkins)
+        if (!skin->isFree && skin->Isbuyed() && skin->Equiped()) return skin;
+    for (const auto* skin : AllSkins)
+        if (skin->isFree) {
+            skin->setIsbuyed(true);
+            skin->setEquiped(true);
+            return skin;
+        }
+    return nullptr;
+}
+
+void StickmanPlayerSkinsController::LoadSkin(const PlayerSkinsObjectsAble& skin) {
+    // 1. The equipped marks follow the skin worn.
+    if (LevelManager* level = LevelManager::Instance.get()) level->ResetEquipSkin(&skin);
+    // 2. Each part the skin has a sprite for.
+    for (auto& part : MyCpnSkins) {
+        if (!part) continue;
+        if (const SkinsCpn* entry = part->EntryIn(skin))
+            part->ChangeSkin(entry->SpriteCpn, skin.isFree);
+    }
+}
+
+WR_REGISTER_COMPONENT(StickmanPlayerSkinsController);
+
+} // namespace wr

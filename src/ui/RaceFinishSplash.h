@@ -1,0 +1,63 @@
+#pragma once
+// The end-of-run screen: the run's four statistics, its score against the level's best, the
+// gold it earned (counted up), the vehicle's bonus and the level goal's line.
+#include "platform/runtime/Reflect.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace wr {
+
+struct RaceStats;
+
+class RaceFinishSplash : public Component {
+  public:
+    static constexpr const char* kAirTimeLabel = "Air time:";
+    static constexpr const char* kHeightLabel = "Height:";
+    static constexpr const char* kDistanceLabel = "Distance:";
+    static constexpr const char* kFracturesLabel = "Fractures:";
+    static constexpr const char* kTitle = "LEVEL COMPLETED!";
+
+    Ref<UIText> airTimeStatText, maxHeightStatText, maxDistanceStatText, fracturesStatText;
+    Ref<UIText> airTimeValueText, maxHeightValueText, maxDistanceValueText, fracturesCountValueText;
+    Ref<UIText> raceFinishedText;
+    Ref<UIText> totalMoneyEarnedText; ///< the final gold, grouped
+    Ref<UIText> txtX2;                ///< the final gold, plain digits
+    Ref<UIText> TxtCuxtomBonus;       ///< the vehicle's gold bonus percent
+    Ref<GameObject> goalGroup;
+    Ref<UIText> Goaltxt;
+    Ref<UIText> levelGoalRewardText;
+    Ref<UIImage> BestScoreImg; ///< the new-best badge
+    Ref<UIText> TotalScoreVal;
+    std::string FontFinish; ///< font family for every text of the screen ("" keeps theirs)
+    /// Real seconds the gold counts up from 0 (0 shows it at once).
+    float goldCountSeconds = 1.2f;
+
+    std::vector<Ref<UIText>> AllTextInFinishPopUp;
+    bool isCarculatedStats = false; ///< the goal line was written
+
+    /// Fills the screen from the run's record.
+    void ShowRaceStats(const RaceStats& Stats);
+    /// Shows the run's score and stores it as the level's best when it beats it.
+    void SetupScore();
+
+    /// "12.3s": one decimal, thousands grouped with ",".
+    static std::string secondsText(float seconds);
+    /// "1,234.5m".
+    static std::string metresText(float metres);
+    /// The bonus percent in its shortest form: "20%", "12.5%".
+    static std::string percentText(float percent);
+
+    void onStart() override;
+
+    static void reflect(TypeBuilder<RaceFinishSplash>& t);
+
+  private:
+    Routine countGold(int32_t gold);
+    RoutineHandle counting_;
+};
+
+} // namespace wr

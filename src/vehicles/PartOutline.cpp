@@ -1,0 +1,97 @@
+#include "vehicles/PartOutline.h"
+
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace wr {
+
+std::vector<Vec2> convexHull(std::vector<Vec2> p) {
+    std::sort(p.begin(), p.end(),
+              [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    p.erase(std::unique(p.begin(), p.end()), p.end());
+    if (p.size() < 3) return {};
+    std::vector<Vec2> hull(2 * p.size());
+    size_t k = 0;
+    auto turn = [](Vec2 o, Vec2 a, Vec2 b) { return cross(a - o, b - o); };
+    for (size_t i = 0; i < p.size(); ++i) { // lower chain
+        while (k >= 2 && turn(hull[k - 2], hull[k - 1], p[i]) <= 0)
+            --k;
+        hull[k++] = p[i];
+    }
+    for (size_t i = p.size() - 1, lower = k + 1; i-- > 0;) { // upper chain
+        while (k >= lower && turn(hull[k - 2], hull[k - 1], p[i]) <= 0)
+            --k;
+        hull[k++] = p[i];
+    }
+    hull.resize(k - 1);
+    return hull.size() >= 3 ? hull : std::vector<Vec2>{};
+}
+
+namespace {
+
+float area(const std::vector<Vec2>& p) {
+    float a = 0;
+    for (size_t i = 0; i < p.size(); ++i)
+        a += cross(p[i], p[(i + 1) % p.size()]);
+    return std::abs(a) / 2;
+}
+
+/// The largest polygon of the sprite file, in world units about the sprite's pivot.
+std::vector<Vec2> largestPolygon(const std::string& spritePath) {
+    Engine* engine = Engine::currentIfAny();
+    const Json* doc = engine ? engine->resources().json("sprites/" + spritePath) : nullptr;
+    if (!doc || !doc->is_object()) return {};
+    const float ppu = doc->value("pixelsPerUnit", 100.0f);
+    Vec2 pivot;
+    if (auto it = doc->find("pivot"); it != doc->end() && it->is_array() && it->size() == 2)
+        pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    std::vector<Vec2> best;
+    auto shapes = doc->find("shapes");
+    if (shapes == doc->end() || !shapes->is_array()) return {};
+    for (auto& shape : *shapes) {
+        if (shape.value("type", "") != "polygon" || !shape.contains("points")) continue;
+        std::vector<Vec2> points;
+        for (auto& p : shape["points"])
+            if (p.is_array() && p.size() == 2)
+                points.push_back(
+                    {(p[0].get<float>() - pivot.x) / ppu, (p[1].get<float>() - pivot.y) / ppu});
+        if (points.size() >= 3 && area(points) > area(best)) best = std::move(points);
+    }
+    return best;
+}
+
+} // namespace
+
+std::vector<Vec2> spriteOutline(const GameObject& part) {
+    auto* renderer = part.getComponent<SpriteRenderer>();
+    if (!renderer) return {};
+    const Sprite* sprite = renderer->loadedSprite();
+    if (!sprite) return {};
+    std::vector<Vec2> outline = largestPolygon(renderer->sprite);
+    if (outline.empty()) outline = convexHull(sprite->positions);
+    const Vec2 flip{renderer->flipX ? -1.0f : 1.0f, renderer->flipY ? -1.0f : 1.0f};
+    Vec2 middle;
+    for (Vec2& p : outline) {
+        p = {p.x * flip.x, p.y * flip.y};
+        middle += p;
+    }
+    if (!outline.empty()) middle = middle / static_cast<float>(outline.size());
+    for (Vec2& p : outline)
+        p = middle + (p - middle) * kOutlineScale;
+    return outline;
+}
+
+PolygonCollider2D& givePartOutline(GameObject& part) {
+    std::vector<Vec2> outline = spriteOutline(part);
+    auto& collider = part.addComponent<PolygonCollider2D>();
+    if (!outline.empty()) collider.setPoints(std::move(outline));
+    return collider;
+}
+
+} // namespace wr

@@ -1,0 +1,26 @@
+#pragma once
+// Colliders for vehicle parts that start as pictures only: the convex outline of the part's
+// sprite, in the part's own units.
+#include "platform/runtime/Math.h"
+
+#include <vector>
+
+namespace wr {
+
+class GameObject;
+class PolygonCollider2D;
+
+/// A freed part's outline is its picture's, drawn in a little towards its middle: neighbouring
+/// panels that touch on the vehicle then start free of each other instead of jammed together.
+constexpr float kOutlineScale = 0.9f;
+
+/// Convex hull of `points` (counter-clockwise); fewer than 3 distinct points give an empty list.
+std::vector<Vec2> convexHull(std::vector<Vec2> points);
+/// The outline of the object's sprite in its own units (flips applied): the largest polygon of
+/// the drawing (so a fender keeps its wheel arch), else the convex hull of everything drawn;
+/// scaled by kOutlineScale about its middle. Empty without a sprite.
+std::vector<Vec2> spriteOutline(const GameObject& part);
+/// Adds a polygon collider shaped like the part's sprite (a unit square without one).
+PolygonCollider2D& givePartOutline(GameObject& part);
+
+} // namespace wr

@@ -1,0 +1,315 @@
+#include "vehicles/SimpleCarController.h"
+
+#include "core/EventDispatcher.h"
+#include "economy/StorageLocal.h"
+#include "effects/EffectsManager.h"
+#include "platform/audio/Audio.h"
+#include "platform/physics/Collider.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
+#include "run/GameManager.h"
+#include "run/SlowmotionManager.h"
+#include "stickman/PhysicsUtils.h"
+#include "stickman/PlayerController.h"
+#include "ui/GUIManager.h"
+#include "world/bridgeWall.h"
+
+#include <string>
+
+namespace wr {
+
+WR_REGISTER_COMPONENT(SimpleCarController);
+
+void SimpleCarController::reflect(TypeBuilder<SimpleCarController>& t) {
+    using S = SimpleCarController;
+    t.field("ForceBroken", &S::ForceBroken)
+        .field("postionInstantPlayer", &S::postionInstantPlayer)
+        .field("_Carbroken", &S::_Carbroken)
+        .field("Chair", &S::Chair)
+        .field("wall", &S::wall)
+        .field("PositionArrow", &S::PositionArrow)
+        .field("MyCarInfo", &S::MyCarInfo)
+        .field("MinGas", &S::MinGas)
+        .field("MaxGas", &S::MaxGas)
+        .field("MinDameCollision", &S::MinDameCollision);
+}
+
+namespace {
+
+GameManager* runController() {
+    return GameManager::_instance.get();
+}
+
+bool inGameplay() {
+    GameManager* gm = runController();
+    return gm && gm->gameState() == GameState::gameplay;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- operations
+
+void SimpleCarController::setOff() {
+    if (MyCarInfo && MyCarInfo->isTank) return;
+    if (!WheelsControl) return;
+    for (auto& joint : WheelsControl->wheelJoints)
+        if (joint) joint->setUseMotor(false);
+}
+
+void SimpleCarController::setWallCar(bool unlock) {
+    for (auto& part : wall)
+        if (part) part->setActive(unlock);
+    for (auto& part : Chair)
+        if (part) part->setActive(unlock);
+}
+
+Vec3 SimpleCarController::GetPositionArrow() const {
+    return PositionArrow ? PositionArrow->transform().position() : transform().position();
+}
+
+void SimpleCarController::SetLayerBrokenSpecialCar() {
+    if (_Carbroken) _Carbroken->SetLayerSpecial();
+}
+
+// ---------------------------------------------------------------- events
+
+void SimpleCarController::onCreate() {
+    RegisterListener(this, EventID::OnOutCar, &SimpleCarController::OnOutCarEvent);
+    RegisterListener(this, EventID::OnGetDameWhenPlayerCollisionWallChair,
+                     &SimpleCarController::GetDameCollisionEvent);
+}
+
+void SimpleCarController::onDestroy() {
+    RemoveEvent(this, EventID::OnOutCar, &SimpleCarController::OnOutCarEvent);
+    RemoveEvent(this, EventID::OnGetDameWhenPlayerCollisionWallChair,
+                &SimpleCarController::GetDameCollisionEvent);
+    engineLoop_.stop();
+}
+
+void SimpleCarController::GetDameCollisionEvent(const EventParam& obj) {
+    DamePlayerWhenColl = obj.get<float>().value_or(0.0f);
+    log("DamePlayerWhenColl " + std::to_string(DamePlayerWhenColl));
+}
+
+void SimpleCarController::OnOutCarEvent() {
+    if (!GameManager::isInMenu()) {
+        isDeath = true;
+        if (GUIManager* gui = GUIManager::Instance.get(); gui && gui->botomButton)
+            gui->botomButton->setActive(false);
+        if (WheelsControl) WheelsControl->isCancontrol = false;
+    }
+    PlayerOutcar = true;
+}
+
+// ---------------------------------------------------------------- start and throttle
+
+void SimpleCarController::onStart() {
+    // 1. Throttle and state.
+    countGas = 0;
+    isGasing = isDeath = isBroken = false;
+    // 2. Partners on this object.
+    WheelsControl = gameObject().getComponent<WheelJointCarMovement>();
+    _JoinMortor = {0, 0};
+    Mypolygon = gameObject().getComponent<PolygonCollider2D>();
+    if (!MyCarInfo)
+        logError(gameObject().path() + ": SimpleCarController.MyCarInfo: no vehicle record; the "
+                                       "template's own tuning is used");
+    // 3. Drive tuning.
+    if (WheelsControl) WheelsControl->initialize(MyCarInfo);
+    // 4. Crash thresholds.
+    if (MyCarInfo) {
+        if (_Carbroken) {
+            _Carbroken->DameNomarl1 = MyCarInfo->DameNormal1;
+            _Carbroken->DameNormal2 = MyCarInfo->DameNormal2;
+        }
+        MaxDameCollision = MyCarInfo->theAbilityToBreak;
+        Dameoffwall = MyCarInfo->DameOffWall;
+    }
+    // 5. Motors off.
+    setOff();
+    // 6. Start sound, then the engine loop.
+    if (MyCarInfo && !MyCarInfo->nameAudioStart.empty())
+        Audio::playEffect(MyCarInfo->nameAudioStart);
+    engineLoop_ = Audio::playEffect(
+        kEngineLoop, {.loop = true, .delay = kEngineLoopDelay, .volume = kEngineLoopVolume});
+}
+
+void SimpleCarController::onFixedUpdate() {
+    rampThrottle();
+}
+
+void SimpleCarController::rampThrottle() {
+    // 1. Alive: the drive may act; in play the throttle moves one smoothed frame time a step.
+    if (!isDeath) {
+        if (WheelsControl) WheelsControl->isCancontrol = true;
+        if (!inGameplay()) return;
+        const float step = engine().time().smoothDeltaTime;
+        if (isGasing) {
+            countGas = countGas >= MaxGas ? MaxGas : countGas + step;
+        } else {
+            setOff();
+            countGas = countGas <= MinGas ? MinGas : countGas - step;
+        }
+        if (WheelsControl) {
+            WheelsControl->setDir(countGas);
+            WheelsControl->settorqueDir(countGas);
+        }
+    }
+    // 2. Dead: motors off, drive idle.
+    if (isDeath) {
+        setOff();
+        if (WheelsControl) WheelsControl->isCancontrol = false;
+    }
+}
+
+// ---------------------------------------------------------------- pre-crash zone
+
+void SimpleCarController::onTriggerBegin(Collider& other) {
+    // 1. One trigger entry per frame.
+    if (!StorageLocal::instance()->TryBeginBlockTrigger()) return;
+    // 2. Only the pre-crash zone matters.
+    if (other.gameObject().compareTag("OUTCAR2")) enterPreCrashZone();
+}
+
+void SimpleCarController::enterPreCrashZone() {
+    // 2. Too slow: disarmed.
+    if (!(countGas > kArmingThrottle)) {
+        isMaxForce = false;
+        return;
+    }
+    // 3. Once.
+    if (isOpenWallcoll2) return;
+    isOpenWallcoll2 = true;
+    // 4. A bridge with its wall arms the vehicle for a full-force crash (its component is
+    //    looked up once and cached by the run controller).
+    if (GameManager* gm = runController()) {
+        if (!gm->bridgeScr && gm->_bridge) gm->bridgeScr = gm->_bridge->getComponent<bridgeWall>();
+        if (gm->bridgeScr && gm->bridgeScr->ishasWall() == 1) {
+            setWallCar(false);
+            isMaxForce = true;
+        }
+    }
+    // 5. Entered fast enough.
+    isOpenWallColl = true;
+}
+
+// ---------------------------------------------------------------- contacts
+
+void SimpleCarController::onCollisionBegin(const Collision& collision) {
+    // 1. The first honouring handler of the frame takes the contact.
+    if (!StorageLocal::instance()->TryBeginBlockColl()) return;
+    GameObject* other = collision.gameObject;
+    if (!other) return;
+    // 2. A wall.
+    if (other->compareTag("WALL")) {
+        Audio::stopAllEffects();
+        if (!isCollision) wallCrash(collision);
+        return;
+    }
+    // 3. An enemy while the rider is still aboard.
+    if (other->compareTag("Enemy") && !PlayerOutcar)
+        SlowmotionManager::instance()->CreateSlowmotion(
+            {kEnemySlowTarget, kEnemySlowIn, kEnemySlowHold, kEnemySlowOut});
+}
+
+Routine SimpleCarController::markCollisionForFrame() {
+    isCollision = true;
+    co_await Wait::endOfFrame();
+    isCollision = false;
+}
+
+void SimpleCarController::wallCrash(const Collision& collision) {
+    // 1. Throttle gone; one wall crash per frame.
+    countGas = 0;
+    startRoutine(markCollisionForFrame());
+    // 2. Impact.
+    if (GameManager::isInMenu()) {
+        tempcol = kLargest;
+        setWallCar(false);
+        PostEvent(this, EventID::OnCarCollisionWall);
+    } else {
+        tempcol = PhysicsUtils::GetDamageByCollision(collision);
+    }
+    // 3. Crash sound.
+    EffectsManager::instance()->PlaySoundOnce(
+        kCrashSounds[Random::range(0, 2)],
+        {kCrashVolume, Random::range(kCrashMinPitch, kCrashMaxPitch)}, 0);
+    // 4. and 5.
+    if (tempcol > MaxDameCollision && isMaxForce)
+        fullForceCrash();
+    else
+        softCrash();
+}
+
+void SimpleCarController::fullForceCrash() {
+    // a. Dead.
+    countGas = 0;
+    isGasing = false;
+    isDeath = true;
+    // b. Already in pieces: only let go (and open the walls for a motorbike rider).
+    if (isBroken) {
+        GameManager* gm = runController();
+        if (PlayerController* rider = gm ? gm->_PlayerCtrl.get() : nullptr) {
+            rider->OffGrab();
+            if (rider->GetPlayerMotor()) setWallCar(false);
+        }
+        return;
+    }
+    // c. Tear it apart.
+    isBroken = true;
+    setWallCar(false);
+    if (EventDispatcher::InstanceIfExist() && !isJumpedOnWall) wallHitPost();
+    for (auto& part : Chair)
+        if (part) part->setActive(false);
+    if (WheelsControl)
+        for (auto& joint : WheelsControl->wheelJoints)
+            if (joint) joint->setEnabled(false);
+    stopBody();
+    if (Mypolygon) Mypolygon->setEnabled(false);
+    if (_Carbroken) _Carbroken->isBroken(kFullForceDirection * tempcol * ForceBroken, kLargest);
+    releaseRiderHands();
+}
+
+void SimpleCarController::softCrash() {
+    // a. Walls down.
+    setWallCar(false);
+    if (isMaxForce) {
+        // b. Armed but not hard enough: still everything comes off.
+        releaseRiderHands();
+        if (_Carbroken) _Carbroken->isBroken(kCrashDirection * tempcol * ForceBroken, kLargest);
+        if (Mypolygon) Mypolygon->setEnabled(false);
+        isDeath = true;
+    } else {
+        // c. Only what the impact reaches.
+        releaseRiderHands();
+        if (_Carbroken) _Carbroken->isBroken(kCrashDirection * tempcol * ForceBroken, tempcol);
+    }
+    // d. Came through the pre-crash zone fast: the special parts go and the vehicle dies.
+    if (isOpenWallColl) {
+        setWallCar(false);
+        isOpenWallColl = false;
+        if (!isJumpedOnWall) wallHitPost();
+        if (_Carbroken) _Carbroken->BrokenObjectSpecial();
+        isDeath = true;
+    }
+    // e. A soft knock drops the walls once more.
+    if (tempcol < Dameoffwall) setWallCar(false);
+}
+
+void SimpleCarController::wallHitPost() {
+    isJumpedOnWall = true;
+    PostEvent(this, EventID::OnCarCollisionWall);
+    stopBody();
+}
+
+void SimpleCarController::releaseRiderHands() {
+    GameManager* gm = runController();
+    if (PlayerController* rider = gm ? gm->_PlayerCtrl.get() : nullptr) rider->OffGrab();
+}
+
+void SimpleCarController::stopBody() {
+    if (auto* body = gameObject().getComponent<Rigidbody2D>()) body->setVelocity({0, 0});
+}
+
+} // namespace wr

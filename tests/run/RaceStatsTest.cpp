@@ -1,0 +1,105 @@
+#include "progression/LevelGoalManager.h"
+#include "run/MapEditorManager.h"
+#include "run/RaceStatsManager.h"
+#include "run/RunFixture.h"
+
+#include <cmath>
+#include <limits>
+
+namespace wr {
+namespace {
+
+using test::RunFixture;
+
+class RaceStatsTest : public RunFixture {
+  protected:
+    /// A level with its ramp (tagged "Bridge") at `ramp` and the statistics manager.
+    RaceStatsManager& level(const std::string& scene, Vec2 ramp, const std::string& extra = "") {
+        open(scene, R"([{"name": "Ramp", "tag": "Bridge", "position": [)" + std::to_string(ramp.x) +
+                        ", " + std::to_string(ramp.y) + R"(]},
+                       {"name": "Map", "components": [{"type": "MapEditorManager"}]},
+                       {"name": "Stats", "components": [{"type": "RaceStatsManager"}]})" +
+                        extra + "]");
+        engine().frame();
+        return component<RaceStatsManager>("Stats");
+    }
+};
+
+TEST(GoldFormula, PointsCurveAndWholeStepsOfFive) {
+    struct Case {
+        float height, distance, air;
+        int fractures;
+        float modifier;
+        int gold;
+    } cases[] = {
+        {4, 30, 2, 1, 1, 20},  // 630 points: 630^1.3 / 200 = 21.8
+        {0, 0, 0, 0, 1, 0},    // a run with nothing: nothing
+        {0, 0, 0, 1, 1, 0},    // one fracture alone: 3.4
+        {0, 100, 0, 0, 1, 35}, // 1000 points: 39.7
+        {0, 100, 0, 0, 2, 75}, // the level doubles it: 79.4
+    };
+    RaceStatsManager m;
+    for (const Case& c : cases) {
+        m.levelMoneyModifier = c.modifier;
+        RaceStats s;
+        s.maxHeight = c.height;
+        s.maxDistance = c.distance;
+        s.airTime = c.air;
+        s.fracturesCount = c.fractures;
+        EXPECT_EQ(m.DefaultGold(s), c.gold)
+            << c.height << " m high, " << c.distance << " m far, " << c.air << " s, " << c.fractures
+            << " fractures, x" << c.modifier;
+    }
+}
+
+TEST(GoldFormula, RoundToPercistenceKeepsWholeSteps) {
+    struct Case {
+        float value, step;
+        int expected;
+    } cases[] = {{21.8f, 5, 20},
+                 {25, 5, 25},
+                 {24.99f, 5, 20},
+                 {0, 5, 0},
+                 {7.6f, 1, 7},
+                 {std::numeric_limits<float>::quiet_NaN(), 5, 0},
+                 {1e12f, 5, std::numeric_limits<int32_t>::max()}};
+    for (const Case& c : cases)
+        EXPECT_EQ(RaceStatsManager::RoundToPercistence(c.value, c.step), c.expected)
+            << c.value << " in steps of " << c.step;
+}
+
+TEST_F(RaceStatsTest, MeasuresFromTheRampAndKeepsItsOwnFractureCount) {
+    RaceStatsManager& m = level("LV0", {10, 2});
+    m.SetFracturesCount(1);
+    m.CalculateStats(2, 40, 6, 99);
+    const RaceStats& s = m.currentRaceStats;
+    EXPECT_FLOAT_EQ(s.maxHeight, 4);
+    EXPECT_FLOAT_EQ(s.maxDistance, 30);
+    EXPECT_FLOAT_EQ(s.airTime, 2);
+    EXPECT_EQ(s.fracturesCount, 1) << "the argument is not stored";
+    EXPECT_EQ(s.totalMoneyEarned, 20);
+    EXPECT_FALSE(s.goal.has_value()) << "no goal manager, no goal";
+
+    m.CalculateStats(0, 5, 1, 0); // behind and below the ramp
+    EXPECT_FLOAT_EQ(m.currentRaceStats.maxHeight, 0);
+    EXPECT_FLOAT_EQ(m.currentRaceStats.maxDistance, 0);
+}
+
+TEST_F(RaceStatsTest, ACompletedGoalPaysRewardTimesUnitsTimesLevelStep) {
+    // LV4 sits at build index 6: reward 2 x 3 units x (6 - 1) = 30.
+    RaceStatsManager& m = level("LV4", {0, 0}, R"(, {"name": "Goal", "components": [
+        {"type": "LevelGoalManager", "goal": {"goalReward": 2, "Stats": {"numStats": 3},
+                                              "progress": "completed"}}]})");
+    ASSERT_EQ(engine().activeScene().buildIndex(), 6);
+    m.defaultStatsSumizer = [](const RaceStats&) { return 100; };
+    m.CalculateStats(0, 0, 0, 0);
+    EXPECT_EQ(m.currentRaceStats.totalMoneyEarned, 130);
+    ASSERT_TRUE(m.currentRaceStats.goal.has_value());
+
+    component<LevelGoalManager>("Goal").goal.progress = GoalProgress::none;
+    m.CalculateStats(0, 0, 0, 0);
+    EXPECT_EQ(m.currentRaceStats.totalMoneyEarned, 100) << "a goal not completed pays nothing";
+}
+
+} // namespace
+} // namespace wr

@@ -1,0 +1,77 @@
+// Whole runs of the first level through the game's own frame loop: a script holds the gas from
+// half a second on, the run ends by itself, and its report agrees with the gold formulas and is
+// the same for the same seed.
+#include "app/App.h"
+#include "core/EventDispatcher.h"
+#include "run/CurrentScoreListener.h"
+#include "run/GameManager.h"
+#include "run/RaceStatsManager.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace wr {
+namespace {
+
+/// One minute of game at most.
+constexpr long kFrameLimit = 60 * 60;
+
+/// The state hash of the scripted run with seed 7. The normal and the sanitizer (Debug) builds
+/// agree on it. Update it from the failure message when the level or its templates change.
+constexpr const char* kGoldenStateHash = "61e4d2dcaf272132";
+
+/// The report of a scripted run in a fresh session, as a new launch of the game would make it.
+nlohmann::json scriptedRun(uint64_t seed) {
+    EventDispatcher::resetPostCounts();
+    CurrentScoreListener::numScore = 0;
+    test::TempDir dir;
+    LaunchOptions o;
+    o.headless = true;
+    o.mute = true;
+    o.ads = "none";
+    o.scene = "LV0";
+    o.seed = seed;
+    o.dataDir = (dir.path() / "data").string();
+    o.inputScript = dir.write("gas.txt", "0.5 press gas\n").string();
+    GameSession session(o);
+    EXPECT_TRUE(session.start());
+    session.run(kFrameLimit, true);
+    nlohmann::json r = session.report();
+    r.erase("real_seconds");
+    r.erase("log");
+    return r;
+}
+
+TEST(WholeRun, EndsByItselfWithGoldFromTheFormulas) {
+    nlohmann::json r = scriptedRun(7);
+    ASSERT_EQ(r["state"], "after_gameplay") << r.dump(2);
+    EXPECT_LT(r["frames"].get<long>(), kFrameLimit);
+    const auto& s = r["stats"];
+    RaceStats stats;
+    stats.maxHeight = s["maxHeight"];
+    stats.maxDistance = s["maxDistance"];
+    stats.airTime = s["airTime"];
+    stats.fracturesCount = s["fracturesCount"];
+    RaceStatsManager formula;
+    int32_t earned = formula.DefaultGold(stats);
+    EXPECT_EQ(s["totalMoneyEarned"], earned) << "LV0 has no goal: the formula alone";
+    int32_t final =
+        GameManager::FinalGold(earned, static_cast<int32_t>(s["percentCar"].get<float>()));
+    EXPECT_EQ(s["totalMoneyEarnfinal"], final);
+    EXPECT_EQ(r["gold_after"].get<int>() - r["gold_before"].get<int>(), final)
+        << "no video loaded: the final gold is credited at once";
+    EXPECT_GE(r["score"].get<int>(), stats.fracturesCount) << "every fracture scores a point";
+}
+
+TEST(WholeRun, TheSameScriptAndSeedGiveTheSameRun) {
+    nlohmann::json first = scriptedRun(7);
+    nlohmann::json second = scriptedRun(7);
+    EXPECT_EQ(first, second) << "first:\n" << first.dump(2) << "\nsecond:\n" << second.dump(2);
+    EXPECT_EQ(first["state_hash"], kGoldenStateHash)
+        << "the scripted LV0 run changed; if the change is meant, the new golden value is "
+        << first["state_hash"] << " for this build, with the report\n"
+        << first.dump(2);
+}
+
+} // namespace
+} // namespace wr
