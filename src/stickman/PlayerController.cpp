@@ -144,14 +144,15 @@ void PlayerController::setJump() {
     // 3. Steep or backward launches push weakly; from 70 degrees on at full strength.
     float factor =
         std::clamp(std::clamp(a, kMinJumpAngle, kMaxJumpAngle) / kFullJumpAngle, 0.0f, 1.0f);
-    // 4-5. Every body stops and leaves along the launch direction. The push is an impulse:
-    // as a one-step force on bodies of 1 kg it would change their speed by under 0.3 units a
-    // second, less still in the slow motion that follows a wall hit, and throw nobody.
+    // 4-5. Every body stops and leaves along the launch direction. The push is a change of
+    // speed (kThrowSpeedPerForce per unit of force, whatever a limb weighs): as a one-step force
+    // it would move 1 kg limbs by under 0.3 units a second, less still in the slow motion that
+    // follows a wall hit, and throw nobody clear of the wreck.
     Vec2 force = ArrowDirec * factor * rateJump;
     for (auto& rb : _MylistRigi) {
         if (!rb) continue;
         rb->setVelocity({0, 0});
-        rb->addForce(force, ForceMode2D::Impulse);
+        rb->addForce(force * (kThrowSpeedPerForce * rb->mass()), ForceMode2D::Impulse);
     }
 }
 
@@ -176,6 +177,9 @@ void PlayerController::OnCarCollisionWallEvent(const EventParam&) {
     OffGrab();
     RunLink::SetOffWall();
     setJump();
+    // A thrown rider leaves the wreck behind at once: on the out-of-vehicle layer his limbs no
+    // longer catch on his own vehicle's body while it crumples against the wall.
+    setlayerPhysic();
     SetLayerSprite("Player");
 }
 

@@ -29,6 +29,8 @@ class PlayerController : public Component {
     /// ...up to full strength at this many.
     static constexpr float kFullJumpAngle = 70;
     static constexpr float kMaxJumpAngle = 90;
+    /// Speed (units per second) a limb gains per unit of throw-out force.
+    static constexpr float kThrowSpeedPerForce = 3.0f;
     /// Physics layer of the rider once out of the vehicle ("PlayerOutCar").
     static constexpr int kOutOfCarLayer = 23;
     /// Game seconds after leaving the "CheckOutCar" zone before the layer change.

@@ -66,12 +66,16 @@ TEST_F(RiderBody, ThrowOutPushGrowsWithTheLaunchAngle) {
         PostEvent(nullptr, EventID::OnGetDirecArrow, EventParam(Vec3(c.arrow)));
         PostEvent(nullptr, EventID::OnCarCollisionWall);
         engine_->frame();
-        Vec2 expected = c.arrow.normalized() * (c.factor * 10);
+        Vec2 expected =
+            c.arrow.normalized() * (c.factor * 10 * PlayerController::kThrowSpeedPerForce);
         EXPECT_TRUE(ctrl().isJumped);
+        for (auto& s : ctrl()._MySprites)
+            EXPECT_EQ(s->gameObject().layer(), PlayerController::kOutOfCarLayer)
+                << "a thrown rider no longer collides with his own vehicle";
         for (auto& rb : ctrl()._MylistRigi) {
             Vec2 v = rb->velocity();
-            EXPECT_NEAR(v.x, expected.x, 0.02f) << c.arrow.x << "," << c.arrow.y;
-            EXPECT_NEAR(v.y, expected.y, 0.02f) << c.arrow.x << "," << c.arrow.y;
+            EXPECT_NEAR(v.x, expected.x, 0.06f) << c.arrow.x << "," << c.arrow.y;
+            EXPECT_NEAR(v.y, expected.y, 0.06f) << c.arrow.x << "," << c.arrow.y;
         }
     }
 }
