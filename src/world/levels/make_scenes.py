@@ -145,6 +145,9 @@ lv0 = [camera([0, 3])] + world() + [
                                     ArrowTemplate="Arrow/ArrowDirection")]),
     obj("RaceStatsManager", None, [comp("RaceStatsManager", levelMoneyModifier=1)]),
     obj("MapEditorManager", None, [comp("MapEditorManager")]),
+    obj("LevelGoalManager", None, [comp("Level0GoalManager", goal={"goalName": "distance", "goalReward": 1,
+                                                              "goalDisplayName": "Fly 100 m"},
+                                        Coin1Val=5, Coin2Val=10, Coin3Val=20)]),
     obj("InputManager", None, [comp("InputManager")]),
     {"template": "UI/LevelCanvas", "name": "Canvas"},
 ]
