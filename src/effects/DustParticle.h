@@ -1,29 +1,12 @@
 #pragma once
-// A pooled particle effect: returns itself to the object pool destroyDelay real seconds after
-// each summon, and rescales its particles for the strength of the hit that placed it.
-#include "platform/pool/PooledObject.h"
-#include "platform/render/ParticleSystem.h"
+// The dust of a limb hitting the ground, pooled and scaled by the hit; it survives scene loads.
+#include "effects/HitParticle.h"
 
 namespace wr {
 
-class DustParticle : public PooledObject {
+class DustParticle : public HitParticle {
   public:
-    static constexpr float kSetupScale = 2.5f; ///< start size and speed factor at percent 1
-
-    float destroyDelay = 5; ///< real seconds from a summon to the return to the pool
-    std::vector<Ref<ParticleSystem>> ps;
-    float originalSize = 0;  ///< start size (largest of its range) recorded at creation
-    float originalSpeed = 0; ///< start speed (largest of its range) recorded at creation
-
-    static void reflect(TypeBuilder<DustParticle>& t) {
-        t.field("destroyDelay", &DustParticle::destroyDelay).field("ps", &DustParticle::ps);
-    }
-
-    /// Places the effect and sets every system's start size and speed to the recorded values
-    /// times percent times 2.5.
-    void SetupParticle(Vec3 position, Quat rotation, float percent);
-    void OnSummon() override;
-    void Create() override;
+    static void reflect(TypeBuilder<DustParticle>& t) { reflectFields(t); }
     void onCreate() override;
 };
 
