@@ -40,14 +40,19 @@ void setSpring(b2WeldJoint& w, const FixedJoint2D& j) {
     w.SetDamping(damping);
 }
 
-b2Joint* makeHinge(b2World& world, const HingeJoint2D& j, const JointBodies& jb) {
-    b2RevoluteJointDef d;
+/// The bodies, anchors and collision flag every joint definition shares.
+template <class Def> void setBodies(Def& d, const Joint2D& j, const JointBodies& jb) {
     d.bodyA = jb.a;
     d.bodyB = jb.b;
     d.localAnchorA = jb.localA;
     d.localAnchorB = jb.localB;
-    d.referenceAngle = jb.referenceAngle;
     d.collideConnected = j.enableCollision();
+}
+
+b2Joint* makeHinge(b2World& world, const HingeJoint2D& j, const JointBodies& jb) {
+    b2RevoluteJointDef d;
+    setBodies(d, j, jb);
+    d.referenceAngle = jb.referenceAngle;
     d.enableLimit = j.useLimits();
     d.lowerAngle = std::min(j.limits().min, j.limits().max) * kDegToRad;
     d.upperAngle = std::max(j.limits().min, j.limits().max) * kDegToRad;
@@ -59,13 +64,9 @@ b2Joint* makeHinge(b2World& world, const HingeJoint2D& j, const JointBodies& jb)
 
 b2Joint* makeWheel(b2World& world, const WheelJoint2D& j, const JointBodies& jb, float angleA) {
     b2WheelJointDef d;
-    d.bodyA = jb.a;
-    d.bodyB = jb.b;
-    d.localAnchorA = jb.localA;
-    d.localAnchorB = jb.localB;
+    setBodies(d, j, jb);
     Vec2 axis = rotate({1, 0}, j.suspension().angle - angleA);
     d.localAxisA = {axis.x, axis.y};
-    d.collideConnected = j.enableCollision();
     d.enableMotor = j.useMotor();
     d.motorSpeed = j.motor().motorSpeed * kDegToRad;
     d.maxMotorTorque = j.motor().maxMotorTorque;
@@ -76,12 +77,8 @@ b2Joint* makeWheel(b2World& world, const WheelJoint2D& j, const JointBodies& jb,
 
 b2Joint* makeFixed(b2World& world, const FixedJoint2D& j, const JointBodies& jb) {
     b2WeldJointDef d;
-    d.bodyA = jb.a;
-    d.bodyB = jb.b;
-    d.localAnchorA = jb.localA;
-    d.localAnchorB = jb.localB;
+    setBodies(d, j, jb);
     d.referenceAngle = jb.referenceAngle;
-    d.collideConnected = j.enableCollision();
     auto* w = static_cast<b2WeldJoint*>(world.CreateJoint(&d));
     setSpring(*w, j);
     return w;
