@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/PointerEvents.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
@@ -141,6 +142,10 @@ struct InputSystem::SdlSource {
         bool down = k.type == SDL_KEYDOWN;
         if (k.keysym.sym == SDLK_F11) {
             if (down && RenderSystem::current()) RenderSystem::current()->toggleFullscreen();
+            return;
+        }
+        if (k.keysym.sym == SDLK_F3) { // developers' overlay of colliders, joints and contacts
+            if (down && PhysicsWorld::current()) PhysicsWorld::current()->toggleDebugDraw();
             return;
         }
         Input::keyEvent(SDL_GetKeyName(k.keysym.sym), down);
