@@ -1,11 +1,15 @@
 #include "platform/render/backend/Rasterizer.h"
 
+#include "platform/render/backend/FramePlan.h"
+#include "platform/render/backend/RasterBands.h"
+
 #include "platform/render/Drawable.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Engine.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -286,6 +290,53 @@ TEST(Rasterizer, PackRoundsAndClampsChannels) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(Rasterizer::pack({1, 0, 0.5f, 1}), 0xFFFF0080u);
     EXPECT_EQ(Rasterizer::pack({2, -1, nan, 0.2f}), 0x33FF0000u);
+}
+
+TEST(FramePlan, PaintingInBandsGivesTheSamePixels) {
+    DrawList list;
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> u(0, 1);
+    for (int i = 0; i < 40; ++i) {
+        Vec2 at{120 * u(rng), 90 * u(rng)};
+        Color c{u(rng), u(rng), u(rng), i % 3 ? 1.0f : 0.5f};
+        list.circle(DrawSpace::Screen, 0, i, at, 3 + 20 * u(rng), c, 6 + i % 20);
+        list.line(DrawSpace::Screen, 0, i, at, {120 * u(rng), 90 * u(rng)}, 2.5f, c,
+                  i % 4 ? ClipRect{} : ClipRect{10, 20, 60, 30});
+    }
+    // Shapes reaching less than a pixel into a band still cover its row centres.
+    list.rect(DrawSpace::Screen, 0, 98, {5, 40}, {50, 45.7f}, {1, 1, 0, 1});
+    list.rect(DrawSpace::Screen, 0, 98, {60, 45.3f}, {100, 60}, {1, 0, 1, 1});
+    list.triangles(DrawSpace::Screen, 0, 99,
+                   {{{0, 0}, {1, 0, 0, 1}, {}},
+                    {{120, 30}, {0, 1, 0, 0.3f}, {}},
+                    {{10, 90}, {0, 0, 1, 0.8f}, {}}});
+    const uint8_t coverage[] = {255, 200, 100, 0, 60, 255};
+    FramePlan plan;
+    plan.reset(Color::hex(0x8FD3F4));
+    for (const DrawCommand* c : list.sorted())
+        plan.addTriangles(*c, ViewInfo{});
+    plan.addMask(coverage, 30, 44, 3, 2, {1, 1, 1, 0.7f}, {});
+    Frame whole(120, 90), banded(120, 90);
+    plan.paint(whole.r);
+    const int edges[] = {0, 1, 2, 45, 46, 90}; // bands of one row and of many, split at the mask
+    for (size_t b = 0; b + 1 < std::size(edges); ++b) {
+        Rasterizer r;
+        r.setTarget(banded.px.data(), 120, 90, 120);
+        r.setBand(edges[b], edges[b + 1]);
+        plan.paint(r);
+    }
+    EXPECT_EQ(whole.px, banded.px);
+    EXPECT_GT(whole.where(0x8FD3F4).size(), 100u);
+}
+
+TEST(RasterBands, EveryBandRunsOnceAFrame) {
+    RasterBands bands;
+    for (int count : {1, 3, 2, 4, 4, 1, 3}) {
+        std::atomic<int> runs[RasterBands::kMaxBands] = {};
+        bands.run(count, [&](int band) { ++runs[band]; });
+        for (int b = 0; b < RasterBands::kMaxBands; ++b)
+            EXPECT_EQ(runs[b].load(), b < count ? 1 : 0) << count << " " << b;
+    }
 }
 
 /// Draws a list of commands each frame (screen pixels).

@@ -118,17 +118,23 @@ void Rasterizer::setTarget(uint32_t* pixels, int width, int height, int stride) 
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     stride_ = stride;
-    clip_ = {0, 0, width_, height_};
+    setBand(0, height_);
+}
+
+void Rasterizer::setBand(int y0, int y1) {
+    bandY0_ = std::clamp(y0, 0, height_);
+    bandY1_ = std::clamp(y1, bandY0_, height_);
+    setClip(PixelRect{0, 0, width_, height_});
 }
 
 void Rasterizer::setClip(PixelRect clip) {
-    clip_ = {std::clamp(clip.x0, 0, width_), std::clamp(clip.y0, 0, height_),
-             std::clamp(clip.x1, 0, width_), std::clamp(clip.y1, 0, height_)};
+    clip_ = {std::clamp(clip.x0, 0, width_), std::clamp(clip.y0, bandY0_, bandY1_),
+             std::clamp(clip.x1, 0, width_), std::clamp(clip.y1, bandY0_, bandY1_)};
 }
 
 void Rasterizer::setClip(const ClipRect& clip) {
     if (!(clip.w > 0 && clip.h > 0)) {
-        clip_ = {0, 0, width_, height_};
+        setClip(PixelRect{0, 0, width_, height_});
         return;
     }
     // The pixel-centre rule of shapes: a clip rect keeps what a rect of it would fill.
@@ -141,7 +147,7 @@ void Rasterizer::setClip(const ClipRect& clip) {
 
 void Rasterizer::clear(uint32_t rgb) {
     pixel::SolidSpan span(rgb & pixel::kRgb, width_);
-    for (int y = 0; y < height_ && width_ > 0; ++y)
+    for (int y = bandY0_; y < bandY1_ && width_ > 0; ++y)
         span(pixels_ + static_cast<size_t>(y) * stride_, 0, width_, y);
 }
 
@@ -185,25 +191,43 @@ void Rasterizer::flat(const Point* corners, int n, bool clockwise, uint32_t argb
 }
 
 void Rasterizer::triangles(const RasterVertex* v, size_t count) {
+    if (!pixels_ || clip_.empty()) return;
     size_t total = count / 3;
     for (size_t i = 0; i < total;) {
         const RasterVertex* t = v + 3 * i;
-        // The run of flat triangles (centre, p[k], p[k+1]) sharing one centre and colour.
-        size_t run = 1;
-        uint32_t argb = t[0].argb;
-        if (t[1].argb == argb && t[2].argb == argb) {
-            for (; i + run < total && run < kMaxFanTriangles; ++run) {
-                const RasterVertex* u = t + 3 * run;
-                if (!samePlace(u[0], t[0]) || !samePlace(u[1], u[-1]) || u[0].argb != argb ||
-                    u[1].argb != argb || u[2].argb != argb)
-                    break;
-            }
-        }
-        if (run == 1 || !fan(t, run))
+        size_t run = fanRun(t, total - i);
+        if (!offClip(t, 3 * run) && (run == 1 || !fan(t, run)))
             for (size_t k = 0; k < run; ++k)
                 triangle(t[3 * k], t[3 * k + 1], t[3 * k + 2]);
         i += run;
     }
+}
+
+size_t Rasterizer::fanRun(const RasterVertex* t, size_t left) {
+    // The run of flat triangles (centre, p[k], p[k+1]) sharing one centre and colour.
+    uint32_t argb = t[0].argb;
+    if (t[1].argb != argb || t[2].argb != argb) return 1;
+    size_t run = 1;
+    for (; run < left && run < kMaxFanTriangles; ++run) {
+        const RasterVertex* u = t + 3 * run;
+        if (!samePlace(u[0], t[0]) || !samePlace(u[1], u[-1]) || u[0].argb != argb ||
+            u[1].argb != argb || u[2].argb != argb)
+            break;
+    }
+    return run;
+}
+
+bool Rasterizer::offClip(const RasterVertex* v, size_t count) const {
+    // A pixel's margin around the clip keeps this safe from rounding (NaN is never off).
+    float minX = v[0].x, maxX = minX, minY = v[0].y, maxY = minY;
+    for (size_t k = 1; k < count; ++k) {
+        minX = std::min(minX, v[k].x);
+        maxX = std::max(maxX, v[k].x);
+        minY = std::min(minY, v[k].y);
+        maxY = std::max(maxY, v[k].y);
+    }
+    return maxY < float(clip_.y0 - 1) || minY > float(clip_.y1 + 1) || maxX < float(clip_.x0 - 1) ||
+           minX > float(clip_.x1 + 1);
 }
 
 bool Rasterizer::fan(const RasterVertex* tris, size_t count) {

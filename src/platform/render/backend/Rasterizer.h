@@ -26,14 +26,18 @@ struct RasterVertex {
 
 class Rasterizer {
   public:
-    /// Draws into `pixels` (not owned, XRGB8888, `stride` pixels per row) and resets the clip.
+    /// Draws into `pixels` (not owned, XRGB8888, `stride` pixels per row); resets the band
+    /// and the clip.
     void setTarget(uint32_t* pixels, int width, int height, int stride);
-    /// Limits drawing to `clip` cut to the target.
+    /// Draws only rows [y0, y1) from now on, whatever the clip (for drawing one frame in
+    /// bands at once, each with its own Rasterizer).
+    void setBand(int y0, int y1);
+    /// Limits drawing to `clip` cut to the target and the band.
     void setClip(PixelRect clip);
     /// Limits drawing to the pixels whose centres lie in `clip`; w or h <= 0: the whole target.
     void setClip(const ClipRect& clip);
     const PixelRect& clip() const { return clip_; }
-    /// Fills the whole target with 0xRRGGBB (ignores the clip).
+    /// Fills the band (the whole target unless one was set) with 0xRRGGBB; ignores the clip.
     void clear(uint32_t rgb);
     /// Fills the pixels whose centres the triangle covers, source over, colours interpolated
     /// across it; either winding. Degenerate triangles and non-finite corners draw nothing.
@@ -51,6 +55,8 @@ class Rasterizer {
 
   private:
     using Point = raster::Point;
+    static size_t fanRun(const RasterVertex* tris, size_t left);
+    bool offClip(const RasterVertex* v, size_t count) const;
     bool fan(const RasterVertex* tris, size_t count);
     void guarded(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c);
     void fixedTriangle(const Point (&p)[3], const RasterVertex& a, const RasterVertex& b,
@@ -60,6 +66,7 @@ class Rasterizer {
 
     uint32_t* pixels_ = nullptr;
     int width_ = 0, height_ = 0, stride_ = 0;
+    int bandY0_ = 0, bandY1_ = 0;
     PixelRect clip_;
 };
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace wr {
 namespace {
@@ -72,47 +71,28 @@ void SdlCanvas::resize(int width, int height) {
 void SdlCanvas::draw(const DrawList& list, const ViewInfo& view, Color background) {
     if (!ok()) return;
     ++frame_;
-    SDL_LockSurface(surface_);
-    raster_.setTarget(static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h,
-                      surface_->pitch / static_cast<int>(sizeof(uint32_t)));
-    raster_.clear(Rasterizer::pack(background.withAlpha(1)));
+    plan_.reset(background);
     for (const DrawCommand* c : list.sorted()) {
-        raster_.setClip(c->clip);
         if (c->text.empty())
-            drawTriangles(*c, view);
+            plan_.addTriangles(*c, view);
         else
-            drawText(*c, view);
+            planText(*c, view);
     }
+    SDL_LockSurface(surface_);
+    auto* pixels = static_cast<uint32_t*>(surface_->pixels);
+    int w = surface_->w, h = surface_->h, stride = surface_->pitch / int(sizeof(uint32_t));
+    int bands = RasterBands::bandsFor(h);
+    bands_.run(bands, [&](int band) {
+        Rasterizer r;
+        r.setTarget(pixels, w, h, stride);
+        r.setBand(h * band / bands, h * (band + 1) / bands);
+        plan_.paint(r);
+    });
     SDL_UnlockSurface(surface_);
     evictTexts();
 }
 
-void SdlCanvas::drawTriangles(const DrawCommand& c, const ViewInfo& view) {
-    // worldToScreen with its terms worked out once (the same arithmetic, so the same pixels);
-    // screen space is the identity of the same form.
-    bool world = c.space == DrawSpace::World;
-    float scale = world ? view.pixelsPerUnit() : 1.0f;
-    float flipY = world ? -scale : 1.0f;
-    float halfW = world ? view.screenWidth * 0.5f : 0.0f;
-    float halfH = world ? view.screenHeight * 0.5f : 0.0f;
-    Vec2 cam = world ? view.cameraPosition : Vec2{};
-    // Neighbouring vertices mostly share a colour: pack it once.
-    Color lastColor{-1, -1, -1, -1};
-    uint32_t lastArgb = 0;
-    vertices_.resize(c.triangles.size());
-    for (size_t i = 0; i < vertices_.size(); ++i) {
-        const DrawVertex& d = c.triangles[i];
-        if (std::memcmp(&d.color, &lastColor, sizeof lastColor) != 0) {
-            lastColor = d.color;
-            lastArgb = Rasterizer::pack(d.color);
-        }
-        vertices_[i] = {halfW + (d.position.x - cam.x) * scale,
-                        halfH + (d.position.y - cam.y) * flipY, lastArgb};
-    }
-    raster_.triangles(vertices_.data(), vertices_.size());
-}
-
-void SdlCanvas::drawText(const DrawCommand& c, const ViewInfo& view) {
+void SdlCanvas::planText(const DrawCommand& c, const ViewInfo& view) {
     bool world = c.space == DrawSpace::World;
     float px = world ? c.fontSize * view.pixelsPerUnit() : c.fontSize;
     if (!(px >= kMinTextPixels - 0.5f) || c.textColor.a <= 0) return;
@@ -126,8 +106,8 @@ void SdlCanvas::drawText(const DrawCommand& c, const ViewInfo& view) {
         x -= static_cast<float>(t->w) * 0.5f;
     else if (c.align == TextAlign::Right)
         x -= static_cast<float>(t->w);
-    raster_.mask(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(at.y)),
-                 t->coverage.data(), t->w, t->h, t->w, Rasterizer::pack(c.textColor));
+    plan_.addMask(t->coverage.data(), static_cast<int>(std::lround(x)),
+                  static_cast<int>(std::lround(at.y)), t->w, t->h, c.textColor, c.clip);
 }
 
 const SdlCanvas::CachedText* SdlCanvas::text(const std::string& s, int pixels) {

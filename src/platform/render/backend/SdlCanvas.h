@@ -1,10 +1,12 @@
 #pragma once
 // Internal to the renderer (includes SDL): a frame drawn by our own rasteriser into an XRGB8888
-// SDL surface, so windows, off-screen runs and screenshots get the same pixels. Text runs are
-// rendered once by SDL2_ttf, kept as coverage masks and blended in draw order.
+// SDL surface, in horizontal bands at once, so windows, off-screen runs and screenshots get the
+// same pixels. Text runs are rendered once by SDL2_ttf, kept as coverage masks and blended in
+// draw order.
 #include "platform/render/Drawable.h"
 #include "platform/render/backend/FontCache.h"
-#include "platform/render/backend/Rasterizer.h"
+#include "platform/render/backend/FramePlan.h"
+#include "platform/render/backend/RasterBands.h"
 
 #include <SDL.h>
 
@@ -44,16 +46,15 @@ class SdlCanvas {
     };
     void create();
     void destroy();
-    void drawTriangles(const DrawCommand& c, const ViewInfo& view);
-    void drawText(const DrawCommand& c, const ViewInfo& view);
+    void planText(const DrawCommand& c, const ViewInfo& view);
     const CachedText* text(const std::string& s, int pixels);
     void evictTexts();
 
     const FontCache& fonts_;
     int width_, height_;
     SDL_Surface* surface_ = nullptr;
-    Rasterizer raster_;
-    std::vector<RasterVertex> vertices_; ///< one command's corners in pixels (reused)
+    FramePlan plan_;
+    RasterBands bands_;
     std::string error_;
     std::unordered_map<std::string, CachedText> texts_;
     long frame_ = 0;
