@@ -99,9 +99,11 @@ void RenderSystem::updateView() {
     if (Camera* cam = Camera::main()) {
         view_.cameraPosition = cam->transform().position().xy();
         view_.viewSize = cam->orthographicSize > 1e-4f ? cam->orthographicSize : 1e-4f;
+        background_ = cam->backgroundColor;
     } else {
         view_.cameraPosition = {};
         view_.viewSize = 5;
+        background_ = kNoCameraColor;
     }
 }
 
@@ -121,8 +123,7 @@ bool RenderSystem::drawFrame() {
         logError(canvas.error());
         return false;
     }
-    Camera* cam = Camera::main();
-    canvas.draw(list_, view_, cam ? cam->backgroundColor : kNoCameraColor);
+    canvas.draw(list_, view_, background_);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Draws every frame: collects the visible Drawables into a DrawList seen through the main
-// Camera and rasterises it with SDL's software renderer. Windowed runs show it in a window;
+// Camera and rasterises it in software into one frame buffer. Windowed runs show it in a window;
 // headless runs draw only when a screenshot is wanted, off-screen, with the same pixels.
 #include "platform/render/Drawable.h"
 #include "platform/runtime/EngineSystem.h"
@@ -72,6 +72,7 @@ class RenderSystem : public EngineSystem {
     std::unique_ptr<Backend> backend_;
     DrawList list_;
     ViewInfo view_;
+    Color background_; ///< the main camera's, found with the view
     int frameCap_ = kDefaultFrameCap;
     bool screenshotTaken_ = false;
     std::string pendingCapture_;

@@ -39,9 +39,10 @@ void SpriteRenderer::draw(DrawList& out, const ViewInfo& view) {
     if (Material* m = sharedMaterial()) tint = tint * m->color;
     if (flipX) pose.scale.x = -pose.scale.x;
     if (flipY) pose.scale.y = -pose.scale.y;
-    std::vector<DrawVertex> verts(positions.size());
-    for (size_t i = 0; i < verts.size(); ++i)
-        verts[i] = {pose.apply(positions[i]), colors[i] * tint, {}};
+    std::vector<DrawVertex> verts;
+    verts.reserve(positions.size());
+    for (size_t i = 0; i < positions.size(); ++i)
+        verts.push_back({pose.apply(positions[i]), colors[i] * tint, {}});
     out.triangles(DrawSpace::World, layer_.get(sortingLayerName, gameObject().path()), sortingOrder,
                   std::move(verts));
 }

@@ -1,0 +1,152 @@
+#pragma once
+// Internal to the rasteriser: integer pixel arithmetic on XRGB8888 and 0xAARRGGBB colours, and
+// the span painters that fill one row of a triangle.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace wr::pixel {
+
+constexpr uint32_t kRedBlue = 0x00FF00FF;
+constexpr uint32_t kGreen = 0x0000FF00;
+constexpr uint32_t kRgb = 0x00FFFFFF;
+constexpr int kColorFraction = 16; ///< fraction bits of interpolated channels
+constexpr int64_t kColorHalf = int64_t{1} << (kColorFraction - 1);
+
+/// x / 255 rounded to nearest, exact for 0 <= x <= 65535.
+constexpr uint32_t div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+/// Four pixels handled lane by lane (the compiler's vector extension).
+using Quad = uint32_t __attribute__((vector_size(16)));
+
+inline Quad loadQuad(const uint32_t* p) {
+    Quad q;
+    std::memcpy(&q, p, sizeof q);
+    return q;
+}
+inline void storeQuad(uint32_t* p, Quad q) {
+    std::memcpy(p, &q, sizeof q);
+}
+
+/// Source over for a colour whose red/blue and green lanes are already multiplied by its
+/// alpha (plus rounding); `inverse` is 255 - alpha. Two channels share one multiply. For one
+/// pixel (uint32_t) or four (Quad).
+template <class T> inline T over(T dst, uint32_t srcRedBlue, uint32_t srcGreen, uint32_t inverse) {
+    T rb = srcRedBlue + (dst & kRedBlue) * inverse;
+    rb = ((rb + ((rb >> 8) & kRedBlue)) >> 8) & kRedBlue;
+    T g = srcGreen + (dst & kGreen) * inverse;
+    g = ((g + ((g >> 8) & kGreen)) >> 8) & kGreen;
+    return rb | g;
+}
+
+/// Source over of 0xRRGGBB `rgb` at `alpha` 0..255 onto `dst`.
+inline uint32_t over(uint32_t dst, uint32_t rgb, uint32_t alpha) {
+    return over(dst, (rgb & kRedBlue) * alpha + 0x00800080, (rgb & kGreen) * alpha + 0x00008000,
+                255 - alpha);
+}
+
+constexpr int kWindow = 16; ///< spans up to this long are painted without branching
+/// kWindow set lanes then kWindow clear ones: from kWindow - n on, the mask of n pixels.
+alignas(64) inline constexpr uint32_t kLanes[2 * kWindow] = {
+    ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
+
+/// Paints the first `n` (<= kWindow) of the kWindow pixels at `p` with `paint(old quad)`,
+/// writing the others back unchanged: a fixed amount of work, whatever the span's length.
+template <class Paint> inline void paintWindow(uint32_t* p, int n, const Paint& paint) {
+    const uint32_t* mask = kLanes + kWindow - n;
+    auto quad = [&](int k) {
+        Quad old = loadQuad(p + k), m = loadQuad(mask + k);
+        storeQuad(p + k, (paint(old) & m) | (old & ~m));
+    };
+    quad(0); // written out: a loop here would bring back the branches
+    quad(4);
+    quad(8);
+    quad(12);
+}
+
+/// Rows of one opaque colour. Short spans go through a fixed window (when the row has room
+/// for it, `limit` being the row's width); longer ones are filled a window at a time, the
+/// windows overlapping at the end (harmless for one colour).
+struct SolidSpan {
+    Quad quad;
+    int limit;
+    SolidSpan(uint32_t rgb, int rowWidth) : quad{rgb, rgb, rgb, rgb}, limit(rowWidth) {}
+    void operator()(uint32_t* row, int x0, int x1, int) const {
+        int n = x1 - x0;
+        uint32_t* p = row + x0;
+        if (n <= kWindow && x0 + kWindow <= limit) {
+            paintWindow(p, n, [this](Quad) { return quad; });
+        } else if (n >= kWindow) { // whole windows, the last pulled back to end at x1
+            for (uint32_t* last = row + x1 - kWindow; p < last; p += kWindow)
+                fillWindow(p);
+            fillWindow(row + x1 - kWindow);
+        } else { // short, at the right end of the row
+            for (; p < row + x1; ++p)
+                *p = quad[0];
+        }
+    }
+    void fillWindow(uint32_t* p) const {
+        storeQuad(p, quad);
+        storeQuad(p + 4, quad);
+        storeQuad(p + 8, quad);
+        storeQuad(p + 12, quad);
+    }
+};
+
+/// Rows of one translucent colour.
+struct BlendSpan {
+    uint32_t redBlue, green, inverse;
+    int limit;
+    BlendSpan(uint32_t argb, int rowWidth) : limit(rowWidth) {
+        uint32_t a = argb >> 24;
+        redBlue = (argb & kRedBlue) * a + 0x00800080;
+        green = (argb & kGreen) * a + 0x00008000;
+        inverse = 255 - a;
+    }
+    void operator()(uint32_t* row, int x0, int x1, int) const {
+        int n = x1 - x0;
+        if (n <= kWindow && x0 + kWindow <= limit) {
+            paintWindow(row + x0, n, [this](Quad d) { return over(d, redBlue, green, inverse); });
+            return;
+        }
+        int x = x0;
+        for (; x + 4 <= x1; x += 4)
+            storeQuad(row + x, over(loadQuad(row + x), redBlue, green, inverse));
+        for (; x < x1; ++x)
+            row[x] = over(row[x], redBlue, green, inverse);
+    }
+};
+
+/// Rows of colours interpolated across the triangle: each channel (a, r, g, b) is a plane
+/// value = atOrigin + perX * column + perY * row, sampled at pixel centres.
+struct GradientSpan {
+    double atOrigin[4], perX[4], perY[4];
+
+    void operator()(uint32_t* row, int x0, int x1, int y) const {
+        int64_t v[4], d[4];
+        for (int k = 0; k < 4; ++k) {
+            v[k] = std::llround((atOrigin[k] + perX[k] * x0 + perY[k] * y) * (1 << kColorFraction));
+            d[k] = std::llround(perX[k] * (1 << kColorFraction));
+        }
+        for (int x = x0; x < x1; ++x) {
+            uint32_t a = channel(v[0]);
+            uint32_t rgb = (channel(v[1]) << 16) | (channel(v[2]) << 8) | channel(v[3]);
+            if (a == 255)
+                row[x] = rgb;
+            else if (a != 0)
+                row[x] = over(row[x], rgb, a);
+            for (int k = 0; k < 4; ++k)
+                v[k] += d[k];
+        }
+    }
+    static uint32_t channel(int64_t v) {
+        return static_cast<uint32_t>(
+            std::clamp<int64_t>((v + kColorHalf) >> kColorFraction, 0, 255));
+    }
+};
+
+} // namespace wr::pixel
