@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <functional>
@@ -35,14 +36,8 @@ struct Frame {
     void tri(Vec2 a, Vec2 b, Vec2 c, uint32_t argb) {
         r.triangle({a.x, a.y, argb}, {b.x, b.y, argb}, {c.x, c.y, argb});
     }
-    /// Pixels of `value`, as a list of (x, y); everything else must be 0.
-    std::vector<std::pair<int, int>> where(uint32_t value) const {
-        std::vector<std::pair<int, int>> out;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (at(x, y) == value) out.push_back({x, y});
-        return out;
-    }
+    /// How many pixels are `value`.
+    size_t count(uint32_t value) const { return size_t(std::count(px.begin(), px.end(), value)); }
     /// True when every pixel in [x0, x1) x [y0, y1) is `inside` and every other one `outside`.
     bool exactly(int x0, int y0, int x1, int y1, uint32_t inside, uint32_t outside = 0) const {
         for (int y = 0; y < h; ++y)
@@ -157,7 +152,7 @@ TEST(Rasterizer, FansFilledAsOneShapeGiveThePixelsOfTheirTriangles) {
             oneByOne.r.triangle(v[i], v[i + 1], v[i + 2]);
         EXPECT_EQ(together.px, oneByOne.px);
         if (s < drawn) {
-            EXPECT_LT(together.where(0).size(), together.px.size());
+            EXPECT_LT(together.count(0), together.px.size());
         }
     }
 }
@@ -326,7 +321,7 @@ TEST(FramePlan, PaintingInBandsGivesTheSamePixels) {
         plan.paint(r);
     }
     EXPECT_EQ(whole.px, banded.px);
-    EXPECT_GT(whole.where(0x8FD3F4).size(), 100u);
+    EXPECT_GT(whole.count(0x8FD3F4), 100u);
 }
 
 TEST(RasterBands, EveryBandRunsOnceAFrame) {

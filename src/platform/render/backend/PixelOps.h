@@ -129,8 +129,8 @@ struct GradientSpan {
     void operator()(uint32_t* row, int x0, int x1, int y) const {
         int64_t v[4], d[4];
         for (int k = 0; k < 4; ++k) {
-            v[k] = std::llround((atOrigin[k] + perX[k] * x0 + perY[k] * y) * (1 << kColorFraction));
-            d[k] = std::llround(perX[k] * (1 << kColorFraction));
+            v[k] = toFixed(atOrigin[k] + perX[k] * x0 + perY[k] * y);
+            d[k] = toFixed(perX[k]);
         }
         for (int x = x0; x < x1; ++x) {
             uint32_t a = channel(v[0]);
@@ -142,6 +142,12 @@ struct GradientSpan {
             for (int k = 0; k < 4; ++k)
                 v[k] += d[k];
         }
+    }
+    /// Channel units to fixed point, held to a range that cannot overflow along a row (slivers
+    /// can have absurdly steep planes; their pixels clamp anyway).
+    static int64_t toFixed(double v) {
+        constexpr double kLimit = double(int64_t{1} << 40);
+        return std::llround(std::clamp(v * (1 << kColorFraction), -kLimit, kLimit));
     }
     static uint32_t channel(int64_t v) {
         return static_cast<uint32_t>(

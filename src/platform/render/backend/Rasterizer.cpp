@@ -231,7 +231,6 @@ bool Rasterizer::offClip(const RasterVertex* v, size_t count) const {
 }
 
 bool Rasterizer::fan(const RasterVertex* tris, size_t count) {
-    if (!pixels_ || clip_.empty()) return true;
     // Corners: the centre, then the rim p[0] .. p[count].
     Point corners[kMaxFanTriangles + 2];
     int n = static_cast<int>(count) + 2;
