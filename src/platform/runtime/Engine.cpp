@@ -119,7 +119,7 @@ void Engine::adopt(std::vector<std::unique_ptr<GameObject>> roots, GameObject* p
     }
 }
 
-GameObject* Engine::instantiate(const Template& t, GameObject* parent) {
+std::unique_ptr<GameObject> Engine::buildTemplate(const Template& t) {
     std::string err;
     const Json* doc = resources_.json(t.path, &err);
     if (!doc) {
@@ -128,11 +128,12 @@ GameObject* Engine::instantiate(const Template& t, GameObject* parent) {
     }
     std::vector<std::string> errors;
     auto obj = SceneLoader(*this).buildTemplate(*doc, t.path, errors);
-    if (!obj) {
-        for (auto& e : errors)
-            logError(e);
-        return nullptr;
-    }
+    for (auto& e : errors)
+        logError(e);
+    return obj;
+}
+
+GameObject* Engine::place(std::unique_ptr<GameObject> obj, GameObject* parent) {
     GameObject* ref = obj.get();
     std::vector<std::unique_ptr<GameObject>> roots;
     roots.push_back(std::move(obj));
@@ -140,36 +141,26 @@ GameObject* Engine::instantiate(const Template& t, GameObject* parent) {
     return ref;
 }
 
+GameObject* Engine::instantiate(const Template& t, GameObject* parent) {
+    auto obj = buildTemplate(t);
+    return obj ? place(std::move(obj), parent) : nullptr;
+}
+
 GameObject* Engine::instantiate(const Template& t, Vec3 position, Quat rotation,
                                 GameObject* parent) {
-    std::string err;
-    const Json* doc = resources_.json(t.path, &err);
-    if (!doc) {
-        logError(t.path.empty() ? std::string("instantiate: no template set") : err);
-        return nullptr;
-    }
-    std::vector<std::string> errors;
-    auto obj = SceneLoader(*this).buildTemplate(*doc, t.path, errors);
-    if (!obj) {
-        for (auto& e : errors)
-            logError(e);
-        return nullptr;
-    }
-    GameObject* ref = obj.get();
+    auto obj = buildTemplate(t);
+    if (!obj) return nullptr;
     // Place before the moments run, as a copy appears where it is asked for.
     if (parent) {
-        ref->parent_ = parent;
-        ref->transform().setPosition(position);
-        ref->transform().setRotation(rotation);
-        ref->parent_ = nullptr;
+        obj->parent_ = parent;
+        obj->transform().setPosition(position);
+        obj->transform().setRotation(rotation);
+        obj->parent_ = nullptr;
     } else {
-        ref->transform().setLocalPosition(position);
-        ref->transform().setLocalRotation(rotation);
+        obj->transform().setLocalPosition(position);
+        obj->transform().setLocalRotation(rotation);
     }
-    std::vector<std::unique_ptr<GameObject>> roots;
-    roots.push_back(std::move(obj));
-    adopt(std::move(roots), parent);
-    return ref;
+    return place(std::move(obj), parent);
 }
 
 GameObject* Engine::instantiate(const GameObject& original, GameObject* parent) {
@@ -180,17 +171,13 @@ GameObject* Engine::instantiate(const GameObject& original, GameObject* parent) 
             logError(e);
         return nullptr;
     }
-    GameObject* ref = obj.get();
     if (!parent && original.parent_) {
         // A copy of a child keeps its world pose at the scene root.
-        ref->transform().setLocalPosition(original.transform().position());
-        ref->transform().setLocalRotation(original.transform().rotation());
-        ref->transform().setLocalScale(original.transform().lossyScale());
+        obj->transform().setLocalPosition(original.transform().position());
+        obj->transform().setLocalRotation(original.transform().rotation());
+        obj->transform().setLocalScale(original.transform().lossyScale());
     }
-    std::vector<std::unique_ptr<GameObject>> roots;
-    roots.push_back(std::move(obj));
-    adopt(std::move(roots), parent);
-    return ref;
+    return place(std::move(obj), parent);
 }
 
 void Engine::destroy(GameObject& object) {
@@ -413,7 +400,8 @@ bool Engine::loadSceneNow(std::string_view name) {
     }
     componentListDirty_ = true;
     flushDestroyed();
-    for (auto& s : systems_) s.system->sceneUnloaded();
+    for (auto& s : systems_)
+        s.system->sceneUnloaded();
     active_ = std::make_unique<Scene>(std::string(name), buildIndexOf(name));
     physicsAccumulator_ = 0;
     adopt(std::move(roots), nullptr);
@@ -544,7 +532,8 @@ void Engine::frame() {
 
 void Engine::setAppPaused(bool paused) {
     forEachEnabled([paused](Component& c) { c.onAppPause(paused); });
-    for (auto& s : systems_) s.system->appPaused(paused);
+    for (auto& s : systems_)
+        s.system->appPaused(paused);
 }
 
 } // namespace wr

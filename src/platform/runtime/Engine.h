@@ -152,6 +152,10 @@ class Engine {
     void adopt(std::vector<std::unique_ptr<GameObject>> roots, GameObject* parent);
 
   private:
+    /// Builds a template's object tree (not yet in a scene); nullptr after logging errors.
+    std::unique_ptr<GameObject> buildTemplate(const Template& t);
+    /// Puts a built tree under `parent` (or the active scene) and runs its moments.
+    GameObject* place(std::unique_ptr<GameObject> obj, GameObject* parent);
     void runPhysicsSteps();
     void runStarts();
     void flushDestroyed();
