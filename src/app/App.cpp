@@ -1,8 +1,11 @@
 #include "app/App.h"
 
+#include "app/Demo.h"
+
 #include "core/EventDispatcher.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/Resources.h"
 
 #include <CLI/CLI.hpp>
 
@@ -14,7 +17,7 @@
 namespace wr {
 namespace {
 
-constexpr long kDefaultDemoFrames = 600;
+constexpr long kDefaultHeadlessFrames = 600;
 constexpr long kUntilEndFrameLimit = 60 * 60 * 5; // five minutes of game at 60 frames a second
 
 bool hasDisplay() {
@@ -137,9 +140,17 @@ int runApp(int argc, char** argv) {
         opt.screenshotFile = screenshot;
     }
     opt.headless = headless || !hasDisplay();
-    if (opt.headless && !headless)
-        log("no display found: running a short headless demo (use --headless to silence this)");
-    if (opt.headless && frames < 0 && !untilEnd) frames = kDefaultDemoFrames;
+    if (!Resources::locate()) {
+        logError(Resources::notFoundMessage());
+        return 1;
+    }
+    bool demo = !headless && !hasDisplay() && frames < 0 && !untilEnd && opt.scene.empty() &&
+                opt.inputScript.empty();
+    if (demo) {
+        std::cout << "No display found: playing a demo run headless." << std::endl;
+        return runDemo(opt, report);
+    }
+    if (opt.headless && frames < 0 && !untilEnd) frames = kDefaultHeadlessFrames;
     if (untilEnd && frames < 0) frames = kUntilEndFrameLimit;
 
     GameSession session(opt);

@@ -58,6 +58,7 @@ std::string scoredLevel(const Engine& e) {
     Engine* e = Engine::currentIfAny();
     GameManager* gm = GameManager::_instance.get();
     r["state"] = gm ? EnumNames<GameState>::names[static_cast<size_t>(gm->gameState())] : "none";
+    r["vehicle"] = gm && gm->Car ? gm->Car->name() : "";
     RaceStatsManager* stats = RaceStatsManager::Instance();
     r["stats"] = stats ? statsJson(stats->currentRaceStats) : nlohmann::json(nullptr);
     // After the end the screen has taken the counter: the score is the one the run ended with.

@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 
 namespace wr {
@@ -44,9 +46,26 @@ struct InputSystem::SdlSource {
 
     explicit SdlSource(InputSystem& o) : owner(o) {
         SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
-        // SDL's built-in mapping database, plus an extra one shipped with the game if present.
-        auto db = owner.engine_.resources().root() / "gamecontrollerdb.txt";
-        if (std::filesystem::exists(db)) SDL_GameControllerAddMappingsFromFile(db.c_str());
+        // SDL's built-in mapping database, then the game's own, then the player's.
+        addMappings(owner.engine_.resources().root() / "gamecontrollerdb.txt");
+        addMappings(playerMappingsFile());
+    }
+
+    /// The player's own mappings: $XDG_CONFIG_HOME/wreckride/gamecontrollerdb.txt.
+    static std::filesystem::path playerMappingsFile() {
+        const char* xdg = std::getenv("XDG_CONFIG_HOME");
+        const char* home = std::getenv("HOME");
+        std::filesystem::path config = xdg && *xdg     ? std::filesystem::path(xdg)
+                                       : home && *home ? std::filesystem::path(home) / ".config"
+                                                       : std::filesystem::path();
+        return config.empty() ? config : config / "wreckride" / "gamecontrollerdb.txt";
+    }
+
+    static void addMappings(const std::filesystem::path& file) {
+        std::error_code ec;
+        if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return;
+        if (SDL_GameControllerAddMappingsFromFile(file.c_str()) < 0)
+            logWarning("gamepad mappings " + file.string() + ": " + SDL_GetError());
     }
     ~SdlSource() {
         for (auto& [_, p] : pads)

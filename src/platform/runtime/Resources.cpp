@@ -3,12 +3,59 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 namespace wr {
 
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The folder of the running executable (empty when the system does not say).
+fs::path executableDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe.parent_path();
+}
+
+/// A resource root holds the build list of the game's scenes.
+bool holdsResources(const fs::path& dir) {
+    std::error_code ec;
+    return fs::is_regular_file(dir / "scenes" / "build_list.json", ec);
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> Resources::searchPlaces() {
+    std::vector<fs::path> places;
+    if (const char* env = std::getenv("WR_RESOURCES"); env && *env) {
+        places.emplace_back(env);
+        return places;
+    }
+    fs::path exeDir = executableDir();
+    if (exeDir.empty()) return places;
+    places.push_back(exeDir / "resources");
+    places.push_back((exeDir / WR_INSTALLED_RESOURCES).lexically_normal());
+    return places;
+}
+
+std::optional<std::filesystem::path> Resources::locate() {
+    for (auto& place : searchPlaces())
+        if (holdsResources(place)) return place;
+    return std::nullopt;
+}
+
+std::string Resources::notFoundMessage() {
+    std::string text = "cannot find the game's resources; looked in:";
+    for (auto& place : searchPlaces())
+        text += "\n  " + place.string();
+    return text + "\n(set WR_RESOURCES to the resources folder)";
+}
+
 Resources::Resources() {
-    const char* env = std::getenv("WR_RESOURCES");
-    root_ = env && *env ? std::filesystem::path(env) : std::filesystem::path(WR_RESOURCES_DIR);
+    auto found = locate();
+    auto places = searchPlaces();
+    root_ = found ? *found : places.empty() ? fs::path("resources") : places.front();
 }
 
 std::filesystem::path Resources::pathOf(std::string_view relative) const {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,9 +13,19 @@ namespace wr {
 
 class Resources {
   public:
-    /// Uses $WR_RESOURCES when set, else the folder the build was made from.
+    /// Uses the first of `searchPlaces()` that holds the game's resources (the first place
+    /// when none does; `locate()` tells whether one did).
     Resources();
     explicit Resources(std::filesystem::path root) : root_(std::move(root)) {}
+
+    /// Where resources are looked for, in order: $WR_RESOURCES alone when set; otherwise
+    /// resources/ beside the executable (a build tree), then the installed data folder
+    /// relative to the executable (so a moved install prefix still works).
+    static std::vector<std::filesystem::path> searchPlaces();
+    /// The first search place holding a resource root, if any.
+    static std::optional<std::filesystem::path> locate();
+    /// The error shown when no place holds the resources, naming every place looked in.
+    static std::string notFoundMessage();
 
     const std::filesystem::path& root() const { return root_; }
     /// Absolute path of a resource (`relative` may omit ".json").

@@ -20,14 +20,23 @@ std::string groupDigits(const std::string& digits, char separator) {
     return out;
 }
 
+/// Appends to a sign rather than prepending to the digits: GCC 12 at -O3 reports a false
+/// -Wrestrict overlap for `"-" + std::string`.
+std::string withSign(bool negative, const std::string& digits) {
+    std::string out;
+    out.reserve(digits.size() + 1);
+    if (negative) out.push_back('-');
+    out.append(digits);
+    return out;
+}
+
 } // namespace
 
 std::string formatGrouped(long long value, char separator) {
     // Through unsigned arithmetic so the most negative value has a magnitude too.
     unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                              : static_cast<unsigned long long>(value);
-    std::string grouped = groupDigits(std::to_string(magnitude), separator);
-    return value < 0 ? "-" + grouped : grouped;
+    return withSign(value < 0, groupDigits(std::to_string(magnitude), separator));
 }
 
 std::string formatGrouped(double value, int decimals, char separator, char decimalPoint) {
@@ -41,8 +50,11 @@ std::string formatGrouped(double value, int decimals, char separator, char decim
     std::string whole = text.substr(0, dot);
     std::string frac = dot == std::string::npos ? "" : text.substr(dot + 1);
     bool negative = value < 0 && text.find_first_not_of("0.") != std::string::npos;
-    std::string out = (negative ? "-" : "") + groupDigits(whole, separator);
-    if (!frac.empty()) out += decimalPoint + frac;
+    std::string out = withSign(negative, groupDigits(whole, separator));
+    if (!frac.empty()) {
+        out.push_back(decimalPoint);
+        out.append(frac);
+    }
     return out;
 }
 

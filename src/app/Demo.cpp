@@ -1,0 +1,105 @@
+#include "app/Demo.h"
+
+#include "app/App.h"
+#include "core/EventDispatcher.h"
+#include "platform/runtime/Log.h"
+#include "platform/ui/ScreenCapture.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <unistd.h>
+
+namespace wr {
+namespace {
+
+constexpr const char* kDemoLevel = "LV0";
+constexpr const char* kDemoScript =
+    "# the demo: hold the gas from half a second in\n0.5 press gas\n";
+constexpr const char* kCrashPicture = "screenshots/demo-crash.png";
+/// The picture is taken this long after the vehicle hits the wall: the rider is in the air.
+constexpr long kFramesAfterCrash = 100;
+constexpr long kDemoFrameLimit = 60 * 60 * 2;
+
+std::filesystem::path writeDemoScript() {
+    auto path = std::filesystem::temp_directory_path() /
+                ("wreckride-demo-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(path) << kDemoScript;
+    return path;
+}
+
+bool wallHit() {
+    return EventDispatcher::postCounts()[static_cast<int>(EventID::OnCarCollisionWall)] > 0;
+}
+
+/// Runs the session to the end of the run, asking for the crash picture on the way.
+std::string playDemo(GameSession& session) {
+    std::string picture;
+    long crashFrame = -1;
+    for (long frame = 0; frame < kDemoFrameLimit && !RunSignal::hasEnded(); ++frame) {
+        session.run(1, true);
+        if (crashFrame < 0 && wallHit()) crashFrame = frame;
+        if (crashFrame >= 0 && picture.empty() && frame == crashFrame + kFramesAfterCrash) {
+            auto path = ScreenCapture::insideDataDirectory(kCrashPicture);
+            std::error_code ec;
+            std::filesystem::create_directories(path.parent_path(), ec);
+            if (!path.empty() && ScreenCapture::request(path)) picture = path.string();
+        }
+    }
+    return picture;
+}
+
+std::string number(double v, const char* unit) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1f %s", v, unit);
+    return buf;
+}
+
+} // namespace
+
+std::string demoSummary(const nlohmann::json& r, const std::string& screenshot) {
+    const auto& s = r.value("stats", nlohmann::json::object());
+    auto num = [&](const char* key) { return s.is_object() ? s.value(key, 0.0) : 0.0; };
+    std::string out = "Wreckride demo run\n";
+    out += "  level      " + r.value("scene", std::string("?")) + "\n";
+    out += "  vehicle    " + r.value("vehicle", std::string("?")) + "\n";
+    out += "  air time   " + number(num("airTime"), "s") + "\n";
+    out += "  height     " + number(num("maxHeight"), "m") + "\n";
+    out += "  distance   " + number(num("maxDistance"), "m") + "\n";
+    out += "  fractures  " + std::to_string(static_cast<int>(num("fracturesCount"))) + "\n";
+    out += "  score      " + std::to_string(r.value("score", 0)) + "\n";
+    out += "  gold       " + std::to_string(r.value("gold_before", 0)) + " -> " +
+           std::to_string(r.value("gold_after", 0)) + "\n";
+    out += screenshot.empty() ? "  (no picture of the crash could be saved)\n"
+                              : "  the crash:  " + screenshot + "\n";
+    out += "Run ./play on a desktop to play; ./play --help lists the options.\n";
+    return out;
+}
+
+int runDemo(LaunchOptions options, const std::string& reportFile) {
+    options.scene = kDemoLevel;
+    auto script = writeDemoScript();
+    options.inputScript = script.string();
+    std::string picture;
+    nlohmann::json report;
+    {
+        GameSession session(options);
+        if (!session.start()) return 1;
+        picture = playDemo(session);
+        report = session.report();
+    }
+    std::error_code ec;
+    std::filesystem::remove(script, ec);
+    std::cout << demoSummary(report, picture);
+    if (reportFile.empty()) return 0;
+    std::ofstream out(reportFile);
+    if (!out) {
+        logError("cannot write the report to " + reportFile);
+        return 1;
+    }
+    out << report.dump(2) << "\n";
+    return 0;
+}
+
+} // namespace wr

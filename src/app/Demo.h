@@ -1,0 +1,19 @@
+#pragma once
+// The demonstration shown where there is no display: a scripted crash run of the first level,
+// a picture of the crash and a short summary for people.
+#include "platform/runtime/Launch.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace wr {
+
+/// Plays the demo run with `options` (scene and input are the demo's own) and prints the
+/// summary; writes the JSON report to `reportFile` when it is not empty. Returns the exit status.
+int runDemo(LaunchOptions options, const std::string& reportFile);
+
+/// The people-readable summary of a run report (level, vehicle, flight, score, gold).
+std::string demoSummary(const nlohmann::json& report, const std::string& screenshot);
+
+} // namespace wr

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the game into a temporary prefix, moves the prefix elsewhere and plays LV0 headless
+# from the moved copy (the installed game finds its resources relative to itself); validates
+# the installed menu entry and AppStream metadata.
+set -euo pipefail
+build_dir=$1
+work=$(mktemp -d "${TMPDIR:-/tmp}/wr-install-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+cmake --install "$build_dir" --prefix "$work/first" >/dev/null
+mv "$work/first" "$work/moved"
+prefix=$work/moved
+
+desktop-file-validate "$prefix/share/applications/io.github.wreckride.Wreckride.desktop"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/io.github.wreckride.Wreckride.metainfo.xml" >/dev/null
+for f in share/icons/hicolor/scalable/apps/wreckride.svg share/icons/hicolor/256x256/apps/wreckride.png \
+         share/man/man6/wreckride.6 share/wreckride/Sounds/Win.wav share/wreckride/scenes/build_list.json; do
+  test -s "$prefix/$f" || { echo "not installed: $f"; exit 1; }
+done
+
+env -u WR_RESOURCES SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  "$prefix/bin/wreckride" --headless --scene LV0 --frames 60 --data-dir "$work/data" \
+  --report "$work/report.json" >/dev/null
+grep -q '"scene": "LV0"' "$work/report.json" || { echo "the installed game did not play LV0"; exit 1; }
+
+# Without any resources the game names the places it looked in.
+cp "$prefix/bin/wreckride" "$work/lonely"
+if env -u WR_RESOURCES "$work/lonely" --headless --frames 1 --data-dir "$work/data" 2>"$work/err"; then
+  echo "a game without resources should fail"; exit 1
+fi
+grep -q "looked in" "$work/err" || { echo "missing the places looked in:"; cat "$work/err"; exit 1; }
+echo "installed, moved and played"
