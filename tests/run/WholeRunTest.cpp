@@ -6,6 +6,7 @@
 #include "run/CurrentScoreListener.h"
 #include "run/GameManager.h"
 #include "run/RaceStatsManager.h"
+#include "support/Golden.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,6 @@ namespace {
 
 /// One minute of game at most.
 constexpr long kFrameLimit = 60 * 60;
-
-/// The state hash of the scripted run with seed 7. The normal and the sanitizer (Debug) builds
-/// agree on it. Update it from the failure message when the level or its templates change.
-constexpr const char* kGoldenStateHash = "8a3bec5a701dc33c";
 
 /// The report of a scripted run in a fresh session, as a new launch of the game would make it.
 nlohmann::json scriptedRun(uint64_t seed) {
@@ -67,10 +64,8 @@ TEST(WholeRun, TheSameScriptAndSeedGiveTheSameRun) {
     nlohmann::json first = scriptedRun(7);
     nlohmann::json second = scriptedRun(7);
     EXPECT_EQ(first, second) << "first:\n" << first.dump(2) << "\nsecond:\n" << second.dump(2);
-    EXPECT_EQ(first["state_hash"], kGoldenStateHash)
-        << "the scripted LV0 run changed; if the change is meant, the new golden value is "
-        << first["state_hash"] << " for this build, with the report\n"
-        << first.dump(2);
+    // The normal and the sanitizer (Debug) builds agree on the hash.
+    test::expectGolden("LV0 whole run, seed 7", first["state_hash"], first.dump(2));
 }
 
 } // namespace

@@ -24,7 +24,8 @@ void PointerEvents::unsubscribe(int token) {
 }
 void PointerEvents::post(const PointerEvent& e) {
     auto copy = listeners();
-    for (auto& [_, l] : copy) l(e);
+    for (auto& [_, l] : copy)
+        l(e);
 }
 bool PointerEvents::postClick(const std::string& objectPath) {
     auto copy = clickListeners();

@@ -11,13 +11,13 @@ namespace wr {
 struct PointerEvent {
     enum class Kind { Down, Up, Move };
     Kind kind = Kind::Down;
-    Vec2 position; ///< screen pixels, (0,0) top-left
+    Vec2 position;     ///< screen pixels, (0,0) top-left
     int pointerId = 0; ///< 0: mouse; touches count from 1
 };
 
 /// A small broadcast channel: the input layer posts, the UI toolkit listens.
 class PointerEvents {
-public:
+  public:
     using Listener = std::function<void(const PointerEvent&)>;
     using ClickListener = std::function<bool(const std::string& objectPath)>;
     /// Registers a listener; returns a token for unsubscribe.

@@ -7,8 +7,8 @@
 namespace wr {
 
 class Camera : public Component {
-public:
-    float orthographicSize = 5;   ///< half-height of the view in world units
+  public:
+    float orthographicSize = 5; ///< half-height of the view in world units
     Color backgroundColor = Color::hex(0x8FD3F4);
 
     /// The first enabled camera on an active object, or nullptr.

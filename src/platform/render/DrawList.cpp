@@ -80,7 +80,8 @@ void DrawList::text(DrawSpace space, int sortingLayer, int order, std::string te
 std::vector<const DrawCommand*> DrawList::sorted() const {
     std::vector<const DrawCommand*> out;
     out.reserve(commands_.size());
-    for (auto& c : commands_) out.push_back(&c);
+    for (auto& c : commands_)
+        out.push_back(&c);
     std::stable_sort(out.begin(), out.end(), [](const DrawCommand* a, const DrawCommand* b) {
         if (a->space != b->space) return a->space == DrawSpace::World;
         if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;

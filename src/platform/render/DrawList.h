@@ -26,14 +26,14 @@ struct ClipRect {
 
 struct DrawCommand {
     DrawSpace space = DrawSpace::World;
-    int sortingLayer = 0; ///< lower draws first
-    int order = 0;        ///< within a layer, lower draws first
-    long sequence = 0;    ///< submission order, the last tie-breaker
+    int sortingLayer = 0;              ///< lower draws first
+    int order = 0;                     ///< within a layer, lower draws first
+    long sequence = 0;                 ///< submission order, the last tie-breaker
     std::vector<DrawVertex> triangles; ///< 3 vertices per triangle
     // A text run instead of triangles when `text` is not empty.
     std::string text;
-    Vec2 textPosition;    ///< anchor point (screen pixels or world units)
-    float fontSize = 16;  ///< pixels (screen) or units (world)
+    Vec2 textPosition;   ///< anchor point (screen pixels or world units)
+    float fontSize = 16; ///< pixels (screen) or units (world)
     Color textColor;
     TextAlign align = TextAlign::Left;
     ClipRect clip;
@@ -41,7 +41,7 @@ struct DrawCommand {
 
 /// The frame's draw commands; sorted by space (world first), layer, order, sequence.
 class DrawList {
-public:
+  public:
     /// Adds a triangle list (3 vertices per triangle).
     void triangles(DrawSpace space, int sortingLayer, int order, std::vector<DrawVertex> verts,
                    ClipRect clip = {});
@@ -70,14 +70,14 @@ public:
     const std::vector<DrawCommand>& commands() const { return commands_; }
     bool empty() const { return commands_.empty(); }
 
-private:
+  private:
     std::vector<DrawCommand> commands_;
     long sequence_ = 0;
 };
 
 /// Measures text for layout (the renderer's fonts; an estimate when there are none).
 class TextMeasure {
-public:
+  public:
     virtual ~TextMeasure() = default;
     /// Width and height in pixels of `text` at `fontSize` pixels.
     virtual Vec2 measure(const std::string& text, float fontSize) const;

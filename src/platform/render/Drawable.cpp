@@ -10,8 +10,14 @@ std::vector<Drawable*>& registry() {
 }
 } // namespace
 
-Drawable::Drawable() { registry().push_back(this); }
-Drawable::~Drawable() { std::erase(registry(), this); }
-const std::vector<Drawable*>& Drawable::all() { return registry(); }
+Drawable::Drawable() {
+    registry().push_back(this);
+}
+Drawable::~Drawable() {
+    std::erase(registry(), this);
+}
+const std::vector<Drawable*>& Drawable::all() {
+    return registry();
+}
 
 } // namespace wr

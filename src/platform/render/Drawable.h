@@ -8,10 +8,10 @@ namespace wr {
 
 /// The frame's view: the window size and the camera's framing of the world.
 struct ViewInfo {
-    float screenWidth = 1280;  ///< pixels
-    float screenHeight = 720;  ///< pixels
-    Vec2 cameraPosition;       ///< world units at the centre of the screen
-    float viewSize = 5;        ///< orthographic half-height in world units
+    float screenWidth = 1280; ///< pixels
+    float screenHeight = 720; ///< pixels
+    Vec2 cameraPosition;      ///< world units at the centre of the screen
+    float viewSize = 5;       ///< orthographic half-height in world units
     const TextMeasure* text = nullptr;
 
     float pixelsPerUnit() const { return screenHeight / (2.0f * viewSize); }
@@ -30,7 +30,7 @@ struct ViewInfo {
 };
 
 class Drawable {
-public:
+  public:
     Drawable();
     virtual ~Drawable();
     Drawable(const Drawable&) = delete;

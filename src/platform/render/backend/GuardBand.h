@@ -12,7 +12,7 @@ constexpr int kMaxGuardCorners = 8;     ///< a triangle cut by four lines keeps 
 
 /// True when the corner lies inside the square.
 inline bool insideGuardBand(const RasterVertex& v) {
-    return (std::fabs(v.x) <= kGuardPixels) & (std::fabs(v.y) <= kGuardPixels); // NaN: false
+    return std::fabs(v.x) <= kGuardPixels && std::fabs(v.y) <= kGuardPixels; // NaN: false
 }
 
 /// The part of triangle `tri` inside the square as a convex polygon (colours interpolated);
