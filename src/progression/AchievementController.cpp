@@ -1,11 +1,25 @@
 #include "progression/AchievementController.h"
 
+#include "core/EventDispatcher.h"
+#include "economy/Catalogue.h"
+#include "progression/AchievementProgress.h"
+
 namespace wr {
 
-// Placeholder made for the rider's calls: the check of the records against the targets comes
-// with the achievements themselves.
+void AchievementController::onCreate() {
+    PersistentSingleton::onCreate();
+    ALLAchie = Catalogue::current().achievements();
+}
+
 void AchievementController::CheckAchievement() {
     isChecking = true;
+    for (const AchievementScriptObjectable* a : ALLAchie) {
+        if (a->IsEndMission()) continue;
+        auto progress = progressOf(*a);
+        if (!progress || !(progress->target < progress->current)) continue;
+        a->setIsEndMission(true);
+        PostEvent(this, EventID::OnActiveEffectAchievement);
+    }
     isChecking = false;
 }
 
