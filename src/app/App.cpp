@@ -112,6 +112,7 @@ int runApp(int argc, char** argv) {
         ->check([](const std::string& t) {
             return DateTime::parseIso(t) ? "" : "expected a time like 2026-12-24T09:00:00+01:00";
         });
+    app.add_flag("--no-analytics", opt.noAnalytics, "Write no analytics events");
     app.add_flag("--mute", opt.mute, "No sound");
     app.add_flag("--fullscreen", opt.fullscreen, "Start in fullscreen");
     app.add_flag("--debug-physics", opt.debugPhysics, "Draw colliders, joints and contacts");
