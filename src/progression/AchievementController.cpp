@@ -11,6 +11,11 @@ void AchievementController::onCreate() {
     ALLAchie = Catalogue::current().achievements();
 }
 
+// Records may have passed a target while no check ran (kept from before a target existed).
+void AchievementController::onStart() {
+    CheckAchievement();
+}
+
 void AchievementController::CheckAchievement() {
     isChecking = true;
     for (const AchievementScriptObjectable* a : ALLAchie) {

@@ -20,6 +20,8 @@ class AchievementController : public PersistentSingleton<AchievementController> 
 
     /// Takes the catalogue's achievements.
     void onCreate() override;
+    /// Checks once, for records that passed a target while nothing checked.
+    void onStart() override;
 };
 
 } // namespace wr

@@ -8,6 +8,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/ui/UIButton.h"
 #include "progression/AchievementProgress.h"
+#include "progression/RecordSprite.h"
 
 #include <charconv>
 #include <cmath>
@@ -73,9 +74,10 @@ void BtnAchievement::showReward() {
     case TypeAchievement::gold_skin:
     case TypeAchievement::gold_vehicle:
         if (IconObjectBonus) {
-            IconObjectBonus->sprite = Achievement->_TypeAchievement == TypeAchievement::gold_skin
-                                          ? Achievement->_Gold_skin._IconSkin
-                                          : Achievement->_Gold_Vehicle._IconVehicle;
+            IconObjectBonus->sprite =
+                recordSprite(Achievement->_TypeAchievement == TypeAchievement::gold_skin
+                                 ? Achievement->_Gold_skin._IconSkin
+                                 : Achievement->_Gold_Vehicle._IconVehicle);
             show(&IconObjectBonus->gameObject(), true);
         }
         break;

@@ -1,6 +1,7 @@
 #include "progression/DailyRewardUI.h"
 
 #include "progression/DailyRewardsInterface.h"
+#include "progression/RecordSprite.h"
 
 namespace wr {
 namespace {
@@ -39,7 +40,7 @@ void DailyRewardUI::Initialize() {
                            : showRewardName    ? amount + " " + reward->unit
                                                : amount;
     }
-    if (imageReward) imageReward->sprite = reward->sprite;
+    if (imageReward) imageReward->sprite = recordSprite(reward->sprite);
 }
 
 void DailyRewardUI::Refresh() {

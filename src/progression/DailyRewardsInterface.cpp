@@ -4,6 +4,7 @@
 #include "effects/FadeShorthand.h"
 #include "platform/runtime/Log.h"
 #include "progression/DailyRewards.h"
+#include "progression/RecordSprite.h"
 
 namespace wr {
 
@@ -42,6 +43,7 @@ void DailyRewardsInterface::buildTiles() {
                      "\" gives no DailyRewardUI");
             return;
         }
+        o->setName("Day" + std::to_string(d)); // scripts click a day by its name
         tile->day = d;
         tile->reward = dailyRewards->GetReward(d);
         tile->rewardInterface.reset(this);
@@ -87,7 +89,7 @@ void DailyRewardsInterface::OnClaimPrize(int32_t day) {
                  std::to_string(day));
         return;
     }
-    if (imageReward) imageReward->sprite = reward->sprite;
+    if (imageReward) imageReward->sprite = recordSprite(reward->sprite);
     if (reward->reward < 1) {
         if (textReward) textReward->text = reward->unit;
         return;
@@ -105,7 +107,7 @@ void DailyRewardsInterface::onUpdate() {
     if (readyToClaim) return;
     int64_t left = dailyRewards->GetTimeDifference();
     if (left <= 0) {
-        stopGameBehind();
+        if (stopsGameBehind) stopGameBehind();
         readyToClaim = true;
         UpdateUI();
     } else if (textTimeDue) {
@@ -140,7 +142,8 @@ void DailyRewardsInterface::reflect(TypeBuilder<DailyRewardsInterface>& t) {
         .field("textDayReward", &D::textDayReward)
         .field("textReward", &D::textReward)
         .field("imageReward", &D::imageReward)
-        .field("panelReward", &D::panelReward);
+        .field("panelReward", &D::panelReward)
+        .field("stopsGameBehind", &D::stopsGameBehind);
     t.op("BtnClaim_Click", &D::BtnClaim_Click).op("ClosePanelReward", &D::ClosePanelReward);
 }
 

@@ -23,6 +23,9 @@ class DailyRewardsInterface : public Component {
     Ref<UIImage> imageReward;
     Ref<GameObject> panelReward;
     bool readyToClaim = false;
+    /// Stops the game behind the window while a reward waits (time scale and physics step 0)
+    /// until the window closes; off where the scene behind is only scenery.
+    bool stopsGameBehind = true;
     std::vector<Ref<DailyRewardUI>> dailyRewardsUI;
     DailyRewards* dailyRewards = nullptr;
 

@@ -96,6 +96,14 @@ TEST_F(AchievementTest, TwoReachedInOneCheckPostTwoTrophiesAndNeverAgain) {
     EXPECT_EQ(trophyPosts(), 2) << "a reached achievement is announced once";
 }
 
+TEST_F(AchievementTest, TheFirstFrameChecksRecordsThatPassedATargetUnchecked) {
+    auto a = record("old", TypeMission::Distance, 100);
+    controller->ALLAchie = {&a};
+    Keys::DistanceReach.set(150);
+    engine.runFrames(1);
+    EXPECT_TRUE(a.IsEndMission());
+}
+
 TEST_F(AchievementTest, GoldIsCollectedOnceAndTheButtonLocks) {
     auto a = record("gold", TypeMission::Height, 1);
     a._TypeAchievement = TypeAchievement::gold;
