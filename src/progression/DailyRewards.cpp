@@ -27,6 +27,12 @@ void DailyRewards::onStart() {
     InitializeTimer();
 }
 
+// The calendar's clock runs on also while its window is closed, so the window always opens on
+// the right time.
+void DailyRewards::onUpdate() {
+    TickTime();
+}
+
 void DailyRewards::onAppPause(bool paused) {
     DailyRewardsCore::onAppPause(paused);
     CheckRewards();

@@ -45,6 +45,8 @@ class DailyRewards : public DailyRewardsCore<DailyRewards> {
 
     void onCreate() override;
     void onStart() override;
+    /// Advances `now` by the frame's real time.
+    void onUpdate() override;
     void onAppPause(bool paused) override;
 
     static void reflect(TypeBuilder<DailyRewards>& t) {

@@ -103,7 +103,6 @@ void DailyRewardsInterface::ClosePanelReward() {
 }
 
 void DailyRewardsInterface::onUpdate() {
-    dailyRewards->TickTime();
     if (readyToClaim) return;
     int64_t left = dailyRewards->GetTimeDifference();
     if (left <= 0) {
