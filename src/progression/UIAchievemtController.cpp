@@ -16,6 +16,7 @@ void UIAchievemtController::onStart() {
                      "\" gives no BtnAchievement");
             return;
         }
+        entry->setName(record->id); // scripts and tests reach an entry by its achievement
         Vec3 p = entry->transform().localPosition();
         entry->transform().setLocalPosition({p.x, p.y, 0});
         entry->transform().setLocalScale({1, 1, 1});
