@@ -3,6 +3,7 @@
 #include "app/Demo.h"
 
 #include "core/EventDispatcher.h"
+#include "platform/clock/DateTime.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Resources.h"
@@ -110,6 +111,11 @@ int runApp(int argc, char** argv) {
     app.add_option("--data-dir", opt.dataDir, "Folder for settings and screenshots");
     app.add_option("--ads", opt.ads, "Advert stand-in: ready, none, fail or skip")
         ->check(CLI::IsMember({"ready", "none", "fail", "skip"}));
+    app.add_option("--clock", opt.wallClock, "Start the device clock at an ISO 8601 time")
+        ->check([](const std::string& t) {
+            return DateTime::parseIso(t) ? "" : "expected a time like 2026-12-24T09:00:00+01:00";
+        });
+    app.add_flag("--no-analytics", opt.noAnalytics, "Write no analytics events");
     app.add_flag("--mute", opt.mute, "No sound");
     app.add_flag("--fullscreen", opt.fullscreen, "Start in fullscreen");
     app.add_flag("--debug-physics", opt.debugPhysics, "Draw colliders, joints and contacts");

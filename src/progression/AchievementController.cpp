@@ -1,11 +1,30 @@
 #include "progression/AchievementController.h"
 
+#include "core/EventDispatcher.h"
+#include "economy/Catalogue.h"
+#include "progression/AchievementProgress.h"
+
 namespace wr {
 
-// Placeholder made for the rider's calls: the check of the records against the targets comes
-// with the achievements themselves.
+void AchievementController::onCreate() {
+    PersistentSingleton::onCreate();
+    ALLAchie = Catalogue::current().achievements();
+}
+
+// Records may have passed a target while no check ran (kept from before a target existed).
+void AchievementController::onStart() {
+    CheckAchievement();
+}
+
 void AchievementController::CheckAchievement() {
     isChecking = true;
+    for (const AchievementScriptObjectable* a : ALLAchie) {
+        if (a->IsEndMission()) continue;
+        auto progress = progressOf(*a);
+        if (!progress || !(progress->target < progress->current)) continue;
+        a->setIsEndMission(true);
+        PostEvent(this, EventID::OnActiveEffectAchievement);
+    }
     isChecking = false;
 }
 

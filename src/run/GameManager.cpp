@@ -15,6 +15,7 @@
 #include "platform/runtime/Launch.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
+#include "progression/AchievementController.h"
 #include "run/CurrentScoreListener.h"
 #include "run/RaceStatsManager.h"
 #include "run/SlowmotionManager.h"
@@ -276,6 +277,9 @@ void GameManager::EndGame() {
                                      stats.fracturesCount);
     else
         statsManager->CalculateStats(0, 0, 0, stats.fracturesCount);
+    // The run's fractures become the record when higher, so fractures achievements are reached.
+    StorageLocal::instance()->setFracturesReach(static_cast<float>(stats.fracturesCount));
+    AchievementController::Instance()->CheckAchievement();
     scoreAtEnd_ = CurrentScoreListener::numScore;
     // 5. a free trial pays nothing: the offer to buy the map instead
     if (LogicManager::instance()->isFreeTrial()) {

@@ -1,7 +1,7 @@
 #pragma once
-// The product's accounts with its services: the ids given to the two advert networks and the
-// store page the rating panel opens. They live in the settings store; these are the values
-// used when the store has none.
+// The product's accounts with its services: the ids given to the two advert networks, the
+// store page the rating panel opens and the hosts links may go to, and the analytics switch. They
+// live in the settings store; these are the values used when the store has none.
 #include "economy/SettingsKeys.h"
 
 namespace wr::ServiceKeys {
@@ -16,5 +16,11 @@ inline constexpr StringSetting gameId{"ads-game-id", "wreckride-local-game"};
 inline constexpr StringSetting storePageLink{"store-page-link", ""};
 /// The app id of the product on the store.
 inline constexpr StringSetting storeAppId{"store-app-id", "com.wreckride.game"};
+/// The maker's page of more games. Empty until the maker has one.
+inline constexpr StringSetting moreGamesLink{"more-games-link", ""};
+/// Hosts external links may go to, separated by ",".
+inline constexpr StringSetting linkAllowedHosts{"link-allowed-hosts", "flathub.org"};
+/// Analytics events are written to the local log when 1.
+inline constexpr IntSetting analyticsEnabled{"analytics-enabled", 1};
 
 } // namespace wr::ServiceKeys

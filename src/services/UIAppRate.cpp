@@ -3,6 +3,7 @@
 #include "economy/Economy.h"
 #include "economy/StorageLocal.h"
 #include "platform/runtime/Log.h"
+#include "services/ExternalLink.h"
 #include "services/ServiceSettings.h"
 #include "ui/GUIManager.h"
 
@@ -14,14 +15,17 @@ void UIAppRate::onStart() {
 }
 
 void UIAppRate::Open() {
-    // No opener of external links is connected yet: the page is only logged.
     if (url.empty())
         logWarning("Unable to open URL, invalid OS");
     else
-        log("store page: " + url);
+        openExternalLink(url);
     if (GUIManager* gui = GUIManager::Instance.get()) gui->SetPn(gui->RateUs.get(), false);
-    StorageLocal::instance()->setIsRated(true);
-    if (Economy* economy = Economy::instance()) economy->AddMoney(kRatingGift);
+    StorageLocal* storage = StorageLocal::instance();
+    // The gift is paid for the first rating only; the flag is written before the gold, and the
+    // gold's save stores both.
+    bool firstRating = !storage->isRated();
+    storage->setIsRated(true);
+    if (firstRating) Economy::instance()->AddMoney(kRatingGift);
 }
 
 WR_REGISTER_COMPONENT(UIAppRate);

@@ -1,6 +1,6 @@
 #pragma once
 // The rating panel's "rate": opens the store page, marks the game rated (no more prompts) and
-// pays the rating gift.
+// pays the rating gift, once.
 #include "platform/runtime/Reflect.h"
 
 #include <cstdint>
@@ -16,6 +16,7 @@ class UIAppRate : public Component {
 
     /// Builds `url` from the store page link template and the app id (settings).
     void onStart() override;
+    /// Opens the store page and closes the panel; the first rating pays the gift.
     void Open();
 
     static void reflect(TypeBuilder<UIAppRate>& t) { t.op("Open", &UIAppRate::Open); }

@@ -22,6 +22,8 @@ struct LaunchOptions {
     bool debugPhysics = false;  ///< draw colliders, joints and contacts
     std::string ads;            ///< --ads ready|none|fail|skip ("" = settings decide)
     uint64_t seed = 1;
+    std::string wallClock;    ///< --clock: ISO 8601 time the device clock starts at ("" = system)
+    bool noAnalytics = false; ///< --no-analytics: no analytics events are written
     double frameSeconds = 1.0 / 60.0; ///< real seconds per frame of a headless run
 };
 
