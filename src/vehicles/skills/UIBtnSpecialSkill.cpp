@@ -79,7 +79,9 @@ void UIBtnSpecialSkill::OnGetInfoCarforSpecialSkillEvent(const EventParam& v) {
 void UIBtnSpecialSkill::onUpdate() {
     if (coolingDown) coolDownStep();
     if (ImgCooldown && ImgCooldown->color.a >= kReadyAlpha) becomeReady();
-    if (Input::GetButtonDown(kSkillButton)) SpecialSkill();
+    // The pause panel covers the button; the key must not fire through it either.
+    GameManager* gm = runController();
+    if (Input::GetButtonDown(kSkillButton) && !(gm && gm->pause)) SpecialSkill();
 }
 
 void UIBtnSpecialSkill::coolDownStep() {

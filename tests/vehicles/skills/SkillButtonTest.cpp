@@ -79,7 +79,7 @@ TEST_F(SkillButton, APressTooEarlyDoesNothing) {
     EXPECT_TRUE(tank_->CanShot);
 }
 
-TEST_F(SkillButton, TheSkillKeysAndPadButtonPressIt) {
+TEST_F(SkillButton, TheSkillKeysAndPadButtonPressItUnlessPaused) {
     struct Source {
         const char* name;
         std::function<void(bool)> hold;
@@ -107,6 +107,13 @@ TEST_F(SkillButton, TheSkillKeysAndPadButtonPressIt) {
         Input::snapshot();
     }
     EXPECT_EQ(LogCapture::count("dang nap dan"), 1) << "only Q pressed it";
+    // Paused, the key does not reach the button.
+    run().pause = true;
+    LogCapture::clear();
+    Input::keyEvent("Q", true);
+    Input::snapshot();
+    step();
+    EXPECT_EQ(LogCapture::count("dang nap dan"), 0);
 }
 
 TEST_F(SkillButton, AReadyTankPressFiresAndCoolsDownAgainUntilTheShotsAreUsed) {
