@@ -58,7 +58,10 @@ struct State {
     }
     void refreshPadSources() {
         static const std::map<std::string, std::vector<std::string>, std::less<>> pad{
-            {"gas", {"a", "righttrigger"}}, {"Direc", {"y", "leftshoulder"}}, {"Reset", {"back"}}};
+            {"gas", {"a", "righttrigger"}},
+            {"Direc", {"y", "leftshoulder"}},
+            {"Reset", {"back"}},
+            {"Skill", {"b", "rightshoulder"}}};
         for (auto& [name, list] : pad) {
             bool any = false;
             for (auto& p : list)

@@ -19,7 +19,10 @@ constexpr std::array kNamedKeys{
 } // namespace
 
 const InputBindings::Map& InputBindings::defaults() {
-    static const Map m{{"gas", {"Right", "D"}}, {"Direc", {"Up", "W"}}, {"Reset", {"R"}}};
+    static const Map m{{"gas", {"Right", "D"}},
+                       {"Direc", {"Up", "W"}},
+                       {"Reset", {"R"}},
+                       {"Skill", {"E", "Left Shift"}}};
     return m;
 }
 
@@ -47,7 +50,8 @@ bool InputBindings::rebind(std::string_view button, std::vector<std::string> key
         return false;
     };
     if (!defaults().contains(button))
-        return fail("unknown button \"" + std::string(button) + "\" (known: gas, Direc, Reset)");
+        return fail("unknown button \"" + std::string(button) +
+                    "\" (known: gas, Direc, Reset, Skill)");
     for (auto& k : keys)
         if (!isBindableKey(k)) return fail("\"" + k + "\" is not a key that can be bound");
     map_[std::string(button)] = std::move(keys);

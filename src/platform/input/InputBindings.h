@@ -1,8 +1,9 @@
 #pragma once
 // Which keys drive which virtual button. Bindings are settings: they start at the defaults
-// (gas: Right or D; aim "Direc": Up or W; "Reset": R), can be rebound and reset, and are kept
-// through a storage hook (the settings store plugs in load/save; without one they live only
-// in memory). Stored as one string value under kStorageKey: {"gas": ["Right", "D"], ...}.
+// (gas: Right or D; aim "Direc": Up or W; "Reset": R; the special skill "Skill": E or Left
+// Shift), can be rebound and reset, and are kept through a storage hook (the settings store plugs
+// in load/save; without one they live only in memory). Stored as one string value under
+// kStorageKey: {"gas": ["Right", "D"], ...}.
 #include <functional>
 #include <map>
 #include <optional>

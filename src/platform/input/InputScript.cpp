@@ -11,7 +11,7 @@ namespace wr {
 namespace {
 
 constexpr double kTimeTolerance = 1e-6; ///< game time is a sum of float frame times
-constexpr std::array kButtons{"gas", "Direc", "Reset", "Space"};
+constexpr std::array kButtons{"gas", "Direc", "Reset", "Skill", "Space"};
 constexpr const char* kUsage =
     "expected \"<seconds> press|release|tap <button>\" or \"<seconds> click <object path>\"";
 
@@ -59,7 +59,7 @@ std::string parseLine(std::string rest, ScriptEvent& ev) {
     if (button.empty()) return verb + " without a button";
     if (!rest.empty()) return "unexpected \"" + rest + "\" after the button";
     if (std::find(kButtons.begin(), kButtons.end(), button) == kButtons.end())
-        return "unknown button \"" + button + "\" (known: gas, Direc, Reset, Space)";
+        return "unknown button \"" + button + "\" (known: gas, Direc, Reset, Skill, Space)";
     ev.target = button;
     return {};
 }

@@ -20,7 +20,8 @@ TEST(InputScriptParse, GoodLines) {
                                 "0.2 tap Direc\n"
                                 "2 click Canvas/Panel Start/Btn Play\n"
                                 "3 press Space\r\n"
-                                "0.2 tap Reset\n",
+                                "0.2 tap Reset\n"
+                                "4 tap Skill\n",
                                 "play.txt");
     ASSERT_TRUE(s.errors.empty()) << s.errors[0];
     struct Want {
@@ -35,7 +36,8 @@ TEST(InputScriptParse, GoodLines) {
                               {0.5, K::Press, "gas", 3},
                               {1.25, K::Release, "gas", 4},
                               {2, K::Click, "Canvas/Panel Start/Btn Play", 6},
-                              {3, K::Press, "Space", 7}};
+                              {3, K::Press, "Space", 7},
+                              {4, K::Tap, "Skill", 9}};
     ASSERT_EQ(s.events.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
         SCOPED_TRACE(i);

@@ -150,6 +150,7 @@ TEST_F(Bindings, DefaultsRebindAndReset) {
     EXPECT_EQ(b.keysFor("gas"), (std::vector<std::string>{"Right", "D"}));
     EXPECT_EQ(b.keysFor("Direc"), (std::vector<std::string>{"Up", "W"}));
     EXPECT_EQ(b.keysFor("Reset"), (std::vector<std::string>{"R"}));
+    EXPECT_EQ(b.keysFor("Skill"), (std::vector<std::string>{"E", "Left Shift"}));
 
     ASSERT_TRUE(b.rebind("gas", {"G"}));
     Input::keyEvent("Right", true);

@@ -34,6 +34,22 @@ def crate(name, pos, rot=0):
     if rot: o["rotation"] = rot
     return o
 
+def special_box(name, pos, score=50):
+    """A box that scores `score` points and completes a mission step once knocked away fast."""
+    return obj(name, pos, [comp("Rigidbody2D", useAutoMass=True),
+                           comp("BoxCollider2D", size=[1, 1], density=1, friction=0.6),
+                           comp("SpriteRenderer", sprite="Crate", color="#F4A261"),
+                           comp("WoodBoxSpecial", Score=score)], layer="Obstacle", scale=[1.2, 1.2])
+
+def shelf(name, top_middle, width=2.4, thickness=0.3, color="#8D6E63"):
+    """A static wooden shelf whose top middle is at `top_middle`, drawn as a plain quad."""
+    w, h = width / 2, thickness / 2
+    verts = [[-w, -h], [w, -h], [w, h], [-w, h]]
+    pos = [top_middle[0], top_middle[1] - h]
+    return obj(name, pos, [comp("BoxCollider2D", size=[width, thickness], friction=0.8),
+        comp("MeshFilter", vertices=verts, triangles=[0, 1, 2, 0, 2, 3], colors=[color] * 4),
+        comp("MeshRenderer", sortingLayerName="Default", sortingOrder=4)], tag="Ground", layer="Ground")
+
 FLOOR = -50  # the valley floor below the cliff
 
 def sky():

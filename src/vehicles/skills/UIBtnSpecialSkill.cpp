@@ -1,0 +1,158 @@
+#include "vehicles/skills/UIBtnSpecialSkill.h"
+
+#include "core/EventDispatcher.h"
+#include "economy/CarsInfoObjectsAble.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Log.h"
+#include "run/GameManager.h"
+#include "ui/GUIManager.h"
+#include "vehicles/SimpleCarController.h"
+
+#include <string>
+
+namespace wr {
+namespace {
+
+GameManager* runController() {
+    return GameManager::_instance.get();
+}
+
+const CarsInfoObjectsAble* runVehicleRecord() {
+    GameManager* gm = runController();
+    return gm && gm->_SimpleCar ? gm->_SimpleCar->MyCarInfo : nullptr;
+}
+
+} // namespace
+
+void UIBtnSpecialSkill::onCreate() {
+    RegisterListener(this, EventID::OnGetInfoCarforSpecialSkill,
+                     &UIBtnSpecialSkill::OnGetInfoCarforSpecialSkillEvent);
+    RegisterListener(this, EventID::OnOutCar, &UIBtnSpecialSkill::OnSkillUsedOrOutCar);
+    RegisterListener(this, EventID::OnPlayerClickNitroNotTank,
+                     &UIBtnSpecialSkill::OnSkillUsedOrOutCar);
+}
+
+void UIBtnSpecialSkill::onDestroy() {
+    RemoveEvent(this, EventID::OnGetInfoCarforSpecialSkill,
+                &UIBtnSpecialSkill::OnGetInfoCarforSpecialSkillEvent);
+    RemoveEvent(this, EventID::OnOutCar, &UIBtnSpecialSkill::OnSkillUsedOrOutCar);
+    RemoveEvent(this, EventID::OnPlayerClickNitroNotTank, &UIBtnSpecialSkill::OnSkillUsedOrOutCar);
+}
+
+void UIBtnSpecialSkill::setAnimators(bool enabled) {
+    if (_animator) _animator->setEnabled(enabled);
+    if (_animArrow) _animArrow->setEnabled(enabled);
+}
+
+void UIBtnSpecialSkill::onStart() {
+    if (!_animator) _animator.reset(gameObject().getComponent<Animator>());
+    if (!_animArrow && ArrowCircle) _animArrow.reset(ArrowCircle->getComponent<Animator>());
+    setAnimators(false);
+    coolingDown = false;
+    Canpush = false;
+    if (!ImgCooldown) ImgCooldown.reset(gameObject().getComponent<UIImage>());
+    if (ArrowCircle) ArrowCircle->setActive(false);
+    if (const CarsInfoObjectsAble* r = runVehicleRecord(); r && r->isHaveSpecialSkill)
+        waittime = r->timeCownDownSpecialSkill;
+    invoke("StartCoolDown", kFirstCoolDownDelay);
+}
+
+void UIBtnSpecialSkill::StartCoolDown() {
+    coolingDown = true;
+    Canpush = false;
+    if (ImgCooldown) ImgCooldown->color = {1, 1, 1, 0};
+}
+
+void UIBtnSpecialSkill::OnGetInfoCarforSpecialSkillEvent(const EventParam& v) {
+    const CarsInfoObjectsAble* record = v.record<CarsInfoObjectsAble>();
+    if (!record) {
+        log("Null");
+        return;
+    }
+    CarInfo = record;
+    if (record->isHaveSpecialSkill) waittime = record->timeCownDownSpecialSkill;
+}
+
+void UIBtnSpecialSkill::onUpdate() {
+    if (coolingDown) coolDownStep();
+    if (ImgCooldown && ImgCooldown->color.a >= kReadyAlpha) becomeReady();
+    // The pause panel covers the button; the key must not fire through it either.
+    GameManager* gm = runController();
+    if (Input::GetButtonDown(kSkillButton) && !(gm && gm->pause)) SpecialSkill();
+}
+
+void UIBtnSpecialSkill::coolDownStep() {
+    Canpush = false;
+    if (ArrowCircle) ArrowCircle->setActive(true);
+    setAnimators(false);
+    temp += engine().time().deltaTime / waittime;
+    if (ImgCooldown) {
+        Color& c = ImgCooldown->color;
+        c = {c.r + kColourStep, c.g + kColourStep, c.b + kColourStep, c.a + temp};
+    }
+    if (temp <= 1 && TxtCoolDown)
+        TxtCoolDown->text = std::to_string(static_cast<int>(temp * 100)) + "%";
+}
+
+void UIBtnSpecialSkill::becomeReady() {
+    setAnimators(true);
+    if (ArrowCircle) {
+        if (auto* ring = ArrowCircle->getComponent<UIImage>()) ring->color = {1, 1, 1, 1};
+        ArrowCircle->transform().setLocalScale({kReadyRingScale, kReadyRingScale, 1});
+    }
+    coolingDown = false;
+    temp = 0;
+    if (TxtCoolDown) TxtCoolDown->text = "Ready";
+    Canpush = true;
+}
+
+void UIBtnSpecialSkill::SpecialSkill() {
+    if (!Canpush) {
+        log("dang nap dan");
+        return;
+    }
+    GameManager* gm = runController();
+    const CarsInfoObjectsAble* record = runVehicleRecord();
+    if (ArrowCircle) ArrowCircle->setActive(true);
+    if (record && record->isHaveSpecialSkill) {
+        if (gm) gm->SpeciallSkill();
+        if (record->isTank) {
+            restartTankCoolDown();
+            return;
+        }
+        Audio::playEffect(kNitroSound);
+        if (gm) {
+            gm->isRunGame = true;
+            gm->setGameState(GameState::gameplay);
+        }
+    } else {
+        log("xe ko co special Skill");
+    }
+    if (gm) gm->SetSpecialSkill(false);
+}
+
+void UIBtnSpecialSkill::restartTankCoolDown() {
+    if (ImgCooldown) ImgCooldown->color = {1, 1, 1, 0};
+    coolingDown = true;
+    Canpush = false; // a second press in the same frame must not use up a shot
+    if (ArrowCircle) {
+        ArrowCircle->setActive(true);
+        ArrowCircle->transform().setLocalScale({1, 1, 1});
+    }
+    if (_animArrow) _animArrow->rebind();
+    temp = 0;
+}
+
+void UIBtnSpecialSkill::OnSkillUsedOrOutCar() {
+    GUIManager* g = GUIManager::Instance.get();
+    GameManager* gm = runController();
+    if (g && gm && g->SpecialSkillLeftSplash && g->SpecialSkillLeftSplash->activeInHierarchy())
+        gm->SetSpecialSkill(false);
+}
+
+WR_REGISTER_COMPONENT(UIBtnSpecialSkill);
+
+} // namespace wr
