@@ -212,6 +212,29 @@ def camera(pos, theme=DEFAULT_THEME):
                                     comp("CameraRig", horizontalFollowSmoothness=0.12, verticalFollowSmoothness=0.2),
                                     parallax], [holder], tag="MainCamera")
 
+# ---------------------------------------------------------------- cinematic tour
+
+def camera_tour(points, move=1.6, hold=1.2):
+    """The framings of a level's preview tour, one per point: (x, y) keeps the view size,
+    (x, y, size) sets it, (x, y, size, hold) also holds it longer. A CameraCinematic for the
+    main camera; with_camera_tour() puts it there with the controller that plays it."""
+    framings = []
+    for p in points:
+        f = {"position": [p[0], p[1]], "moveDuration": move, "holdDuration": p[3] if len(p) > 3 else hold}
+        if len(p) > 2: f["viewSize"] = p[2]
+        framings.append(f)
+    return comp("CameraCinematic", framings=framings, endDuration=move)
+
+def with_camera_tour(objects, points, wait=2):
+    """Adds the level's skippable first-time preview to a scene's object list: the tour of
+    `points` (see camera_tour; e.g. the ramp, the hazards, the goal) on its main camera, and
+    the controller that plays it `wait` seconds after the level opens, placed last so it acts
+    after the run is set up. Returns the list."""
+    cam = next(o for o in objects if o.get("tag") == "MainCamera")
+    cam["components"].append(camera_tour(points))
+    objects.append(obj("Camera Preview", None, [comp("CameraCenimaticController", timeCine=wait)]))
+    return objects
+
 def save(scenes_dir, name, objects):
     """Writes one scene file, marked as generated."""
     with open(os.path.join(scenes_dir, name + ".json"), "w") as f:

@@ -5,7 +5,15 @@ NAME = "LV0"
 GM = "GameManager"
 
 
+# What the preview shows: the launch ramp, the crate stacks in the valley, the 100 m goal.
+TOUR = [(17, 3, 9), (55, -44, 16), (118, -44, 14, 1.6)]
+
+
 def build():
+    return with_camera_tour(level(), TOUR)
+
+
+def level():
     return [camera([0, 3])] + world() + [
     obj("GameManager", None, [comp("GameManager", endCountdownSeconds=0), comp("btnRunGame")]),
     obj("LevelManager", None, [comp("LevelManager", PlayerTemplate="Player/Player", PlayerTemplateMotor="Player/PlayerMotor",
