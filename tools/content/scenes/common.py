@@ -205,12 +205,30 @@ def backdrop(theme=DEFAULT_THEME):
     holder = obj("Backdrop", [0, 0, 0], children=children)
     return holder, comp("CameraParallax", cam="Main Camera", itemsHolder=BACKDROP, items=items)
 
-def camera(pos, theme=DEFAULT_THEME):
-    """The main camera with its rig and the level's backdrop."""
+def camera(pos, theme=DEFAULT_THEME, states=()):
+    """The main camera with its rig, the level's backdrop and the follow camera; `states` are
+    its fixed framings (x, y, size), entered by camera_state_zone()."""
     holder, parallax = backdrop(theme)
+    follow = comp("CameraFollow", cam="Main Camera", defaultTransition={"time": 0.8},
+                  states=[{"center": [x, y, 0], "size": size} for x, y, size in states])
     return obj("Main Camera", pos, [comp("Camera", orthographicSize=15, backgroundColor="#9FD0F0"),
                                     comp("CameraRig", horizontalFollowSmoothness=0.12, verticalFollowSmoothness=0.2),
-                                    parallax], [holder], tag="MainCamera")
+                                    parallax, follow], [holder], tag="MainCamera")
+
+RIDER_LAYERS = ["Player", "PlayerOutCar"]  # seated, and thrown out of the vehicle
+
+def camera_zone(name, pos, size, target, time_follow=2):
+    """A zone that, when the rider enters it, jumps the camera to `target` (x, y), zooms out
+    and frames it beside the rider for `time_follow` seconds (e.g. a bomb field ahead)."""
+    return obj(name, pos, [comp("BoxCollider2D", size=size, isTrigger=True),
+                           comp("CameraFollowTarget", Target=name + "/Target", Lays=RIDER_LAYERS, timeFollow=time_follow)],
+               [obj("Target", [target[0] - pos[0], target[1] - pos[1]])])
+
+def camera_state_zone(name, pos, size, state=0, hold=2.5):
+    """A zone that, when the rider enters it, blends the camera to the framing `state` of
+    camera(states=...), holds it `hold` seconds and blends back (e.g. framing the landing)."""
+    return obj(name, pos, [comp("BoxCollider2D", size=size, isTrigger=True),
+                           comp("CameraStateZone", stateID=state, Lays=RIDER_LAYERS, holdTime=hold)])
 
 # ---------------------------------------------------------------- cinematic tour
 
