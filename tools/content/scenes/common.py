@@ -205,6 +205,12 @@ def backdrop(theme=DEFAULT_THEME):
     holder = obj("Backdrop", [0, 0, 0], children=children)
     return holder, comp("CameraParallax", cam="Main Camera", itemsHolder=BACKDROP, items=items)
 
+def boulders(x_from, x_to, floor):
+    """Grey boulders of random size scattered along a floor, half sunk into it, different on
+    every run (AutoInstantBG)."""
+    return obj("Boulders", None, [comp("AutoInstantBG", pref="Background/Boulder", Minx=x_from, Maxx=x_to,
+                                       Miny=floor - 9, Maxy=floor - 8)])
+
 def camera(pos, theme=DEFAULT_THEME, states=()):
     """The main camera with its rig, the level's backdrop and the follow camera; `states` are
     its fixed framings (x, y, size), entered by camera_state_zone()."""

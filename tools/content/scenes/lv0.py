@@ -13,7 +13,8 @@ LANDING = (72, -40, 17)
 
 def camera_zones():
     return [camera_zone("Camera Zone Crates", [34, -7], [8, 54], (80, -44)),
-            camera_state_zone("Camera Zone Landing", [80, FLOOR + 4], [80, 8])]
+            camera_state_zone("Camera Zone Landing", [80, FLOOR + 4], [80, 8]),
+            boulders(40, 296, FLOOR)]
 
 
 def build():
