@@ -87,7 +87,9 @@ void CameraParallax::onLateUpdate() {
 }
 
 void CameraParallax::applyZoom() {
-    if (defaultCamOrthSize > 0) camSizeFactor = viewSize() / defaultCamOrthSize;
+    // A camera without a size yet keeps the last factor rather than an empty rectangle.
+    if (float size = viewSize(); defaultCamOrthSize > 0 && size > 0)
+        camSizeFactor = size / defaultCamOrthSize;
     updateViewRectangle();
     if (itemsHolder) itemsHolder->transform().setLocalScale(Vec3(1, 1, 1) * camSizeFactor);
     for (ParallaxItem& item : items)

@@ -97,5 +97,23 @@ TEST(LevelBackdrop, OnlyTheFirstOpeningOfTheLevelPlaysItsPreview) {
     }
 }
 
+TEST(LevelBackdrop, TheSkipButtonEndsThePreviewAndHandsBackTheControls) {
+    test::TempDir dir;
+    LaunchOptions o = levelOptions(dir);
+    o.screenshotFile.clear();
+    o.inputScript = dir.write("skip.txt", "3 click Canvas/BtnSkip\n").string();
+    GameSession session(o);
+    ASSERT_TRUE(session.start());
+    session.run(60 * 3 + 30, false);
+    auto* preview = session.engine().findObjectOfType<CameraCenimaticController>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isNeverPlay);
+    EXPECT_TRUE(preview->issKiped);
+    EXPECT_FALSE(preview->ProCamCine->isPlaying());
+    GameObject* controls = session.engine().find("Canvas/botomButton");
+    ASSERT_NE(controls, nullptr);
+    EXPECT_TRUE(controls->activeInHierarchy());
+}
+
 } // namespace
 } // namespace wr

@@ -116,16 +116,16 @@ def panel(name, children, color="#0B1220B0", active=True):
 # ---------------------------------------------------------------- backdrop
 
 # Colours of a level's backdrop: sky (top, middle, horizon), distant range, far and near hills
-# (top and foot of each), cloud tint. A level picks one by name: camera(pos, theme="dusk").
+# (top and foot of each), cloud and sun tints. A level picks one by name: camera(pos, theme="dusk").
 THEMES = {
     "meadow": dict(sky=("#3E7CC7", "#7DB8E8", "#D6EEF8"), horizon=("#A9C8DC", "#8DB0C8"),
-                   far=("#86BC9E", "#5E9A7C"), near=("#74B461", "#3F7A3A"), cloud="#FFFFFFEB"),
+                   far=("#86BC9E", "#5E9A7C"), near=("#74B461", "#3F7A3A"), cloud="#FFFFFFEB", sun="#FFFFFF"),
     "dusk": dict(sky=("#2B2D6E", "#C8607A", "#F6B26B"), horizon=("#8E6A96", "#6A4C7C"),
-                 far=("#5B4A7A", "#3E3260"), near=("#3F3A5C", "#25223A"), cloud="#F7C6B0E0"),
+                 far=("#5B4A7A", "#3E3260"), near=("#3F3A5C", "#25223A"), cloud="#F7C6B0E0", sun="#FF9E6B"),
     "desert": dict(sky=("#4A90C8", "#9BC9E6", "#F2E2C0"), horizon=("#E0C49A", "#CFAE80"),
-                   far=("#D6A266", "#B57F48"), near=("#C4843F", "#8E5A28"), cloud="#FFFFFFE0"),
+                   far=("#D6A266", "#B57F48"), near=("#C4843F", "#8E5A28"), cloud="#FFFFFFE0", sun="#FFF4D6"),
     "alpine": dict(sky=("#2F6DB0", "#8EC2EA", "#EAF4FA"), horizon=("#CBD8E4", "#A9BBCD"),
-                   far=("#94AEC2", "#6F8CA4"), near=("#5E8A6A", "#35593F"), cloud="#FFFFFFF2"),
+                   far=("#94AEC2", "#6F8CA4"), near=("#5E8A6A", "#35593F"), cloud="#FFFFFFF2", sun="#FFFFFF"),
 }
 DEFAULT_THEME = "meadow"
 
@@ -187,7 +187,7 @@ def backdrop(theme=DEFAULT_THEME):
     zooms. Returns (the camera's child, the parallax component)."""
     c = THEMES[theme]
     children = [sky_mesh(c["sky"]),
-                obj("Sun", [17, 8], [comp("SpriteRenderer", sprite="Sun", sortingLayerName="Background", sortingOrder=-19)], scale=[2.5, 2.5]),
+                obj("Sun", [17, 8], [comp("SpriteRenderer", sprite="Sun", sortingLayerName="Background", sortingOrder=-19, color=c["sun"])], scale=[2.5, 2.5]),
                 horizon_mesh(c["horizon"])]
     items = []
     for i in range(6):  # clouds: the root is where the parallax puts it, the cloud sits above
