@@ -35,7 +35,9 @@ class CameraCenimaticController : public Component {
 
     void onCreate() override;
     void onDestroy() override;
+    /// Reads the seen flag and sets the screen up for the run or for the tour.
     void onStart() override;
+    /// The wait, the watch of the tour, then a skip asked for.
     void onUpdate() override;
 
     static void reflect(TypeBuilder<CameraCenimaticController>& t) {

@@ -76,8 +76,10 @@ class CameraFollow : public Component {
     /// The offset that suits view size `size`: (0.21, 3.24) at 5 or less, (5, 5) at 10 or more.
     static Vec3 offsetForSize(float size);
 
+    /// Applies the stored camera size and its offset, and takes the start pose and target.
     void onCreate() override;
     void onDestroy() override;
+    /// The follow rule, on a camera no rig drives.
     void onUpdate() override;
 
     static void reflect(TypeBuilder<CameraFollow>& t);

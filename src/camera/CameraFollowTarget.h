@@ -21,6 +21,7 @@ class CameraFollowTarget : public Component {
 
     void onStart() override { Instance.reset(this); }
     void onDestroy() override;
+    /// The first rider collider to enter sets the zone off (once).
     void onTriggerBegin(Collider& other) override;
 
     static void reflect(TypeBuilder<CameraFollowTarget>& t) {

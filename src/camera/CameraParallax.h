@@ -41,7 +41,9 @@ class CameraParallax : public Component {
     /// Where an item at local position `p` goes after wrapping, for this frame's `motion`.
     static Vec3 wrapped(Vec3 p, Vec3 motion, Vec2 box, Vec3 minCorner, Vec3 maxCorner);
 
+    /// Takes the starting view size, doubles the items and scatters them around the view.
     void onCreate() override;
+    /// Follows the zoom, then drifts and wraps the items against the camera's last motion.
     void onLateUpdate() override;
 
     static void reflect(TypeBuilder<CameraParallax>& t) {

@@ -14,6 +14,7 @@ class CameraStateZone : public Component {
     float holdTime = 2.5f; ///< seconds of scaled time the framing is held
     bool isEntered = false;
 
+    /// The first rider collider to enter enters the state (once).
     void onTriggerBegin(Collider& other) override;
 
     static void reflect(TypeBuilder<CameraStateZone>& t) {

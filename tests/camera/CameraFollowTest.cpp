@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/settings/NullSettingsStore.h"
 #include "run/GameManager.h"
+#include "stickman/StickmanPhysicsController.h"
 
 #include <cfloat>
 
@@ -139,10 +140,14 @@ TEST_F(CameraFollowTest, ALimbFollowLastsUntilStoppedAndKeepsADeathCloseUpOut) {
     EXPECT_FLOAT_EQ(size(), 15) << "stopping leaves the temporary size";
     cf().TempFollowPlayerOnEnter(find("B"));
     EXPECT_FLOAT_EQ(cf().currentRunningSettings.followTime, 100000);
-    TempFollowSettings limb = cf().currentRunningSettings;
     frames(2);
-    cf().TempFollow(temp(find("A"), 4, 0.2f, 0.2f, 0.5f)); // as TempFollowPlayerDeath would
-    EXPECT_EQ(cf().currentRunningSettings.target.get(), limb.target.get()) << "refused";
+    GameObject& rider = engine().createObject("Rider");
+    cf().TempFollowPlayerDeath(rider.addComponent<StickmanPhysicsController>());
+    EXPECT_EQ(cf().currentRunningSettings.target.get(), &find("B")) << "refused";
+    cf().StopTempFollow();
+    cf().TempFollowPlayerDeath(*rider.getComponent<StickmanPhysicsController>());
+    EXPECT_EQ(cf().currentRunningSettings.target.get(), &rider);
+    EXPECT_FLOAT_EQ(cf().currentRunningSettings.targetCamSize, 4);
 }
 
 TEST_F(CameraFollowTest, StatesBlendInHoldAndBlendBackToTheFollow) {
