@@ -1,6 +1,161 @@
 #include "camera/CameraCenimaticController.h"
 
+#include "core/EventDispatcher.h"
+#include "economy/LogicManager.h"
+#include "economy/StorageLocal.h"
+#include "platform/camera/CameraRig.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/Log.h"
+#include "platform/settings/SettingsStore.h"
+#include "run/GameManager.h"
+#include "ui/GUIManager.h"
+
 namespace wr {
+namespace {
+constexpr const char* kMainCameraTag = "MainCamera";
+} // namespace
+
+void CameraCenimaticController::onCreate() {
+    RegisterListener(this, EventID::OnSkipPreviewEvent, &CameraCenimaticController::OnSkipPreview);
+}
+
+void CameraCenimaticController::onDestroy() {
+    RemoveEvent(this, EventID::OnSkipPreviewEvent, &CameraCenimaticController::OnSkipPreview);
+}
+
+void CameraCenimaticController::OnSkipPreview(const EventParam&) {
+    isSkip = true;
+}
+
+bool CameraCenimaticController::GetisSkiped() const {
+    return StorageLocal::instance()->GetCameraCinematicMap(engine().activeScene().buildIndex());
+}
+
+GameManager* CameraCenimaticController::runController() const {
+    return engine().findObjectOfType<GameManager>();
+}
+
+GUIManager* CameraCenimaticController::panels() const {
+    return GUIManager::Instance.get();
+}
+
+void CameraCenimaticController::setSkipButtonAtOnce(bool active) const {
+    GUIManager* g = panels();
+    if (g && g->BtnSkip && g->BtnSkip->activeSelf() != active) g->BtnSkip->setActive(active);
+}
+
+bool CameraCenimaticController::controlsShown() const {
+    // The panel controller hides them when the level opens with a preview to see; fading a
+    // hidden bar out would flash it on screen.
+    GUIManager* g = panels();
+    if (!g) return true;
+    auto shown = [](const Ref<GameObject>& p) { return p && p->activeSelf(); };
+    return shown(g->botomButton) || shown(g->OptionSlash);
+}
+
+void CameraCenimaticController::restoreViewSize() const {
+    if (CameraRig* rig = engine().findObjectOfType<CameraRig>())
+        rig->setViewSize(StorageLocal::instance()->SizeCamera(), 0, EaseType::EaseIn);
+}
+
+void CameraCenimaticController::onStart() {
+    GameObject* mainCamera = engine().findWithTag(kMainCameraTag);
+    ProCamCine.reset(mainCamera ? mainCamera->getComponent<CameraCinematic>() : nullptr);
+    isCheckCameraCenimatic = GetisSkiped();
+    setSkipButtonAtOnce(false);
+    if (isCheckCameraCenimatic) {
+        keepScreenForRun();
+        return;
+    }
+    if (!ProCamCine) {
+        // Without a tour nobody would bring the controls back: the level starts at once.
+        logError("CameraCenimaticController " + gameObject().path() +
+                 ": no CameraCinematic on the object tagged MainCamera; the level starts without "
+                 "its preview");
+        keepScreenForRun();
+        return;
+    }
+    clearScreenForTour();
+}
+
+void CameraCenimaticController::keepScreenForRun() {
+    GameManager* gm = runController();
+    if (!gm) return;
+    gm->CheckHaveSpecialSkill();
+    gm->BottomPopup(true);
+    gm->setBtnHomeSplash(true);
+    setSkipButtonAtOnce(false);
+    restoreViewSize();
+}
+
+void CameraCenimaticController::clearScreenForTour() {
+    if (GameManager* gm = runController()) {
+        if (controlsShown()) gm->BottomPopup(false);
+        gm->SetSpecialSkill(false);
+        gm->setBtnHomeSplash(false);
+        restoreViewSize();
+    }
+    isCheckCameraCenimatic = true;
+    if (LogicManager::instance()->isFreeTrial()) {
+        if (GUIManager* g = panels()) g->setBtnSkip(true);
+    } else {
+        StorageLocal::instance()->SetCameraCinematicMap(engine().activeScene().buildIndex(), true);
+        SettingsStore::current().save();
+    }
+    stopchecktime = false;
+}
+
+void CameraCenimaticController::onUpdate() {
+    waitStep();
+    if (!watchStep()) return;
+    skipStep();
+}
+
+void CameraCenimaticController::waitStep() {
+    if (stopchecktime) return;
+    if (countime < timeCine) countime += engine().time().deltaTime;
+    if (countime < timeCine) return;
+    stopchecktime = true;
+    if (ProCamCine && !ProCamCine->isPlaying()) {
+        ProCamCine->play();
+        setSkipButtonAtOnce(true);
+    }
+    checktiming = true;
+}
+
+bool CameraCenimaticController::watchStep() {
+    if (!checktiming || isCheck) return true;
+    bool playing = ProCamCine && ProCamCine->isPlaying();
+    if (!isNeverPlay) {
+        if (playing) isNeverPlay = true;
+        return false;
+    }
+    if (!playing) {
+        RestoreScreen();
+        isCheck = true;
+        checktiming = false;
+    }
+    return true;
+}
+
+void CameraCenimaticController::skipStep() {
+    if (!isSkip || issKiped) return;
+    issKiped = true;
+    stopchecktime = true;
+    checktiming = false;
+    if (ProCamCine) ProCamCine->stop();
+    RestoreScreen();
+}
+
+void CameraCenimaticController::RestoreScreen() {
+    GameManager* gm = runController();
+    if (!gm) return;
+    gm->CheckHaveSpecialSkill();
+    gm->BottomPopupCenimatic(true);
+    gm->setBtnHomeSplash(true);
+    if (GUIManager* g = panels()) g->setBtnSkip(false);
+    restoreViewSize();
+}
 
 WR_REGISTER_COMPONENT(CameraCenimaticController);
 

@@ -8,8 +8,10 @@ namespace wr::test {
 
 namespace {
 
-constexpr const char* kPreview =
-    R"([{"name": "Preview", "components": [{"type": "CameraCenimaticController"}]}])";
+constexpr const char* kPreview = R"([
+    {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"},
+        {"type": "CameraRig"}, {"type": "CameraCinematic", "framings": [{"position": [5, 0]}]}]},
+    {"name": "Preview", "components": [{"type": "CameraCenimaticController"}]}])";
 const char* const kClearedPanels[] = {
     "FreeTrialPn", "PauseSplash", "FixWallSplash",          "OptionSlash", "botomButton",
     "ShopPn",      "SpeedLine",   "SpecialSkillLeftSplash", "BtnSkip"};

@@ -18,6 +18,7 @@ namespace {
 constexpr long kFramesPerSecond = 60;
 /// One minute of game at most.
 constexpr long kFrameLimit = 60 * kFramesPerSecond;
+constexpr int kLV0BuildIndex = 2;
 
 /// A session on LV0 with only `vehicleId` bought and equipped, playing `script`.
 class SkillRun {
@@ -34,6 +35,8 @@ class SkillRun {
                   "car_sport", "car_tank", "super_motor", "car_optimus", "car_dark"})
                 store.setInt(Keys::Car_Equip.key(id), id == vehicleId ? 1 : 0);
             store.setInt(Keys::Car_isBuyed.key(vehicleId), 1);
+            // The level's first-time tour has been seen: these runs start driving at once.
+            store.setInt(Keys::CameraCenimatic_.key(kLV0BuildIndex), 1);
             store.save();
         }
         LaunchOptions o;

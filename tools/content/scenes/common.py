@@ -52,22 +52,8 @@ def shelf(name, top_middle, width=2.4, thickness=0.3, color="#8D6E63"):
 
 FLOOR = -50  # the valley floor below the cliff
 
-def sky():
-    xs = [-200, 500]
-    top, mid, low = "#3E7CC7", "#7DB8E8", "#D6EEF8"
-    verts = [[xs[0], -110], [xs[1], -110], [xs[0], -20], [xs[1], -20], [xs[0], 140], [xs[1], 140]]
-    return obj("Sky", [0, 0], [
-        comp("MeshFilter", vertices=verts, triangles=[0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4],
-             colors=[low, low, mid, mid, top, top]),
-        comp("MeshRenderer", sortingLayerName="Background", sortingOrder=-10)])
-
 def world(with_boxes=True):
-    objs = [sky(),
-            obj("Sun", [70, 30], [comp("SpriteRenderer", sprite="Sun", sortingLayerName="Background", sortingOrder=-5)], scale=[6, 6])]
-    for i, (x, y, s) in enumerate([(-20, 22, 5), (18, 27, 4), (52, 14, 6), (95, 24, 5), (140, 4, 6), (190, 18, 4), (240, -8, 5), (75, -20, 4)]):
-        objs.append(obj("Cloud %d" % (i + 1), [x, y], [comp("SpriteRenderer", sprite="Cloud", sortingLayerName="Background", sortingOrder=-4, color=[1, 1, 1, 0.92])], scale=[s, s]))
-    objs += [sprite("Hills Far", "world/HillsFar", [0, 0], "Background", -2),
-             sprite("Hills Near", "world/HillsNear", [0, 0], "Midground", 0)]
+    objs = []
     for i, (x, y) in enumerate([(-12, 0), (-28, 0), (44, FLOOR), (82, FLOOR), (118, FLOOR), (165, FLOOR), (205, FLOOR)]):
         objs.append(obj("Tree %d" % (i + 1), [x, y], [comp("SpriteRenderer", sprite="Tree", sortingLayerName="Midground", sortingOrder=2)], scale=[2.4, 2.4]))
     # The plateau the run starts on, and the valley below its cliff.
@@ -143,9 +129,151 @@ def panel(name, children, color="#0B1220B0", active=True):
     if not active: o["active"] = False
     return o
 
-def camera(pos):
+# ---------------------------------------------------------------- backdrop
+
+# Colours of a level's backdrop: sky (top, middle, horizon), distant range, far and near hills
+# (top and foot of each), cloud and sun tints. A level picks one by name: camera(pos, theme="dusk").
+THEMES = {
+    "meadow": dict(sky=("#3E7CC7", "#7DB8E8", "#D6EEF8"), horizon=("#A9C8DC", "#8DB0C8"),
+                   far=("#86BC9E", "#5E9A7C"), near=("#74B461", "#3F7A3A"), cloud="#FFFFFFEB", sun="#FFFFFF"),
+    "dusk": dict(sky=("#2B2D6E", "#C8607A", "#F6B26B"), horizon=("#8E6A96", "#6A4C7C"),
+                 far=("#5B4A7A", "#3E3260"), near=("#3F3A5C", "#25223A"), cloud="#F7C6B0E0", sun="#FF9E6B"),
+    "desert": dict(sky=("#4A90C8", "#9BC9E6", "#F2E2C0"), horizon=("#E0C49A", "#CFAE80"),
+                   far=("#D6A266", "#B57F48"), near=("#C4843F", "#8E5A28"), cloud="#FFFFFFE0", sun="#FFF4D6"),
+    "alpine": dict(sky=("#2F6DB0", "#8EC2EA", "#EAF4FA"), horizon=("#CBD8E4", "#A9BBCD"),
+                   far=("#94AEC2", "#6F8CA4"), near=("#5E8A6A", "#35593F"), cloud="#FFFFFFF2", sun="#FFFFFF"),
+}
+DEFAULT_THEME = "meadow"
+
+BACKDROP = "Main Camera/Backdrop"
+# How much of the camera's motion each layer follows (times the parallax's scrollSpeed of 10).
+FAR_HILLS_RATE, NEAR_HILLS_RATE, CLOUDS_RATE = 0.01, 0.02, 0.015
+
+def mesh(name, pos, verts, tris, colors, order, scale=None):
+    o = obj(name, pos, [comp("MeshFilter", vertices=verts, triangles=tris, colors=colors),
+                        comp("MeshRenderer", sortingLayerName="Background", sortingOrder=order)])
+    if scale: o["scale"] = scale
+    return o
+
+def strip(xs, tops, bottom, top_colors, bottom_color):
+    """A band under the outline (xs, tops) down to y = bottom, shaded from top to foot."""
+    verts, tris, colors = [], [], []
+    for i, (x, y) in enumerate(zip(xs, tops)):
+        verts += [[x, round(y, 2)], [x, bottom]]
+        colors += [top_colors[i] if isinstance(top_colors, list) else top_colors, bottom_color]
+        if i:
+            a = 2 * (i - 1)
+            tris += [a, a + 2, a + 1, a + 1, a + 2, a + 3]
+    return verts, tris, colors
+
+def sky_mesh(colors):
+    top, mid, low = colors
+    rows = [(-120, low), (-15, low), (0, mid), (15, top), (120, top)]
+    verts, tris, cols = [], [], []
+    for i, (y, c) in enumerate(rows):
+        verts += [[-150, y], [150, y]]
+        cols += [c, c]
+        if i:
+            a = 2 * (i - 1)
+            tris += [a, a + 1, a + 3, a, a + 3, a + 2]
+    return mesh("Sky", None, verts, tris, cols, -20)
+
+def horizon_mesh(colors):
+    xs = list(range(-150, 151, 3))
+    tops = [-5 + 2.2 * math.sin(x * 0.21) + 1.3 * math.sin(x * 0.53 + 1) for x in xs]
+    return mesh("Horizon", None, *strip(xs, tops, -60, colors[0], colors[1]), -16)
+
+def hill_item(name, half_width, height, drop, colors, order):
+    """One hill: a mound `height` high and 2 half_width wide whose top sits `drop` below its
+    root; its flanks fall away steeply and its foot is long, so it fills the view below it
+    wherever the parallax puts it."""
+    span = 1.8 * half_width
+    xs = [round(-span + i * span / 12, 2) for i in range(25)]
+    fall = height + 16
+    tops = [-drop - fall * (1 - math.cos(x / span * math.pi / 2) ** 2) ** 1.5 for x in xs]
+    return mesh(name, None, *strip(xs, tops, -drop - 50, colors[0], colors[1]), order)
+
+def parallax_item(name, rate, box):
+    return {"root": BACKDROP + "/" + name, "scrollFactor": rate, "clampBoxBounds": box}
+
+def backdrop(theme=DEFAULT_THEME):
+    """The level's background, carried by the camera: a sky, a distant range that never moves,
+    and far hills, near hills and clouds that drift at their own rates and wrap round the view
+    (CameraParallax). Sizes are at the starting zoom; they keep their size when the camera
+    zooms. Returns (the camera's child, the parallax component)."""
+    c = THEMES[theme]
+    children = [sky_mesh(c["sky"]),
+                obj("Sun", [17, 8], [comp("SpriteRenderer", sprite="Sun", sortingLayerName="Background", sortingOrder=-19, color=c["sun"])], scale=[2.5, 2.5]),
+                horizon_mesh(c["horizon"])]
+    items = []
+    for i in range(6):  # clouds: the root is where the parallax puts it, the cloud sits above
+        name = "Cloud %d" % (i + 1)
+        children.append(obj(name, None, children=[obj("Puff", [0, 2], [comp("SpriteRenderer", sprite="Cloud", sortingLayerName="Background", sortingOrder=-17, color=c["cloud"])], scale=[2.2 - 0.15 * i, 2.2 - 0.15 * i])]))
+        items.append(parallax_item(name, CLOUDS_RATE + 0.002 * (i % 3), [9, 6]))
+    for i in range(6):
+        name = "Far Hill %d" % (i + 1)
+        children.append(hill_item(name, 10 + i % 3, 2.5 + 0.5 * (i % 2), 3, c["far"], -14))
+        items.append(parallax_item(name, FAR_HILLS_RATE, [40, 1]))
+    for i in range(5):
+        name = "Near Hill %d" % (i + 1)
+        children.append(hill_item(name, 12 + 2 * (i % 2), 3 + 0.5 * (i % 3), 8, c["near"], -12))
+        items.append(parallax_item(name, NEAR_HILLS_RATE, [52, 1]))
+    holder = obj("Backdrop", [0, 0, 0], children=children)
+    return holder, comp("CameraParallax", cam="Main Camera", itemsHolder=BACKDROP, items=items)
+
+def boulders(x_from, x_to, floor):
+    """Grey boulders of random size scattered along a floor, half sunk into it, different on
+    every run (AutoInstantBG)."""
+    return obj("Boulders", None, [comp("AutoInstantBG", pref="Background/Boulder", Minx=x_from, Maxx=x_to,
+                                       Miny=floor - 9, Maxy=floor - 8)])
+
+def camera(pos, theme=DEFAULT_THEME, states=()):
+    """The main camera with its rig, the level's backdrop and the follow camera; `states` are
+    its fixed framings (x, y, size), entered by camera_state_zone()."""
+    holder, parallax = backdrop(theme)
+    follow = comp("CameraFollow", cam="Main Camera", defaultTransition={"time": 0.8},
+                  states=[{"center": [x, y, 0], "size": size} for x, y, size in states])
     return obj("Main Camera", pos, [comp("Camera", orthographicSize=15, backgroundColor="#9FD0F0"),
-                                    comp("CameraRig", horizontalFollowSmoothness=0.12, verticalFollowSmoothness=0.2)], tag="MainCamera")
+                                    comp("CameraRig", horizontalFollowSmoothness=0.12, verticalFollowSmoothness=0.2),
+                                    parallax, follow], [holder], tag="MainCamera")
+
+RIDER_LAYERS = ["Player", "PlayerOutCar"]  # seated, and thrown out of the vehicle
+
+def camera_zone(name, pos, size, target, time_follow=2):
+    """A zone that, when the rider enters it, jumps the camera to `target` (x, y), zooms out
+    and frames it beside the rider for `time_follow` seconds (e.g. a bomb field ahead)."""
+    return obj(name, pos, [comp("BoxCollider2D", size=size, isTrigger=True),
+                           comp("CameraFollowTarget", Target=name + "/Target", Lays=RIDER_LAYERS, timeFollow=time_follow)],
+               [obj("Target", [target[0] - pos[0], target[1] - pos[1]])])
+
+def camera_state_zone(name, pos, size, state=0, hold=2.5):
+    """A zone that, when the rider enters it, blends the camera to the framing `state` of
+    camera(states=...), holds it `hold` seconds and blends back (e.g. framing the landing)."""
+    return obj(name, pos, [comp("BoxCollider2D", size=size, isTrigger=True),
+                           comp("CameraStateZone", stateID=state, Lays=RIDER_LAYERS, holdTime=hold)])
+
+# ---------------------------------------------------------------- cinematic tour
+
+def camera_tour(points, move=1.6, hold=1.2):
+    """The framings of a level's preview tour, one per point: (x, y) keeps the view size,
+    (x, y, size) sets it, (x, y, size, hold) also holds it longer. A CameraCinematic for the
+    main camera; with_camera_tour() puts it there with the controller that plays it."""
+    framings = []
+    for p in points:
+        f = {"position": [p[0], p[1]], "moveDuration": move, "holdDuration": p[3] if len(p) > 3 else hold}
+        if len(p) > 2: f["viewSize"] = p[2]
+        framings.append(f)
+    return comp("CameraCinematic", framings=framings, endDuration=move)
+
+def with_camera_tour(objects, points, wait=2):
+    """Adds the level's skippable first-time preview to a scene's object list: the tour of
+    `points` (see camera_tour; e.g. the ramp, the hazards, the goal) on its main camera, and
+    the controller that plays it `wait` seconds after the level opens, placed last so it acts
+    after the run is set up. Returns the list."""
+    cam = next(o for o in objects if o.get("tag") == "MainCamera")
+    cam["components"].append(camera_tour(points))
+    objects.append(obj("Camera Preview", None, [comp("CameraCenimaticController", timeCine=wait)]))
+    return objects
 
 def save(scenes_dir, name, objects):
     """Writes one scene file, marked as generated."""

@@ -5,8 +5,24 @@ NAME = "LV0"
 GM = "GameManager"
 
 
+# What the preview shows: the launch ramp, the crate stacks in the valley, the 100 m goal.
+TOUR = [(17, 3, 9), (55, -44, 16), (118, -44, 14, 1.6)]
+# The landing: the valley floor from the first crates on, framed wide while the rider lands.
+LANDING = (72, -40, 17)
+
+
+def camera_zones():
+    return [camera_zone("Camera Zone Crates", [34, -7], [8, 54], (80, -44)),
+            camera_state_zone("Camera Zone Landing", [80, FLOOR + 4], [80, 8]),
+            boulders(40, 296, FLOOR)]
+
+
 def build():
-    return [camera([0, 3])] + world() + [
+    return with_camera_tour(level(), TOUR)
+
+
+def level():
+    return [camera([0, 3], states=[LANDING])] + world() + camera_zones() + [
     obj("GameManager", None, [comp("GameManager", endCountdownSeconds=0), comp("btnRunGame")]),
     obj("LevelManager", None, [comp("LevelManager", PlayerTemplate="Player/Player", PlayerTemplateMotor="Player/PlayerMotor",
                                     ArrowTemplate="Arrow/ArrowDirection")]),

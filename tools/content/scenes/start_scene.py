@@ -18,7 +18,9 @@ menu_ui = obj("Canvas", None, [comp("Canvas", referenceResolution=[1280, 720], m
                        text("press Enter or gas to play", 22, "#1E2430", raycastTarget=False)]),
 ] + progression_panels())
 def build():
+    # The demo ride's flight over the valley zooms out to show the crates below.
     return [camera([0, 3])] + world(with_boxes=True) + [
+    camera_zone("Camera Zone Crates", [34, -7], [8, 54], (80, -44)),
     obj("GameManager", None, [comp("GameManager")]),
     obj("LevelManager", None, [comp("LevelManager", PlayerTemplate="Player/Player", PlayerTemplateMotor="Player/PlayerMotor")]),
     menu_ui,

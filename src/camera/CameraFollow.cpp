@@ -1,0 +1,309 @@
+#include "camera/CameraFollow.h"
+
+#include "economy/SettingsKeys.h"
+#include "platform/camera/CameraRig.h"
+#include "platform/runtime/Engine.h"
+#include "stickman/StickmanPhysicsController.h"
+
+#include <cfloat>
+#include <limits>
+
+namespace wr {
+namespace {
+constexpr Vec3 kCloseOffset{0.21f, 3.24f, 0};
+constexpr Vec3 kWideOffset{5, 5, 0};
+constexpr float kCloseSize = 5;
+constexpr float kWideSize = 10;
+
+constexpr float kZoneFollowSize = 15;
+constexpr Vec3 kZoneFollowOffset{4, 4, 0};
+constexpr float kShortIn = 0.2f, kShortOut = 0.5f;
+constexpr float kLimbFollowSeconds = 100000;
+constexpr float kDeathSize = 4, kDeathFollowSeconds = 0.2f;
+constexpr float kRunStartSize = 10;
+constexpr Vec3 kRunStartOffset{5.73f, 0, 0};
+constexpr float kRunStartIn = 1.5f, kRunStartFollow = 2, kRunStartOut = 1;
+
+Vec3 lerp3(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * t;
+}
+
+/// Phase progress of one frame: `dt` over a phase of `duration` seconds; a phase of no
+/// duration is over in its first frame.
+float progressOf(float dt, float duration) {
+    return duration > 0 ? dt / duration : std::numeric_limits<float>::infinity();
+}
+} // namespace
+
+TempFollowSettings CameraFollow::zoneFollowPreset() {
+    TempFollowSettings s;
+    s.targetCamSize = kZoneFollowSize;
+    s.offset = kZoneFollowOffset;
+    s.inTransitionTime = kShortIn;
+    s.followTime = FLT_MAX;
+    s.outTransitionTime = kShortOut;
+    return s;
+}
+
+Vec3 CameraFollow::offsetForSize(float size) {
+    return lerp3(kCloseOffset, kWideOffset,
+                 clamp01((size - kCloseSize) / (kWideSize - kCloseSize)));
+}
+
+void CameraFollow::onCreate() {
+    instance.reset(this);
+    float size = Keys::camera_size.get();
+    if (cam) cam->orthographicSize = size;
+    followOffset = offsetForSize(size);
+    Camera* own = gameObject().getComponent<Camera>();
+    startCamSize = own ? own->orthographicSize : size;
+    startCamPosition = position();
+    if (startTarget) setTarget(startTarget.get());
+}
+
+void CameraFollow::onDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+void CameraFollow::setTarget(GameObject* t) {
+    target_.reset(t);
+    if (temporaryFollowCoroutine) currentRunningSettings.target.reset(t);
+}
+
+CameraRig* CameraFollow::rig() const {
+    return gameObject().getComponent<CameraRig>();
+}
+
+Camera* CameraFollow::camera() const {
+    if (cam) return cam.get();
+    return Camera::main();
+}
+
+float CameraFollow::viewSize() const {
+    Camera* c = camera();
+    return c ? c->orthographicSize : startCamSize;
+}
+
+void CameraFollow::setViewSize(float size) {
+    if (Camera* c = camera(); c && size > 0) c->orthographicSize = size;
+}
+
+Vec3 CameraFollow::position() const {
+    return transform().position();
+}
+
+void CameraFollow::setPosition(Vec3 p) {
+    transform().setPosition(p);
+}
+
+Vec3 CameraFollow::goalPosition(const GameObject* followed, Vec3 offset) const {
+    Vec3 now = position();
+    if (!followed) return now;
+    Vec3 p = followed->transform().position();
+    Vec3 goal(p.x + offset.x, p.y + offset.y, now.z + offset.z);
+    if (lockX) goal.x = startCamPosition.x;
+    if (lockY) goal.y = startCamPosition.y;
+    goal.z = startCamPosition.z;
+    return goal;
+}
+
+void CameraFollow::smoothStep(Vec3 goal) {
+    setPosition(lerp3(position(), goal, engine().time().deltaTime * followSpeed));
+}
+
+void CameraFollow::updateRigHold() {
+    // The rig follows whenever this component is not driving the camera itself.
+    bool driving = temporaryFollowCoroutine || currentState || isLerpingCameraState;
+    if (CameraRig* r = rig(); r && r->enabled() == driving) r->setEnabled(!driving);
+}
+
+void CameraFollow::onUpdate() {
+    if (!target_ || temporaryFollowCoroutine || currentState || isLerpingCameraState) return;
+    if (rig()) return; // the rig does the normal following of this camera
+    targetPosition = goalPosition(target_.get(), followOffset);
+    smoothStep(targetPosition);
+}
+
+// ---------------------------------------------------------------- temporary follows
+
+void CameraFollow::TempFollow(const TempFollowSettings& settings) {
+    if (temporaryFollowCoroutine || currentState) return;
+    // The routine clears the handle when it ends; it cannot end before its first wait.
+    temporaryFollowCoroutine = startRoutine(temporaryFollow(settings));
+    updateRigHold();
+}
+
+Routine CameraFollow::temporaryFollow(TempFollowSettings settings) {
+    currentRunningSettings = settings;
+    float t = 0;
+    Vec3 start = position();
+    co_await Wait::seconds(settings.delayBeforeFollow);
+    while (t <= 1) {
+        t += progressOf(engine().time().deltaTime, settings.inTransitionTime);
+        float k = tempFollowCurve.evaluate(t);
+        Vec3 goal =
+            goalPosition(currentRunningSettings.target.get(), currentRunningSettings.offset);
+        setPosition(lerp3(start, goal, k));
+        setViewSize(lerp(startCamSize, settings.targetCamSize, k));
+        co_await Wait::frames(1);
+    }
+    t = 0;
+    while (t <= 1) {
+        t += progressOf(engine().time().deltaTime, settings.followTime);
+        smoothStep(
+            goalPosition(currentRunningSettings.target.get(), currentRunningSettings.offset));
+        co_await Wait::frames(1);
+    }
+    t = 0;
+    while (t <= 1) {
+        t += progressOf(engine().time().deltaTime, settings.outTransitionTime);
+        smoothStep(goalPosition(target_.get(), followOffset));
+        setViewSize(lerp(settings.targetCamSize, startCamSize, tempFollowCurve.evaluate(t)));
+        co_await Wait::frames(1);
+    }
+    setViewSize(startCamSize);
+    temporaryFollowCoroutine = {};
+    updateRigHold();
+}
+
+void CameraFollow::StopTempFollow() {
+    if (!temporaryFollowCoroutine) return;
+    stopRoutine(temporaryFollowCoroutine);
+    temporaryFollowCoroutine = {};
+    isLerpingCameraState = false;
+    updateRigHold();
+}
+
+void CameraFollow::AfterEnterZoneFollow(GameObject& t) {
+    afterEnterZoneFollowSettings.target.reset(&t);
+    TempFollow(afterEnterZoneFollowSettings);
+}
+
+void CameraFollow::TempFollowPlayerOnEnter(GameObject& playerLimb) {
+    TempFollowSettings s;
+    s.target.reset(&playerLimb);
+    s.targetCamSize = viewSize();
+    s.offset = followOffset;
+    s.inTransitionTime = kShortIn;
+    s.followTime = kLimbFollowSeconds;
+    s.outTransitionTime = kShortOut;
+    TempFollow(s);
+}
+
+void CameraFollow::TempFollowPlayerDeath(StickmanPhysicsController& player) {
+    TempFollowSettings s;
+    s.target.reset(&player.gameObject());
+    s.targetCamSize = kDeathSize;
+    s.inTransitionTime = kShortIn;
+    s.followTime = kDeathFollowSeconds;
+    s.outTransitionTime = kShortOut;
+    if (instance) instance->TempFollow(s);
+}
+
+void CameraFollow::AddDefaultTempCameraFollow() {
+    TempFollowSettings s;
+    s.targetCamSize = kRunStartSize;
+    s.offset = kRunStartOffset;
+    s.inTransitionTime = kRunStartIn;
+    s.followTime = kRunStartFollow;
+    s.outTransitionTime = kRunStartOut;
+    defaultTempFollows.insert(defaultTempFollows.begin(), s);
+}
+
+void CameraFollow::OnStartRunning() {
+    startRoutine(playDefaultTempFollows());
+}
+
+Routine CameraFollow::playDefaultTempFollows() {
+    for (size_t i = 0; i < defaultTempFollows.size(); ++i) {
+        defaultTempFollows[i].target = target_;
+        TempFollow(defaultTempFollows[i]);
+        if (!TempCoroutineStoped()) co_await Wait::until([this] { return TempCoroutineStoped(); });
+    }
+}
+
+// ---------------------------------------------------------------- camera states
+
+void CameraFollow::SetCameraState(int stateID) {
+    SetCameraState(stateID, defaultTransition);
+}
+
+void CameraFollow::SetCameraState(int stateID, const CameraStateTransition& transition) {
+    if (stateID < 0 || stateID >= static_cast<int>(states.size())) return;
+    SetCameraState(states[static_cast<size_t>(stateID)], transition);
+}
+
+void CameraFollow::SetCameraState(const CameraState& state,
+                                  const CameraStateTransition& transition) {
+    currentState = state;
+    lastFollowInfo = {target_, viewSize(), followOffset};
+    startRoutine(blendIntoState(state, transition));
+}
+
+Routine CameraFollow::blendIntoState(CameraState state, CameraStateTransition transition) {
+    isLerpingCameraState = true;
+    updateRigHold();
+    float t = 0;
+    Vec3 start = position();
+    float startSize = viewSize();
+    while (t <= 1) {
+        t += progressOf(engine().time().deltaTime, transition.time);
+        targetPosition = Vec3(state.center.x, state.center.y, position().z);
+        float k = transition.curve.evaluate(t);
+        setPosition(lerp3(start, targetPosition, k));
+        setViewSize(lerp(startSize, state.size, k));
+        co_await Wait::frames(1);
+    }
+    setPosition(targetPosition);
+    isLerpingCameraState = false;
+    updateRigHold();
+}
+
+bool CameraFollow::ReturnFromCameraState() {
+    return ReturnFromCameraState(defaultTransition);
+}
+
+bool CameraFollow::ReturnFromCameraState(const CameraStateTransition& transition) {
+    if (isLerpingCameraState) return false;
+    startRoutine(blendBack(transition));
+    return true;
+}
+
+Routine CameraFollow::blendBack(CameraStateTransition transition) {
+    isLerpingCameraState = true;
+    float t = 0;
+    Vec3 start = position();
+    float startSize = viewSize();
+    currentState.reset();
+    targetPosition = goalPosition(target_.get(), followOffset);
+    while (t <= 1) {
+        t += progressOf(engine().time().deltaTime, transition.time);
+        float k = transition.curve.evaluate(t);
+        setPosition(lerp3(start, targetPosition, k));
+        setViewSize(lerp(startSize, lastFollowInfo.cameraSize, k));
+        co_await Wait::frames(1);
+    }
+    isLerpingCameraState = false;
+    updateRigHold();
+}
+
+void CameraFollow::reflect(TypeBuilder<CameraFollow>& t) {
+    t.field("startTarget", &CameraFollow::startTarget)
+        .field("lockX", &CameraFollow::lockX)
+        .field("lockY", &CameraFollow::lockY)
+        .field("followSpeed", &CameraFollow::followSpeed)
+        .field("cam", &CameraFollow::cam)
+        .field("tempFollowCurve", &CameraFollow::tempFollowCurve)
+        .field("defaultTempFollows", &CameraFollow::defaultTempFollows)
+        .field("states", &CameraFollow::states)
+        .field("defaultTransition", &CameraFollow::defaultTransition);
+    t.op("SetCameraState", &CameraFollow::opSetCameraState)
+        .op("ReturnFromCameraState", &CameraFollow::opReturnFromCameraState)
+        .op("OnStartRunning", &CameraFollow::OnStartRunning)
+        .op("StopTempFollow", &CameraFollow::StopTempFollow)
+        .op("AddDefaultTempCameraFollow", &CameraFollow::AddDefaultTempCameraFollow);
+}
+
+WR_REGISTER_COMPONENT(CameraFollow);
+
+} // namespace wr

@@ -1,0 +1,107 @@
+#pragma once
+// The follow camera: keeps the camera on a target with an offset and exponential smoothing,
+// plays temporary follows (ease to another target and zoom, follow it, ease back) and blends
+// to and from fixed framings (camera states). On a camera driven by a camera rig the rig does
+// the normal following; while a temporary follow or a state is under way this component
+// drives the camera and holds the rig, which takes over again afterwards.
+#include "camera/CameraFollowTypes.h"
+#include "platform/render/Camera.h"
+
+#include <optional>
+#include <vector>
+
+namespace wr {
+
+class CameraRig;
+class StickmanPhysicsController;
+
+class CameraFollow : public Component {
+  public:
+    /// The follow camera of the scene, set at creation.
+    static inline Ref<CameraFollow> instance;
+
+    Ref<GameObject> startTarget;
+    Vec3 followOffset;
+    bool lockX = false, lockY = false;
+    float followSpeed = 7;
+    float startCamSize = 0;
+    TempFollowSettings currentRunningSettings;
+    Vec3 targetPosition;
+    RoutineHandle temporaryFollowCoroutine;
+    Ref<Camera> cam;
+    AnimationCurve tempFollowCurve = easeInOutCurve();
+    Vec3 startCamPosition;
+    std::vector<TempFollowSettings> defaultTempFollows;
+    std::optional<CameraState> currentState;
+    std::vector<CameraState> states;
+    CameraStateTransition defaultTransition;
+    CameraStateInfo lastFollowInfo;
+    bool isLerpingCameraState = false;
+    TempFollowSettings afterEnterZoneFollowSettings = zoneFollowPreset();
+
+    /// The object followed in normal operation.
+    GameObject* target() const { return target_.get(); }
+    /// Sets the followed object; during a temporary follow also that follow's target.
+    void setTarget(GameObject* t);
+    void SetCameraTarget(GameObject* t) { setTarget(t); }
+
+    /// Starts a temporary follow; does nothing while one runs or a camera state is set.
+    void TempFollow(const TempFollowSettings& settings);
+    /// A temporary follow of `t` with the zone preset (size 15, offset (4, 4), held until
+    /// stopped).
+    void AfterEnterZoneFollow(GameObject& t);
+    /// Follows a limb of the rider at the current size until stopped.
+    void TempFollowPlayerOnEnter(GameObject& playerLimb);
+    /// A short close-up (size 4) of the rider around the given limb's object.
+    void TempFollowPlayerDeath(StickmanPhysicsController& player);
+    /// Puts the run-start preset (size 10, 5.73 ahead, 1.5 + 2 + 1 s) first in
+    /// defaultTempFollows.
+    void AddDefaultTempCameraFollow();
+    /// Plays defaultTempFollows in order, each on the main target.
+    void OnStartRunning();
+    /// Ends a temporary follow under way; the view size stays where it is.
+    void StopTempFollow();
+    /// True when no temporary follow is under way.
+    bool TempCoroutineStoped() const { return !temporaryFollowCoroutine; }
+    /// Blends into entry `stateID` of states (ignored when out of range).
+    void SetCameraState(int stateID);
+    void SetCameraState(int stateID, const CameraStateTransition& transition);
+    void SetCameraState(const CameraState& state, const CameraStateTransition& transition);
+    /// Blends back to the follow; false, doing nothing, while a state blend is under way.
+    bool ReturnFromCameraState();
+    bool ReturnFromCameraState(const CameraStateTransition& transition);
+
+    /// The goal of the follow rule for `followed` plus `offset`, with locked axes applied.
+    Vec3 goalPosition(const GameObject* followed, Vec3 offset) const;
+    /// The offset that suits view size `size`: (0.21, 3.24) at 5 or less, (5, 5) at 10 or more.
+    static Vec3 offsetForSize(float size);
+
+    /// Applies the stored camera size and its offset, and takes the start pose and target.
+    void onCreate() override;
+    void onDestroy() override;
+    /// The follow rule, on a camera no rig drives.
+    void onUpdate() override;
+
+    static void reflect(TypeBuilder<CameraFollow>& t);
+
+  private:
+    static TempFollowSettings zoneFollowPreset();
+    Routine temporaryFollow(TempFollowSettings settings);
+    Routine playDefaultTempFollows();
+    Routine blendIntoState(CameraState state, CameraStateTransition transition);
+    Routine blendBack(CameraStateTransition transition);
+    void opSetCameraState(int stateID) { SetCameraState(stateID); }
+    void opReturnFromCameraState() { ReturnFromCameraState(); }
+    CameraRig* rig() const;
+    Camera* camera() const;
+    float viewSize() const;
+    void setViewSize(float size);
+    Vec3 position() const;
+    void setPosition(Vec3 p);
+    void smoothStep(Vec3 goal);
+    void updateRigHold();
+
+    Ref<GameObject> target_;
+};
+
+} // namespace wr
