@@ -54,7 +54,7 @@ class WallCrash : public VehicleTest {
         run()._PlayerCtrl = &ctrl;
         step();
         ctrl.SetHandControl(*car_->getComponent<Rigidbody2D>(), true);
-        // The thresholds of the design's crash cases.
+        // A vehicle that throws its rider at 300 and breaks in tiers at 200 and 400.
         car().MaxDameCollision = 300;
         car()._Carbroken->DameNomarl1 = 200;
         car()._Carbroken->DameNormal2 = 400;
