@@ -15,9 +15,7 @@ constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
 constexpr float kSmoothing = 0.2f;
 constexpr int kMaxStartPasses = 8;
 
-const std::vector<std::string> kDefaultBuildList = {
-    "MainGamePlay", "SelectMap", "LV0", "LV1",  "LV2",  "LV3",  "LV4",  "LV5",  "LV6",
-    "LV7",          "LV8",       "LV9", "LV10", "LV11", "LV12", "LV13", "LV14", "Loading"};
+constexpr const char* kBuildListResource = "scenes/build_list";
 
 Routine destroyLater(Ref<GameObject> target, float delay) {
     co_await Wait::seconds(delay);
@@ -29,14 +27,30 @@ Routine destroyLater(Ref<GameObject> target, float delay) {
 Engine::Engine(std::unique_ptr<Clock> clock, std::filesystem::path resourceRoot)
     : clock_(std::move(clock)),
       resources_(resourceRoot.empty() ? Resources() : Resources(resourceRoot)), scheduler_(time_),
-      buildList_(kDefaultBuildList), active_(std::make_unique<Scene>("Untitled", -1)),
+      active_(std::make_unique<Scene>("Untitled", -1)),
       persistent_(std::make_unique<Scene>(kPersistentSceneName, -1)) {
     if (g_engine) logError("a second engine was created while one is alive");
     g_engine = this;
-    if (auto* list = resources_.json("scenes/build_list"); list && list->is_array()) {
-        buildList_.clear();
-        for (auto& n : *list)
-            if (n.is_string()) buildList_.push_back(n.get<std::string>());
+    loadBuildList();
+}
+
+void Engine::loadBuildList() {
+    std::string error;
+    const nlohmann::json* list = resources_.json(kBuildListResource, &error);
+    if (!list) {
+        logError("the build list cannot be read: " + error + "; no scene can be loaded by index");
+        return;
+    }
+    if (!list->is_array()) {
+        logError(resources_.pathOf(kBuildListResource).string() + ": not a list of scene names");
+        return;
+    }
+    for (auto& n : *list) {
+        if (n.is_string())
+            buildList_.push_back(n.get<std::string>());
+        else
+            logError(resources_.pathOf(kBuildListResource).string() + ": " + n.dump() +
+                     " is not a scene name");
     }
 }
 

@@ -152,6 +152,8 @@ class Engine {
     void adopt(std::vector<std::unique_ptr<GameObject>> roots, GameObject* parent);
 
   private:
+    /// Reads the scene order from resources/scenes/build_list.json (an error line when missing).
+    void loadBuildList();
     /// Builds a template's object tree (not yet in a scene); nullptr after logging errors.
     std::unique_ptr<GameObject> buildTemplate(const Template& t);
     /// Puts a built tree under `parent` (or the active scene) and runs its moments.

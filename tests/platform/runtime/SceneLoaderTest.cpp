@@ -180,6 +180,15 @@ TEST_F(SceneLoaderTest, ScenesSwitchByNameAndIndexKeepingPersistentObjects) {
     EXPECT_EQ(e.activeScene().name(), "Menu");
 }
 
+TEST_F(SceneLoaderTest, AMissingBuildListIsALoudErrorNotAListMadeUp) {
+    auto& e = start();
+    EXPECT_TRUE(e.buildList().empty());
+    EXPECT_TRUE(LogCapture::contains("the build list cannot be read"));
+    e.loadScene(0);
+    e.frame();
+    EXPECT_EQ(e.activeScene().buildIndex(), -1) << "no scene behind index 0";
+}
+
 TEST_F(SceneLoaderTest, DelayedCallsByOperationName) {
     auto& e = start();
     auto& o = e.createObject("o");
