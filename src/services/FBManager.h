@@ -13,6 +13,9 @@ class FBManager : public PersistentSingleton<FBManager> {
     /// A rewarded video requested: the event named `TypeVideo` with value 1 (no analytics
     /// service is connected yet).
     virtual void FollowWatchVideo(const std::string& TypeVideo) { (void)TypeVideo; }
+    /// The wall option changed: `label` is "Wall:" + level + "_true" or "_false" (no analytics
+    /// service is connected yet).
+    virtual void FollowCheckWall(const std::string& label) { (void)label; }
 };
 
 } // namespace wr
