@@ -49,7 +49,8 @@ Routine roadmapmission::fill(Ref<UIImage> image) {
     while (image && image->fillAmount < 1) {
         co_await Wait::realSeconds(kFillTickSeconds);
         if (!image) co_return;
-        image->fillAmount = std::min(1.0f, image->fillAmount + speed * kFillTickSeconds);
+        image->fillAmount =
+            std::min(1.0f, image->fillAmount + speed * engine().time().unscaledDeltaTime);
     }
 }
 
