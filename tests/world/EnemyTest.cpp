@@ -8,12 +8,15 @@
 #include "platform/render/Camera.h"
 #include "progression/Level1GoalManager.h"
 #include "progression/RoadType.h"
+#include "run/GameManager.h"
 #include "world/WorldFixture.h"
 #include "world/enemies/AIMove.h"
 #include "world/enemies/AutoMove.h"
 #include "world/enemies/EnemyController.h"
 #include "world/enemies/EnemyControllerMission.h"
 #include "world/enemies/EnemyCpn.h"
+#include "world/enemies/StickmanEnemyPhysicController.h"
+#include "world/enemies/StickmanEnemyPhysicLimb.h"
 #include "world/enemies/WayPoints.h"
 
 #include <string>
@@ -134,6 +137,39 @@ TEST_F(EnemyTest, TheMissionReportsEachKillTierOnceAndTierThreeEndsIt) {
     EXPECT_EQ(tiers, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(component<EnemyControllerMission>("Mission").Count, 5) << "the sixth is not counted";
     EventDispatcher::instance()->RemoveListener(EventID::OnNoteRoadMap, l);
+}
+
+TEST_F(EnemyTest, ALimbFlashIsNotRestartedAndTheBonesFlashAgainAfterARealSecond) {
+    open("LV4", R"([{"name": "GameManager", "components": [{"type": "GameManager"}]},
+        {"name": "Arm", "components": [{"type": "SpriteRenderer"},
+         {"type": "StickmanEnemyPhysicLimb", "normalLimbColor": [0, 0, 0, 1]},
+         {"type": "StickmanEnemyPhysicController", "bones": "Arm/bones"}],
+         "children": [{"name": "bones", "components": [{"type": "SpriteRenderer"}]}]},
+        {"name": "Hammer"}])");
+    GameManager::_instance->setGameState(GameState::gameplay);
+    engine().frame();
+    auto& limb = component<StickmanEnemyPhysicLimb>("Arm");
+    auto& ctrl = component<StickmanEnemyPhysicController>("Arm");
+    auto strike = [&] {
+        Collision c;
+        c.gameObject = &find("Hammer");
+        c.relativeVelocity = {10, 0}; // limb damage 250, above the threshold of 100
+        ctrl.GetLimbCollisionDamage(
+            {c, Ref<GameObject>(&find("Arm")), Ref<GameObject>(&find("Hammer"))}, limb);
+    };
+    strike();
+    RoutineHandle flash = limb.damageColorAnimation;
+    EXPECT_TRUE(flash);
+    EXPECT_TRUE(ctrl.isDisplaybones);
+    EXPECT_EQ(ctrl.bonesSprite->color, (Color{1, 1, 1, 1})) << "the bones flash white";
+    engine().frame();
+    EXPECT_FALSE(limb.DamageColorAnimation({0, 0, 0, 1}, {1, 0, 0, 1}, 0.1f, 0.5f))
+        << "a running flash is not restarted";
+    EXPECT_EQ(limb.damageColorAnimation, flash);
+    runSeconds(0.9);
+    EXPECT_TRUE(ctrl.isDisplaybones);
+    runSeconds(0.2);
+    EXPECT_FALSE(ctrl.isDisplaybones) << "the bones may flash again after 1 s of real time";
 }
 
 class AIMoveTest : public WorldFixture {};

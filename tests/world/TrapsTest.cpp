@@ -134,5 +134,22 @@ TEST_F(TrapsTest, ASpikeContactAboveOneAndAHalfShovesSidewaysFromAbove) {
     EXPECT_NEAR(body.velocity().y, 0, 1e-4f);
 }
 
+TEST_F(TrapsTest, AnArrowInTheGroundStaysFiveAndAHalfRealSecondsThenFadesInTwo) {
+    open("LV4", R"([{"name": "Ground", "layer": "Ground"}, {"name": "Arrow", "components": [
+        {"type": "Rigidbody2D", "gravityScale": 0}, {"type": "BoxCollider2D", "size": [1, 0.1]},
+        {"type": "SpriteRenderer"}, {"type": "rotateArrow", "_LayerColl": ["Ground"]}]}])");
+    engine().frame();
+    auto& arrow = component<rotateArrow>("Arrow");
+    hit(arrow, 10, find("Ground"));
+    EXPECT_TRUE(arrow.CollisionOccurred);
+    EXPECT_TRUE(component<Rigidbody2D>("Arrow").isKinematic());
+    runSeconds(5.45);
+    EXPECT_FLOAT_EQ(arrow.alpha, 1) << "waits 5.5 s of real time";
+    runSeconds(1.05);
+    EXPECT_NEAR(arrow.alpha, 0.5f, 0.02f) << "loses half its opacity a second";
+    runSeconds(1.1);
+    EXPECT_EQ(engine().find("Arrow"), nullptr) << "gone after 2 s of fading";
+}
+
 } // namespace
 } // namespace wr
