@@ -15,5 +15,5 @@ def build():
                barricades("Barricade", [76, 79, 91, 104]) +
                arrow_trap("Tower West", 100) + arrow_trap("Tower East", 122) +
                barriers("Gate", [96, 117]))
-    return level_scene(LOOK, hazards, mission_goal("enemies", "Storm the fortress", 0.2), 1.2,
+    return level_scene(LOOK, hazards, mission_goal("enemies", "Storm the fortress", 0.15), 1.2,
                        [kill_mission((4, 11, 12))])

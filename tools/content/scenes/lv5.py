@@ -16,5 +16,5 @@ def build():
                enemies("Lookout", enemy_tower(99, FLOOR, 3)) +
                tnts("TNT", field[0::2]) + tnts("Timer", field[1::2], timed=True) +
                tnts("Sky Mine", [(47, -5), (55, -20)]))
-    return level_scene(LOOK, hazards, mission_goal("enemies", "Blow up the crew", 0.1), 1.25,
+    return level_scene(LOOK, hazards, mission_goal("enemies", "Blow up the crew", 0.16), 1.25,
                        [kill_mission((5, 13, 14))], with_boxes=False)
