@@ -34,6 +34,7 @@ class RunFixture : public ::testing::Test {
         forgetRunSettings();
         for (const char* scene : {"MainGamePlay", "LV0", "LV4", "LV5", "Loading", "Untitled"})
             dir_.write(std::string("scenes/") + scene + ".json", R"({"objects": []})");
+        dir_.copyShippedBuildList();
         engine_ = std::make_unique<Engine>(std::make_unique<FixedClock>(), dir_.path());
         LogCapture::clear();
     }

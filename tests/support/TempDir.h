@@ -37,6 +37,13 @@ class TempDir {
     std::filesystem::path writeJson(const std::string& relative, const nlohmann::json& j) const {
         return write(relative, j.dump(2));
     }
+    /// Copies the game's own scene order, so an engine on this folder knows the build indexes.
+    void copyShippedBuildList() const {
+        const std::filesystem::path list = "scenes/build_list.json";
+        std::filesystem::create_directories((path_ / list).parent_path());
+        std::filesystem::copy_file(std::filesystem::path(WR_RESOURCES_DIR) / list, path_ / list,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
 
   private:
     std::filesystem::path path_;

@@ -36,6 +36,7 @@ class LevelUiFixture : public ::testing::Test {
         namespace fs = std::filesystem;
         for (const char* s : {"MainGamePlay", "SelectMap", "LV0", "LV2", "LV3", "LV4", "Loading"})
             dir_.write(std::string("scenes/") + s + ".json", R"({"objects": []})");
+        dir_.copyShippedBuildList();
         const fs::path shipped = WR_RESOURCES_DIR;
         for (const char* folder : {"UI", "Animations/UI"}) {
             fs::create_directories(dir_.path() / folder);

@@ -52,17 +52,101 @@ def shelf(name, top_middle, width=2.4, thickness=0.3, color="#8D6E63"):
 
 FLOOR = -50  # the valley floor below the cliff
 
-def world(with_boxes=True):
-    objs = []
-    for i, (x, y) in enumerate([(-12, 0), (-28, 0), (44, FLOOR), (82, FLOOR), (118, FLOOR), (165, FLOOR), (205, FLOOR)]):
-        objs.append(obj("Tree %d" % (i + 1), [x, y], [comp("SpriteRenderer", sprite="Tree", sortingLayerName="Midground", sortingOrder=2)], scale=[2.4, 2.4]))
+# The look of a level: the camera's backdrop theme (see THEMES) and tints of the trees and
+# ground (None: the art's own colours); shaped valleys also take earth, grass and friction.
+THEME_MEADOW = {"backdrop": "meadow", "trees": None, "ground": None}
+
+
+def theme(**kw):
+    """The meadow theme with some of its entries replaced."""
+    t = dict(THEME_MEADOW)
+    t.update(kw)
+    return t
+
+
+def tinted(comp_dict, color):
+    if color is not None:
+        comp_dict["color"] = color
+    return comp_dict
+
+
+def flat_floor(x):
+    return FLOOR
+
+
+def trees(look, ground_y):
+    """The trees on the plateau and down the valley (standing at ground_y(x)), tinted by the look."""
+    spots = [(-12, 0), (-28, 0)] + [(x, ground_y(x)) for x in (44, 82, 118, 165, 205)]
+    return [obj("Tree %d" % (i + 1), [x, y], [tinted(comp("SpriteRenderer", sprite="Tree", sortingLayerName="Midground", sortingOrder=2), look["trees"])],
+                scale=[2.4, 2.4]) for i, (x, y) in enumerate(spots)]
+
+
+def profile_y(profile, x):
+    """Height of a valley profile (a list of (x, y) corners, x rising) at x."""
+    for (x0, y0), (x1, y1) in zip(profile, profile[1:]):
+        if x0 <= x <= x1:
+            return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+    return profile[-1][1] if x > profile[-1][0] else profile[0][1]
+
+
+def profile_angle(profile, x):
+    """Slope of a valley profile at x, in degrees."""
+    for (x0, y0), (x1, y1) in zip(profile, profile[1:]):
+        if x0 <= x <= x1:
+            return math.degrees(math.atan2(y1 - y0, x1 - x0))
+    return 0
+
+
+def on_profile(template, name, profile, x, lift=0):
+    """A template instance standing on a valley profile at x, tilted with its slope."""
+    o = placed(template, name, [x, profile_y(profile, x) + lift])
+    o["rotation"] = round(profile_angle(profile, x), 3)
+    return o
+
+
+def valley_profile(profile, look):
+    """A valley floor shaped by a profile: its edge collider, earth down to far below and grass
+    on top."""
+    bottom = -400
+    verts, tris, colors = [], [], []
+    earth = look.get("earth", ("#9C6B3E", "#74492F"))
+    for i, (x, y) in enumerate(profile):
+        verts += [[x, y], [x, bottom]]
+        colors += [earth[0], earth[1]]
+        if i:
+            a = 2 * (i - 1)
+            tris += [a, a + 2, a + 3, a, a + 3, a + 1]
+    gverts, gtris = [], []
+    for i, (x, y) in enumerate(profile):
+        gverts += [[x, y + 0.4], [x, y - 0.5]]
+        if i:
+            a = 2 * (i - 1)
+            gtris += [a, a + 2, a + 3, a, a + 3, a + 1]
+    grass = look.get("grass", "#6AB04C")
+    return [obj("Valley", [0, 0], [comp("EdgeCollider2D", points=[list(p) for p in profile], friction=look.get("friction", 0.5)),
+                                   comp("MeshFilter", vertices=verts, triangles=tris, colors=colors),
+                                   comp("MeshRenderer", sortingLayerName="Default", sortingOrder=5)],
+                tag="Ground", layer="Ground"),
+            obj("Valley Grass", [0, 0], [comp("MeshFilter", vertices=gverts, triangles=gtris, colors=[grass] * len(gverts)),
+                                         comp("MeshRenderer", sortingLayerName="Default", sortingOrder=6)])]
+
+
+def world(with_boxes=True, look=THEME_MEADOW, profile=None):
+    """The level's world: backdrop, plateau, launch bridge, valley (flat, or shaped by a
+    profile), end walls, fence, distance markers and crates."""
+    ground_y = (lambda x: profile_y(profile, x)) if profile else flat_floor
+    objs = trees(look, ground_y)
+    ground = look["ground"]
     # The plateau the run starts on, and the valley below its cliff.
     objs.append(obj("Plateau", [0, 0], [comp("BoxCollider2D", size=[86, 50], offset=[-17, -25], friction=0.8),
-                                        comp("SpriteRenderer", sprite="world/Plateau", sortingLayerName="Default", sortingOrder=5)],
+                                        tinted(comp("SpriteRenderer", sprite="world/Plateau", sortingLayerName="Default", sortingOrder=5), ground)],
                     tag="Ground", layer="Ground"))
-    objs.append(obj("Valley", [0, 0], [comp("BoxCollider2D", size=[314, 12], offset=[183, FLOOR - 6], friction=0.8),
-                                       comp("SpriteRenderer", sprite="world/Valley", sortingLayerName="Default", sortingOrder=5)],
-                    tag="Ground", layer="Ground"))
+    if profile:
+        objs += valley_profile(profile, look)
+    else:
+        objs.append(obj("Valley", [0, 0], [comp("BoxCollider2D", size=[314, 12], offset=[183, FLOOR - 6], friction=0.8),
+                                           tinted(comp("SpriteRenderer", sprite="world/Valley", sortingLayerName="Default", sortingOrder=5), ground)],
+                        tag="Ground", layer="Ground"))
     objs.append(sprite("Start Flag", "world/StartFlag", [-6, 0], "Default", 1))
     # The launch bridge: a tilting ramp up to the cliff's edge, its wall and the pre-crash zone on top.
     objs.append(obj("Bridge", [9, 0], [comp("bridgeWall", _Wall="Bridge/Wall", Trigger="Bridge/PreCrash")],
@@ -80,11 +164,11 @@ def world(with_boxes=True):
     objs.append(static_box("CheckOutCar Zone", [7.0, 4.5], [37, 9], tag="CheckOutCar", trigger=True))
     # Walls at the ends of the level.
     objs.append(static_box("Wall Start", [-40, 6], [2, 12], tag="WALL", layer="Obstacle", spr="world/EndWall", order=4))
-    objs.append(static_box("Wall End", [300, FLOOR + 6], [2, 12], tag="WALL", layer="Obstacle", spr="world/EndWall", order=4))
+    objs.append(static_box("Wall End", [300, ground_y(300) + 6], [2, 12], tag="WALL", layer="Obstacle", spr="world/EndWall", order=4))
     # The fence that hurts when the rider lands on it.
-    objs.append(static_box("WallChair", [52, FLOOR + 1.4], [0.8, 2.8], tag="WallChair", layer="Obstacle", spr="world/FenceWall", order=4))
+    objs.append(static_box("WallChair", [52, ground_y(52) + 1.4], [0.8, 2.8], tag="WallChair", layer="Obstacle", spr="world/FenceWall", order=4))
     for i, x in enumerate([50, 100, 150, 200, 250]):
-        objs.append(obj("Marker %dm" % x, [9 + x, FLOOR], [comp("SpriteRenderer", sprite="world/MarkerPost", sortingLayerName="Midground", sortingOrder=3)],
+        objs.append(obj("Marker %dm" % x, [9 + x, ground_y(9 + x)], [comp("SpriteRenderer", sprite="world/MarkerPost", sortingLayerName="Midground", sortingOrder=3)],
                         children=[obj("Label", [0, 2.05], [comp("TextRenderer", text="%d m" % x, fontSize=0.45, color="#2B2D42", sortingLayerName="Midground", sortingOrder=4)])]))
     if with_boxes:
         n = 0
@@ -142,6 +226,12 @@ THEMES = {
                    far=("#D6A266", "#B57F48"), near=("#C4843F", "#8E5A28"), cloud="#FFFFFFE0", sun="#FFF4D6"),
     "alpine": dict(sky=("#2F6DB0", "#8EC2EA", "#EAF4FA"), horizon=("#CBD8E4", "#A9BBCD"),
                    far=("#94AEC2", "#6F8CA4"), near=("#5E8A6A", "#35593F"), cloud="#FFFFFFF2", sun="#FFFFFF"),
+    "night": dict(sky=("#0B1026", "#27315C", "#56628F"), horizon=("#3A4470", "#2C355C"),
+                  far=("#2E3A5E", "#222B48"), near=("#1F2A40", "#141B2C"), cloud="#8C96B8B0", sun="#EEF0FF"),
+    "volcano": dict(sky=("#1A0B0B", "#7A1F1F", "#E76F51"), horizon=("#6E3A32", "#582C26"),
+                    far=("#4A2A26", "#37201C"), near=("#3A2220", "#241412"), cloud="#6E5A5AD8", sun="#FF7A33"),
+    "storm": dict(sky=("#1F2A36", "#4B5D6E", "#9AA8B4"), horizon=("#7A8894", "#66737F"),
+                  far=("#56656E", "#434F57"), near=("#3E4D4A", "#2A3533"), cloud="#737F8CF2", sun="#B3BFCC"),
 }
 DEFAULT_THEME = "meadow"
 
@@ -280,3 +370,128 @@ def save(scenes_dir, name, objects):
     with open(os.path.join(scenes_dir, name + ".json"), "w") as f:
         json.dump({"comment": GENERATED, "objects": objects}, f, indent=1)
 
+
+
+# ---------------------------------------------------------------- level hazards and missions
+
+def placed(template, name, pos):
+    return {"template": template, "name": name, "position": pos}
+
+# An enemy's feet sit this far above the ground it stands on, so it floats clear of it.
+ENEMY_CLEARANCE = 0.12
+
+def enemies(prefix, spots):
+    """Enemy stickmen at the given (x, y) spots (their feet)."""
+    return [placed("World/Enemy", "%s %d" % (prefix, i + 1), [x, y]) for i, (x, y) in enumerate(spots)]
+
+def enemy_row(x0, y, count, gap=1.3):
+    return [(x0 + i * gap, y + ENEMY_CLEARANCE) for i in range(count)]
+
+def enemy_tower(x, y, floors, gap=2.7):
+    """Enemies standing on one another's heads: the top one tumbling down sets off the rest."""
+    return [(x, y + ENEMY_CLEARANCE + i * gap) for i in range(floors)]
+
+def enemy_arc(x0, y0, count, dx=3.2, vx=10.8, apex_x=30.2, apex_y=10.2):
+    """Floating enemies along the rider's usual flight from the ramp (a parabola from its apex)."""
+    spots = []
+    for i in range(count):
+        x = x0 + i * dx
+        t = (x - apex_x) / vx
+        spots.append((x, apex_y - 4.9 * t * t + y0))
+    return spots
+
+def tnts(prefix, spots, timed=False):
+    return [placed("World/TNTTime" if timed else "World/TNT", "%s %d" % (prefix, i + 1), [x, y + 0.5])
+            for i, (x, y) in enumerate(spots)]
+
+def spike_pit(name, x, y=FLOOR, count=3):
+    return [placed("World/SpikeTrap", "%s %d" % (name, i + 1), [x + i * 3, y + 0.3]) for i in range(count)]
+
+def barriers(prefix, xs, y=FLOOR):
+    return [placed("World/Barrier", "%s %d" % (prefix, i + 1), [x, y]) for i, x in enumerate(xs)]
+
+def barricades(prefix, xs, y=FLOOR):
+    return [placed("World/Barricade", "%s %d" % (prefix, i + 1), [x, y]) for i, x in enumerate(xs)]
+
+def arrow_trap(name, x, y=FLOOR):
+    return [placed("World/ArrowTrap", name, [x, y])]
+
+def spinning_crew(name, centre, size, count=4, speed=3, spin=60):
+    """A spinning group of enemies roaming a rectangle; anything of the run touching it bursts it."""
+    cx, cy = centre
+    w, h = size
+    crew = [placed("World/Enemy", "Crew %d" % (i + 1), [math.cos(i * 2 * math.pi / count) * 1.6,
+                                                       math.sin(i * 2 * math.pi / count) * 1.6 - 1.2])
+            for i in range(count)]
+    return [obj(name + " Min", [cx - w / 2, cy - h / 2]), obj(name + " Max", [cx + w / 2, cy + h / 2]),
+            obj(name, [cx, cy], [comp("CircleCollider2D", radius=2.4, isTrigger=True),
+                                 comp("AutoMove", Min=name + " Min", Max=name + " Max", speed=speed, zspeed=spin,
+                                      layersCol=["Player", "PlayerOutCar", "Car", "CarSpecial"])], crew)]
+
+def road_map(prefix="Canvas/RoadMap"):
+    """The road map of the three mission steps, top left under the home button."""
+    parts = []
+    for i in range(3):
+        x = 40 + i * 92
+        parts.append(obj("Road%d" % i, None, [rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5],
+                                                   anchoredPosition=[x - 34, 0], sizeDelta=[44, 10]),
+                                              comp("UIImage", color="#F6D55C", imageType="Filled", fillAmount=0, cornerRadius=5)]))
+        parts.append(obj("Off%d" % i, None, [rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0.5, 0.5],
+                                                  anchoredPosition=[x + 26, 0], sizeDelta=[44, 44]),
+                                             comp("UIImage", color="#FFFFFF55", cornerRadius=22)]))
+        parts.append(obj("Step%d" % i, None, [rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0.5, 0.5],
+                                                   anchoredPosition=[x + 26, 0], sizeDelta=[44, 44]),
+                                              comp("UIImage", color="#38ADA9", imageType="Filled", fillMethod="Radial360",
+                                                   fillAmount=0, cornerRadius=22)],
+                         [label("Number", str(i + 1), 22)]))
+        parts.append(obj("Badge%d" % i, None, [rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0.5, 0.5],
+                                                    anchoredPosition=[x + 26, 30], sizeDelta=[70, 26])],
+                         [label("Text", "DONE!", 18, "#F6D55C")], active=False))
+    ref = lambda kind: ["%s/%s%d" % (prefix, kind, i) for i in range(3)]
+    return obj("RoadMap", None, [rect(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[24, -118],
+                                      sizeDelta=[300, 64]),
+                                 comp("UIImage", color="#24304080", cornerRadius=32),
+                                 comp("roadmapmission", rds=ref("Road"), Childoff=ref("Off"), ChildOn=ref("Step"),
+                                      anims=ref("Badge"))], parts)
+
+def level_scene(look, hazards, goal_manager, money_modifier, missions, with_boxes=True, profile=None, extras=(), tour=None):
+    """A whole level: camera with its backdrop, world in its look, its hazards, the run's
+    managers, its goal and mission objects, the effects pool, the level interface with the road
+    map, and the first-time preview tour (`tour`, or the ramp and the hazards)."""
+    hazards = list(hazards)
+    objects = [camera([0, 3], theme=look["backdrop"])] + world(with_boxes, look, profile) + hazards + [
+        obj("GameManager", None, [comp("GameManager", endCountdownSeconds=0), comp("btnRunGame")]),
+        obj("LevelManager", None, [comp("LevelManager", PlayerTemplate="Player/Player", PlayerTemplateMotor="Player/PlayerMotor",
+                                        ArrowTemplate="Arrow/ArrowDirection")]),
+        obj("RaceStatsManager", None, [comp("RaceStatsManager", levelMoneyModifier=money_modifier)]),
+        obj("MapEditorManager", None, [comp("MapEditorManager")]),
+        obj("LevelGoalManager", None, [goal_manager]),
+        obj("Missions", None, missions + [comp("AIMove")]),
+        obj("InputManager", None, [comp("InputManager")]),
+        {"template": "Effects/SimplePool", "name": "SimplePool"},
+        {"template": "UI/LevelCanvas", "name": "Canvas", "children": [road_map()]},
+        # Hazards can fling the rider hard: the world's edges keep every run inside it.
+        static_box("World Edge West", [-64, 290], [4, 1420], tag="Ground", layer="Ground"),
+        static_box("World Edge", [352, 290], [4, 1420], tag="Ground", layer="Ground"),
+        static_box("World Bottom", [150, -420], [420, 4], tag="Ground", layer="Ground"),
+    ] + list(extras)
+    return with_camera_tour(objects, tour or hazard_tour(hazards))
+
+def hazard_tour(hazards):
+    """A level's preview: the ramp, then the first and the last of its hazards, held on the last."""
+    spots = sorted((h["position"][0], h["position"][1]) for h in hazards if "position" in h)
+    first, last = spots[0], spots[-1]
+    return [(14, 4, 12), (first[0], first[1] + 6, 20), (last[0], last[1] + 6, 20, 2.0)]
+
+def mission_goal(name, display, reward):
+    return comp("Level1GoalManager", goal={"goalName": name, "goalReward": reward, "goalDisplayName": display})
+
+def distance_goal(display, reward, coins):
+    return comp("Level0GoalManager", goal={"goalName": "distance", "goalReward": reward, "goalDisplayName": display},
+                Coin1Val=coins[0], Coin2Val=coins[1], Coin3Val=coins[2])
+
+def kill_mission(tiers):
+    return comp("EnemyControllerMission", ValEnemyDie1=tiers[0], ValEnemyDie2=tiers[1], ValEnemyDie3=tiers[2])
+
+def distance_mission(steps):
+    return comp("roadMissionLV0", targetDistance=steps[0], targetDistance1=steps[1], targetDistance2=steps[2])

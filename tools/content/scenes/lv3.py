@@ -1,0 +1,20 @@
+"""LV3, Frozen Slope: the valley falls away down a long snowy slope; fly, land and tumble as far
+as the slope takes you, through the crew standing on it."""
+from scenes.common import *
+
+NAME = "LV3"
+
+LOOK = theme(backdrop="alpine", trees=[0.75, 0.85, 0.9, 1], ground=[0.95, 0.97, 1, 1], earth=("#E8EEF5", "#9FB3C8"), grass="#FFFFFF", friction=0.2)
+PROFILE = [(26, FLOOR), (60, FLOOR), (72, FLOOR - 4), (230, FLOOR - 62), (260, FLOOR - 66), (345, FLOOR - 66)]
+
+
+def on_slope(xs):
+    return [(x, profile_y(PROFILE, x) + ENEMY_CLEARANCE) for x in xs]
+
+
+def build():
+    hazards = (enemies("Flyer", enemy_arc(40, -1.3, 5, dx=4.5)) +
+               enemies("Skier", on_slope([96, 110, 124, 150, 176, 202, 228])) +
+               [placed("World/Barricade", "Gate %d" % (i + 1), [x, profile_y(PROFILE, x)]) for i, x in enumerate((135, 185, 235))])
+    return level_scene(LOOK, hazards, distance_goal("Slide 100 m", 0.07, (250, 500, 750)), 1.2,
+                       [distance_mission((170, 225, 275))], with_boxes=False, profile=PROFILE)
