@@ -201,6 +201,12 @@ void GameManager::StartPlayerGame() {
     setOptionSplash(false);
 }
 
+void GameManager::StartPlayFromInput() {
+    // After the end a press must not reopen the run: it would end and pay a second time.
+    if (gameState() != GameState::before_gameplay || isInMenu()) return;
+    StartPlayerGame();
+}
+
 void GameManager::SetTimeScale(float newTimeScale) {
     _savedTimeScale = engine().time().timeScale;
     engine().setTimeScale(newTimeScale);

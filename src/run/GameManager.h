@@ -110,6 +110,9 @@ class GameManager : public PersistentSingleton<GameManager> {
     virtual void Intitial();
     /// The run button: play starts.
     virtual void StartPlayerGame();
+    /// A press of "gas" or the jump entry: before play (outside the menu) it starts play as
+    /// the run button does; once play has begun or ended it changes nothing.
+    void StartPlayFromInput();
     /// true pauses (time scale 0), false resumes (time scale 1).
     void Pause(bool v);
     virtual void UnPause();
