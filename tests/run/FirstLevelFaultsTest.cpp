@@ -1,6 +1,7 @@
 // The first level as a player meets it, through the game's own loop: the run's gold is paid
 // once whatever is pressed on the result panel, the keys start a run as the run button does,
-// and the run button drives while held.
+// the run button drives while held, effects are placed, a new scene's audio runs, and losing
+// the window's focus pauses the run.
 #include "app/App.h"
 #include "core/EventDispatcher.h"
 #include "platform/audio/Audio.h"
@@ -64,6 +65,7 @@ TEST_F(FirstLevelTest, GasAndRestartOnTheResultPanelPayTheRunsGoldOnce) {
     int32_t paid = end["gold_after"].get<int32_t>() - end["gold_before"].get<int32_t>();
     ASSERT_GT(paid, 0);
     EXPECT_EQ(paid, end["stats"]["totalMoneyEarnfinal"].get<int32_t>());
+    EXPECT_FALSE(end["audio"]["running"]) << "the result panel holds the audio";
 
     // The player keeps pressing and holding gas on the result panel.
     Input::scriptButton("gas", false);
@@ -85,6 +87,7 @@ TEST_F(FirstLevelTest, GasAndRestartOnTheResultPanelPayTheRunsGoldOnce) {
     ASSERT_EQ(restarted["scene"], "LV0");
     EXPECT_EQ(GameManager::_instance->gameState(), GameState::before_gameplay);
     EXPECT_EQ(restarted["gold_after"], end["gold_after"]);
+    EXPECT_TRUE(restarted["audio"]["running"]) << restarted["audio"];
 }
 
 TEST_F(FirstLevelTest, TheFirstGasKeyStartsTheRunAsTheRunButtonDoes) {
