@@ -225,6 +225,7 @@ void GameManager::Pause(bool v) {
         SetTimeScale(0);
         pause = true;
         if (GUIManager* g = gui()) g->SetPause(true);
+        effectsVolumeAtPause_ = Audio::effectsVolume();
         Audio::pauseAll();
     } else if (!v && scale == 0) {
         // 3. resume
@@ -232,7 +233,8 @@ void GameManager::Pause(bool v) {
         pause = false;
         if (GUIManager* g = gui()) g->SetPause(false);
         Audio::resumeAll();
-        Audio::setEffectsVolume(kResumeEffectsVolume);
+        // The volume the player had, not a fixed quiet one over the options slider.
+        Audio::setEffectsVolume(effectsVolumeAtPause_);
     }
 }
 

@@ -63,7 +63,6 @@ class GameManager : public PersistentSingleton<GameManager> {
     static constexpr int kDoubleGoldDrawFrom = 8;
     static constexpr int kMaxRateUsShows = 2;
     static constexpr int kRateUsBuildIndices[3] = {4, 12, 16};
-    static constexpr float kResumeEffectsVolume = 0.1f;
 
     /// Game seconds the countdown panel runs before it ends the run; 0 leaves the end to the
     /// countdown panel's own animation (its UICountimeEnd.EndGame).
@@ -207,6 +206,7 @@ class GameManager : public PersistentSingleton<GameManager> {
     Routine countdownToEnd();
     RoutineHandle countdown_;
     int32_t scoreAtEnd_ = -1;
+    float effectsVolumeAtPause_ = 1; // the game's effects volume that a resume brings back
 };
 
 } // namespace wr
