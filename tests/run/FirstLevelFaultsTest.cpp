@@ -66,6 +66,8 @@ TEST_F(FirstLevelTest, GasAndRestartOnTheResultPanelPayTheRunsGoldOnce) {
     ASSERT_GT(paid, 0);
     EXPECT_EQ(paid, end["stats"]["totalMoneyEarnfinal"].get<int32_t>());
     EXPECT_FALSE(end["audio"]["running"]) << "the result panel holds the audio";
+    EXPECT_GT(end["effects"].value("Blood", 0), 0) << end["effects"];
+    EXPECT_GT(end["effects"].value("Dust-0", 0), 0) << end["effects"];
 
     // The player keeps pressing and holding gas on the result panel.
     Input::scriptButton("gas", false);

@@ -45,8 +45,13 @@ def sky():
              colors=[low, low, mid, mid, top, top]),
         comp("MeshRenderer", sortingLayerName="Background", sortingOrder=-10)])
 
+def effects_pool():
+    """The effects pool: the first scene's copy survives every later scene, whose own copies
+    remove themselves, so whichever scene the game starts in has blood, dust and explosions."""
+    return {"template": "Effects/SimplePool", "name": "SimplePool"}
+
 def world(with_boxes=True):
-    objs = [sky(),
+    objs = [effects_pool(), sky(),
             obj("Sun", [70, 30], [comp("SpriteRenderer", sprite="Sun", sortingLayerName="Background", sortingOrder=-5)], scale=[6, 6])]
     for i, (x, y, s) in enumerate([(-20, 22, 5), (18, 27, 4), (52, 14, 6), (95, 24, 5), (140, 4, 6), (190, 18, 4), (240, -8, 5), (75, -20, 4)]):
         objs.append(obj("Cloud %d" % (i + 1), [x, y], [comp("SpriteRenderer", sprite="Cloud", sortingLayerName="Background", sortingOrder=-4, color=[1, 1, 1, 0.92])], scale=[s, s]))
