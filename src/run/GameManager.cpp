@@ -238,6 +238,10 @@ void GameManager::Pause(bool v) {
     }
 }
 
+void GameManager::onAppPause(bool paused) {
+    if (paused && gameState() == GameState::gameplay && !pause && !isInMenu()) Pause(true);
+}
+
 void GameManager::UnPause() {
     engine().setTimeScale(_savedTimeScale);
     pause = false;

@@ -125,6 +125,9 @@ class GameManager : public PersistentSingleton<GameManager> {
     virtual void EndGame();
     /// Restarts the level through "Loading".
     void LoadCurrentScene();
+    /// Losing the window's focus during play pauses as the pause button does; getting it back
+    /// leaves the pause to the player.
+    void onAppPause(bool paused) override;
     /// Panels off and a new run ahead (the next button loads the scene itself).
     void LoadNextScene();
     /// One interstitial pacing step.

@@ -127,5 +127,21 @@ TEST_F(FirstLevelTest, HoldingTheRunButtonDrives) {
     EXPECT_FALSE(gm()._SimpleCar->GetGasing());
 }
 
+TEST_F(FirstLevelTest, LosingTheFocusDuringARunPausesUntilThePlayerResumes) {
+    launch("0.5 press gas\n");
+    runSeconds(1);
+    ASSERT_EQ(gm().gameState(), GameState::gameplay);
+    engine().setAppPaused(true);
+    EXPECT_TRUE(gm().pause);
+    EXPECT_EQ(engine().time().timeScale, 0);
+    int32_t score = CurrentScoreListener::numScore;
+    engine().setAppPaused(false);
+    runSeconds(2);
+    EXPECT_TRUE(gm().pause) << "getting the focus back does not resume by itself";
+    EXPECT_EQ(CurrentScoreListener::numScore, score);
+    gm().Pause(false);
+    EXPECT_FALSE(gm().pause);
+}
+
 } // namespace
 } // namespace wr
