@@ -1,0 +1,55 @@
+// Small parts of the level's interface: the WALL panel's check box agrees with the stored
+// choice and the bridge.
+#include "ui/LevelUiFixture.h"
+
+#include "economy/SettingsKeys.h"
+#include "platform/ui/UIToggle.h"
+
+namespace wr::test {
+namespace {
+
+constexpr const char* kBridge = R"([{"name": "Bridge", "tag": "Bridge",
+    "components": [{"type": "bridgeWall", "_Wall": "Bridge/Wall"}],
+    "children": [{"name": "Wall"}]}])";
+
+class LevelHelpersTest : public LevelUiFixture {
+  protected:
+    UIToggle& box() { return uiComponent<UIToggle>("FixWallSplash/HasWall"); }
+    bool wallStands() { return engine().find("Bridge")->findChild("Wall")->activeSelf(); }
+    /// The box, the stored choice and the bridge tell the same.
+    void expectAgree(bool hasWall) {
+        EXPECT_EQ(box().isOn, hasWall);
+        EXPECT_EQ(Keys::ishaswall.get(), hasWall ? 1 : 0);
+        EXPECT_EQ(wallStands(), hasWall);
+    }
+};
+
+TEST_F(LevelHelpersTest, TheWallBoxTheStoredChoiceAndTheBridgeAgree) {
+    // Uncheck, ride, restart, check, ride, restart, open the panel.
+    openLevel("LV0", kBridge);
+    gm().FixWall();
+    runSeconds(0.5);
+    expectAgree(true);
+    ASSERT_TRUE(click("FixWallSplash/HasWall"));
+    expectAgree(false);
+    for (bool expected : {false, true}) {
+        SCOPED_TRACE(expected);
+        makeEngine();
+        Keys::ishaswall.set(expected ? 1 : 0); // the stored choice, as the last run left it
+        openLevel("LV0", kBridge);
+        gm().FixWall();
+        runSeconds(0.5);
+        EXPECT_EQ(box().isOn, expected) << "the restarted level's box shows the stored choice";
+    }
+    makeEngine();
+    Keys::ishaswall.set(0);
+    openLevel("LV0", kBridge);
+    gm().FixWall();
+    runSeconds(0.5);
+    expectAgree(false);
+    ASSERT_TRUE(click("FixWallSplash/HasWall"));
+    expectAgree(true);
+}
+
+} // namespace
+} // namespace wr::test
