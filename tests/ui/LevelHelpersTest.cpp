@@ -1,9 +1,11 @@
 // Small parts of the level's interface: the WALL panel's check box agrees with the stored
-// choice and the bridge.
+// choice and the bridge, and the hint bar names the keys bound now.
 #include "ui/LevelUiFixture.h"
 
 #include "economy/SettingsKeys.h"
+#include "platform/input/Input.h"
 #include "platform/ui/UIToggle.h"
+#include "ui/UIControlsHint.h"
 
 namespace wr::test {
 namespace {
@@ -49,6 +51,24 @@ TEST_F(LevelHelpersTest, TheWallBoxTheStoredChoiceAndTheBridgeAgree) {
     expectAgree(false);
     ASSERT_TRUE(click("FixWallSplash/HasWall"));
     expectAgree(true);
+}
+
+TEST_F(LevelHelpersTest, TheHintBarNamesTheCurrentKeys) {
+    openLevel("LV0");
+    Input::bindings().resetToDefaults();
+    engine().frame();
+    const std::string& hint = uiComponent<UIText>("botomButton/Help").text;
+    EXPECT_EQ(hint, "Gas: hold \u2192 or D  |  Aim: hold \u2191 or W, let go to jump  |  R: "
+                    "restart  |  P: pause");
+    ASSERT_TRUE(Input::bindings().rebind("gas", {"L"}));
+    ASSERT_TRUE(Input::bindings().rebind("Reset", {"Backspace", "Left"}));
+    engine().frame();
+    EXPECT_EQ(uiComponent<UIText>("botomButton/Help").text,
+              "Gas: hold L  |  Aim: hold \u2191 or W, let go to jump  |  Backspace or \u2190: "
+              "restart  |  P: pause");
+    Input::bindings().resetToDefaults();
+    InputBindings::Map none{{"gas", {}}};
+    EXPECT_EQ(UIControlsHint::textFor("{gas} {Other} {", none), "(no key) {Other} {");
 }
 
 } // namespace
