@@ -1,14 +1,47 @@
 #include "effects/SimplePool.h"
 
+#include "effects/EffectsReport.h"
 #include "platform/runtime/Log.h"
 
 #include <filesystem>
+#include <set>
 
 namespace wr {
 namespace {
 constexpr const char* kBloodKey = "Blood";
 constexpr int kBloodOn = 1;
+
+std::set<std::string> g_reported; // keys and scenes whose error was logged once
+
+/// Logs `line` the first time `what` is met in this session.
+void errorOnce(const std::string& what, const std::string& line) {
+    if (g_reported.insert(what).second) logError(line);
+}
+
 } // namespace
+
+SimplePool* SimplePool::Instance() {
+    if (_instance) return _instance.get();
+    Engine* e = Engine::currentIfAny();
+    if (!e) return nullptr;
+    if (SimplePool* found = e->findObjectOfType<SimplePool>()) {
+        _instance.reset(found);
+        return found;
+    }
+    const std::string& scene = e->activeScene().name();
+    errorOnce("scene:" + scene, "SimplePool: scene \"" + scene +
+                                    "\" has no effects pool (Effects/SimplePool): no effects");
+    return nullptr;
+}
+
+void SimplePool::resetErrors() {
+    g_reported.clear();
+}
+
+void SimplePool::reportUnknownKey(const std::string& objectType) {
+    errorOnce("key:" + objectType,
+              "SimplePool: no effect template named \"" + objectType + "\" in objectTemplates");
+}
 
 int SimplePool::countFor(size_t index) const {
     return index < amountToBuffer.size() ? amountToBuffer[index] : defaultBufferAmount;
@@ -76,13 +109,19 @@ GameObject* SimplePool::GetObjectForType(const std::string& objectType, bool onl
         if (nameOf(i) != objectType) continue;
         auto& list = pooledObjects[i];
         std::erase_if(list, [](const Ref<GameObject>& r) { return !r || r->destroyRequested(); });
-        if (list.empty()) return onlyPooled ? nullptr : engine().instantiate(objectTemplates[i]);
-        GameObject* obj = list.front().get();
-        list.erase(list.begin());
-        obj->setParent(nullptr);
-        obj->setActive(true);
+        GameObject* obj = nullptr;
+        if (list.empty()) {
+            if (!onlyPooled) obj = engine().instantiate(objectTemplates[i]);
+        } else {
+            obj = list.front().get();
+            list.erase(list.begin());
+            obj->setParent(nullptr);
+            obj->setActive(true);
+        }
+        if (obj) EffectsReport::placed(objectType);
         return obj;
     }
+    reportUnknownKey(objectType);
     return nullptr;
 }
 

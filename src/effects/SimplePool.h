@@ -21,6 +21,12 @@ class SimplePool : public PersistentSingleton<SimplePool> {
     /// itself in here; without it blood is on.
     static inline std::function<int()> BloodEnabledSetting;
 
+    /// The surviving pool, or the scene's own; nullptr with an error line when the game has
+    /// none (every scene places one, so this is a content fault). Never makes an empty pool.
+    static SimplePool* Instance();
+    /// Forgets which missing pools and keys were reported (a new session reports again).
+    static void resetErrors();
+
     static void reflect(TypeBuilder<SimplePool>& t) {
         t.field("objectTemplates", &SimplePool::objectTemplates)
             .field("amountToBuffer", &SimplePool::amountToBuffer)
@@ -42,6 +48,7 @@ class SimplePool : public PersistentSingleton<SimplePool> {
     const std::string& nameOf(size_t index);
     GameObject* makeInstance(size_t index);
     void fill();
+    void reportUnknownKey(const std::string& objectType);
     std::vector<std::string> names_;
     std::vector<std::vector<Ref<GameObject>>> made_; // instances made per template
     const void* lastScene_ = nullptr;

@@ -102,6 +102,14 @@ void BtnAchievement::CollectionAction() {
 }
 
 // The collected flag is written before the reward, and saved together with it.
+void BtnAchievement::showCoins() {
+    SimplePool* pool = SimplePool::Instance(); // null with an error line when the scene has none
+    GameObject* coins = pool ? pool->GetObjectForType(kCoinsEffect, false) : nullptr;
+    if (!coins) return;
+    if (BtnCollect) coins->transform().setPosition(BtnCollect->transform().position());
+    coins->setActive(true);
+}
+
 void BtnAchievement::grantReward() {
     Keys::Achievement_IsGivedGift.set(Achievement->id, 1);
     const Catalogue& catalogue = Catalogue::current();
@@ -121,11 +129,8 @@ void BtnAchievement::grantReward() {
             }
         break;
     case TypeAchievement::gold:
-        if (GameObject* coins = SimplePool::Instance()->GetObjectForType(kCoinsEffect, false)) {
-            if (BtnCollect) coins->transform().setPosition(BtnCollect->transform().position());
-            coins->setActive(true);
-        }
         Economy::instance()->AddMoney(Achievement->_GoldBonus._Gold);
+        showCoins();
         break;
     default:
         break;

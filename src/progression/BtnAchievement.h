@@ -42,6 +42,8 @@ class BtnAchievement : public Component {
     void showReward();
     void setCollectable(bool collectable);
     void grantReward();
+    /// The coins effect at the collect button, when the scene has an effects pool.
+    void showCoins();
     int clickToken_ = 0;
 };
 

@@ -202,6 +202,12 @@ void GameManager::StartPlayerGame() {
     setOptionSplash(false);
 }
 
+void GameManager::StartPlayFromInput() {
+    // After the end a press must not reopen the run: it would end and pay a second time.
+    if (gameState() != GameState::before_gameplay || isInMenu()) return;
+    StartPlayerGame();
+}
+
 void GameManager::SetTimeScale(float newTimeScale) {
     _savedTimeScale = engine().time().timeScale;
     engine().setTimeScale(newTimeScale);
@@ -220,6 +226,7 @@ void GameManager::Pause(bool v) {
         SetTimeScale(0);
         pause = true;
         if (GUIManager* g = gui()) g->SetPause(true);
+        effectsVolumeAtPause_ = Audio::effectsVolume();
         Audio::pauseAll();
     } else if (!v && scale == 0) {
         // 3. resume
@@ -227,8 +234,13 @@ void GameManager::Pause(bool v) {
         pause = false;
         if (GUIManager* g = gui()) g->SetPause(false);
         Audio::resumeAll();
-        Audio::setEffectsVolume(kResumeEffectsVolume);
+        // The volume the player had, not a fixed quiet one over the options slider.
+        Audio::setEffectsVolume(effectsVolumeAtPause_);
     }
+}
+
+void GameManager::onAppPause(bool paused) {
+    if (paused && gameState() == GameState::gameplay && !pause && !isInMenu()) Pause(true);
 }
 
 void GameManager::UnPause() {

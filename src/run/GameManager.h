@@ -63,7 +63,6 @@ class GameManager : public PersistentSingleton<GameManager> {
     static constexpr int kDoubleGoldDrawFrom = 8;
     static constexpr int kMaxRateUsShows = 2;
     static constexpr int kRateUsBuildIndices[3] = {4, 12, 16};
-    static constexpr float kResumeEffectsVolume = 0.1f;
 
     /// Game seconds the countdown panel runs before it ends the run; 0 leaves the end to the
     /// countdown panel's own animation (its UICountimeEnd.EndGame).
@@ -110,6 +109,9 @@ class GameManager : public PersistentSingleton<GameManager> {
     virtual void Intitial();
     /// The run button: play starts.
     virtual void StartPlayerGame();
+    /// A press of "gas" or the jump entry: before play (outside the menu) it starts play as
+    /// the run button does; once play has begun or ended it changes nothing.
+    void StartPlayFromInput();
     /// true pauses (time scale 0), false resumes (time scale 1).
     void Pause(bool v);
     virtual void UnPause();
@@ -123,6 +125,9 @@ class GameManager : public PersistentSingleton<GameManager> {
     virtual void EndGame();
     /// Restarts the level through "Loading".
     void LoadCurrentScene();
+    /// Losing the window's focus during play pauses as the pause button does; getting it back
+    /// leaves the pause to the player.
+    void onAppPause(bool paused) override;
     /// Panels off and a new run ahead (the next button loads the scene itself).
     void LoadNextScene();
     /// One interstitial pacing step.
@@ -204,6 +209,7 @@ class GameManager : public PersistentSingleton<GameManager> {
     Routine countdownToEnd();
     RoutineHandle countdown_;
     int32_t scoreAtEnd_ = -1;
+    float effectsVolumeAtPause_ = 1; // the game's effects volume that a resume brings back
 };
 
 } // namespace wr

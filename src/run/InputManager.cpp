@@ -51,11 +51,8 @@ void InputManager::onUpdate() {
     fetchParts();
     GameManager* gm = runController();
     // 2-3. gas
-    if (Input::GetButtonDown(kGasButton)) {
-        setGas(true);
-        if (gm) gm->setGameState(GameState::gameplay);
-    }
-    if (Input::GetButtonUp(kGasButton)) setGas(false);
+    if (Input::GetButtonDown(kGasButton)) pressGas(gm);
+    if (Input::GetButtonUp(kGasButton)) releaseGas(gm);
     // 4. aim: the arrow shows and swings, following the vehicle
     if (Input::GetButtonDown(kAimButton) && gm) {
         if (!gm->ArrowFollowCar) gm->ArrowFollowCar = true;
@@ -84,6 +81,28 @@ void InputManager::onUpdate() {
         gm->Pause(!gm->pause);
 }
 
+bool InputManager::drivesARun(const GameManager* gm) {
+    return gm && !GameManager::isInMenu() && gm->gameState() != GameState::after_gameplay;
+}
+
+void InputManager::pressGas(GameManager* gm) {
+    if (gm && gm->gameState() == GameState::after_gameplay) return; // the run is over
+    if (!drivesARun(gm)) {
+        setGas(true);
+        return;
+    }
+    // The keys and the gamepad drive as the run button and the pedal do.
+    gm->StartPlayFromInput();
+    InputGas();
+}
+
+void InputManager::releaseGas(GameManager* gm) {
+    if (drivesARun(gm))
+        OutpuGas();
+    else
+        setGas(false);
+}
+
 void InputManager::InputGas() {
     fetchParts();
     if (carIsDead()) return;
@@ -109,7 +128,7 @@ void InputManager::OutpuGas() {
 void InputManager::Nhay() {
     fetchParts();
     setGas(true);
-    if (GameManager* gm = runController()) gm->setGameState(GameState::gameplay);
+    if (GameManager* gm = runController()) gm->StartPlayFromInput();
 }
 
 WR_REGISTER_COMPONENT(InputManager);

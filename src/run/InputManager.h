@@ -9,6 +9,7 @@ namespace wr {
 
 class SimpleCarController;
 class ArrowAutoRotate;
+class GameManager;
 
 class InputManager : public PersistentSingleton<InputManager> {
   public:
@@ -31,7 +32,7 @@ class InputManager : public PersistentSingleton<InputManager> {
     void InputGas();
     /// The gas pedal released.
     void OutpuGas();
-    /// Holds the gas and starts play.
+    /// Holds the gas and starts play (only before play has begun).
     virtual void Nhay();
 
     void onStart() override;
@@ -46,6 +47,10 @@ class InputManager : public PersistentSingleton<InputManager> {
 
   private:
     void fetchParts();
+    /// True when `gm` holds a level's run that has not ended.
+    static bool drivesARun(const GameManager* gm);
+    void pressGas(GameManager* gm);
+    void releaseGas(GameManager* gm);
     void setGas(bool held);
     bool carIsDead() const;
 };

@@ -6,7 +6,11 @@ namespace wr {
 
 void SlowmotionManager::CreateSlowmotion(SlowmotionParams slowmotionParams) {
     savedParams = std::move(slowmotionParams);
-    if (state == SlowmotionState::none && !isRunning()) routine_ = startRoutine(slowmotion());
+    if (state != SlowmotionState::none || isRunning()) return;
+    // The routine's first step runs at once; one that ends there has cleared its handle
+    // already, and keeping the finished one would drop every later request.
+    RoutineHandle started = startRoutine(slowmotion());
+    if (isRunningSlowmotion) routine_ = started;
 }
 
 void SlowmotionManager::StopSlowmotion() {

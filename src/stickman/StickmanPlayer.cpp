@@ -19,6 +19,7 @@
 #include "stickman/StickmanPhysicsLimb.h"
 #include "ui/GUIManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wr {
@@ -100,6 +101,16 @@ void StickmanPlayer::UpdateRaceStats() {
     releaseOnFirstGrounding();
 }
 
+void StickmanPlayer::postScore(int points) {
+    for (int i = 0; i < points; ++i)
+        PostEvent(this, EventID::OnPostScore);
+}
+
+double StickmanPlayer::frameRealSeconds() const {
+    // A stalled frame (a dragged window) scores no more than the longest game frame.
+    return std::min(engine().time().unscaledDeltaTime, kMaximumDeltaTime);
+}
+
 void StickmanPlayer::recordFlight(bool gameplay) {
     if (isGrounded) {
         if (_PlayerCtrl) _PlayerCtrl->setRotateHand(false);
@@ -108,7 +119,7 @@ void StickmanPlayer::recordFlight(bool gameplay) {
     if (!_PlayerCtrl || !_PlayerCtrl->isOutCar) return;
     airTime += engine().time().deltaTime;
     if (!gameplay) return;
-    PostEvent(this, EventID::OnPostScore);
+    postScore(airPoints_.add(frameRealSeconds()));
     if (auto* storage = StorageLocal::instance()) storage->setAirTimeReach(airTime);
     checkAchievement();
 }
@@ -118,7 +129,7 @@ void StickmanPlayer::recordHeightAndDistance(bool gameplay) {
     if (p.y > maxYPos) {
         maxYPos = p.y;
         if (gameplay) {
-            PostEvent(this, EventID::OnPostScore);
+            postScore(heightPoints_.add(frameRealSeconds()));
             if (auto* storage = StorageLocal::instance()) storage->setHeightreach(maxYPos);
             checkAchievement();
         }
@@ -126,7 +137,7 @@ void StickmanPlayer::recordHeightAndDistance(bool gameplay) {
     if (p.x > maxXPos) {
         maxXPos = p.x;
         if (gameplay) {
-            PostEvent(this, EventID::OnPostScore);
+            postScore(distancePoints_.add(frameRealSeconds()));
             if (auto* storage = StorageLocal::instance()) storage->setDistanceReach(maxXPos);
             checkAchievement();
         }

@@ -5,6 +5,7 @@
 #include "core/EventParam.h"
 #include "platform/runtime/Reflect.h"
 #include "stickman/DamageRecords.h"
+#include "stickman/ScoreTicks.h"
 #include "stickman/StickmanEnums.h"
 
 #include <limits>
@@ -89,6 +90,11 @@ class StickmanPlayer : public Component {
     }
     void recordFlight(bool gameplay);
     void recordHeightAndDistance(bool gameplay);
+    /// Posts `points` score points.
+    void postScore(int points);
+    /// Real seconds of this frame, the measure of the flight and record points.
+    double frameRealSeconds() const;
+    ScoreTicks airPoints_, heightPoints_, distancePoints_;
     void stillnessRule();
     void releaseOnFirstGrounding();
     void playCry(std::string_view name, float volumeMin, float volumeMax, float pitchMin,

@@ -9,6 +9,9 @@ namespace wr {
 
 class StickmanPlayerParticle : public Component {
   public:
+    /// The blood effect, left out while the player has switched blood off.
+    static constexpr const char* kBloodKey = "Blood";
+
     std::vector<Ref<GameObject>> ListTransformEffect;
     Template ParticleEffect;
     bool isActive = false;

@@ -58,6 +58,11 @@ std::string RaceFinishSplash::percentText(float percent) {
     return std::string(buf, end) + "%";
 }
 
+const char* RaceFinishSplash::titleFor(const RaceStats& stats, int32_t score) {
+    bool goalMet = !stats.goal || stats.goal->progress == GoalProgress::completed;
+    return score > 0 && goalMet ? kTitle : kFailedTitle;
+}
+
 void RaceFinishSplash::onStart() {
     AllTextInFinishPopUp.clear();
     for (UIText* t : gameObject().getComponentsInChildren<UIText>(true)) {
@@ -69,13 +74,14 @@ void RaceFinishSplash::onStart() {
 void RaceFinishSplash::ShowRaceStats(const RaceStats& Stats) {
     // 1.-2. quiet, and the score
     Audio::pauseAll();
+    int32_t score = CurrentScoreListener::numScore;
     SetupScore();
     // 3. labels and title
     setText(airTimeStatText, kAirTimeLabel);
     setText(maxHeightStatText, kHeightLabel);
     setText(maxDistanceStatText, kDistanceLabel);
     setText(fracturesStatText, kFracturesLabel);
-    setText(raceFinishedText, kTitle);
+    setText(raceFinishedText, titleFor(Stats, score));
     // 4. values
     setText(airTimeValueText, secondsText(Stats.airTime));
     setText(maxHeightValueText, metresText(Stats.maxHeight));

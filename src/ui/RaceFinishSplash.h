@@ -20,6 +20,8 @@ class RaceFinishSplash : public Component {
     static constexpr const char* kDistanceLabel = "Distance:";
     static constexpr const char* kFracturesLabel = "Fractures:";
     static constexpr const char* kTitle = "LEVEL COMPLETED!";
+    /// The title of a run that missed its goal or never flew.
+    static constexpr const char* kFailedTitle = "MISSION FAIL !";
 
     Ref<UIText> airTimeStatText, maxHeightStatText, maxDistanceStatText, fracturesStatText;
     Ref<UIText> airTimeValueText, maxHeightValueText, maxDistanceValueText, fracturesCountValueText;
@@ -50,6 +52,8 @@ class RaceFinishSplash : public Component {
     static std::string metresText(float metres);
     /// The bonus percent in its shortest form: "20%", "12.5%".
     static std::string percentText(float percent);
+    /// The title for a run: completed when it scored and its goal, if any, is completed.
+    static const char* titleFor(const RaceStats& stats, int32_t score);
 
     void onStart() override;
 

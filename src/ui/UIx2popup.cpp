@@ -16,12 +16,28 @@ void UIx2popup::setonStart(int32_t Gold, int32_t x2Gold) {
     gold = Gold;
     totalGold = x2Gold;
     answered_ = false;
+    if (!quitHookAdded_) {
+        // Quitting tears the scene down after the settings are closed: pay before that.
+        quitHookAdded_ = true;
+        engine().quitHandlers().push_back([popup = Ref<UIx2popup>(this)] {
+            if (popup) popup->payIfUnanswered();
+        });
+    }
+}
+
+void UIx2popup::payIfUnanswered() {
+    if (answered_) return;
+    answered_ = true;
+    if (Economy* economy = Economy::instance()) economy->AddMoney(gold);
+}
+
+void UIx2popup::onDestroy() {
+    payIfUnanswered();
 }
 
 void UIx2popup::back_click() {
     if (answered_) return;
-    answered_ = true;
-    if (Economy* economy = Economy::instance()) economy->AddMoney(gold);
+    payIfUnanswered();
     close();
 }
 

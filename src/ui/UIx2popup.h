@@ -25,6 +25,11 @@ class UIx2popup : public Component {
     void x2_click();
     /// The offer was answered (until the next setonStart).
     bool answered() const { return answered_; }
+    /// Leaving an open offer unanswered (restart, next level, home, quit) pays the single
+    /// amount once, so the run's gold is never lost.
+    void payIfUnanswered();
+
+    void onDestroy() override;
 
     static void reflect(TypeBuilder<UIx2popup>& t) {
         t.field("txtGold", &UIx2popup::txtGold)
@@ -37,7 +42,8 @@ class UIx2popup : public Component {
   private:
     void payUnlessDoubled(int32_t single);
     void close();
-    bool answered_ = false;
+    bool answered_ = true; // no offer before the first setonStart
+    bool quitHookAdded_ = false;
 };
 
 } // namespace wr

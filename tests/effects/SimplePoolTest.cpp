@@ -1,5 +1,6 @@
 #include "effects/SimplePool.h"
 #include "effects/EffectsFixture.h"
+#include "effects/EffectsReport.h"
 #include "platform/pool/ObjectPool.h"
 
 namespace wr {
@@ -125,6 +126,23 @@ TEST_F(SimplePoolTest, APooledParticleRefusedByTheObjectPoolIsNotHandedOutLater)
 
 namespace wr {
 namespace {
+
+TEST_F(SimplePoolTest, AMissingPoolOrTemplateIsAnErrorNotAnEmptyPool) {
+    LogCapture::clear();
+    SimplePool::resetErrors();
+    EXPECT_EQ(SimplePool::Instance(), nullptr) << "no pool in the scene: none is made";
+    EXPECT_EQ(engine().findObjectOfType<SimplePool>(), nullptr);
+    EXPECT_EQ(SimplePool::Instance(), nullptr);
+    EXPECT_EQ(LogCapture::count("has no effects pool"), 1) << "one clear line, not one a hit";
+
+    auto& pool = makePool({"FX/Dust-0"}, {2});
+    EXPECT_EQ(SimplePool::Instance(), &pool);
+    int before = EffectsReport::counts().count("Dust-0") ? EffectsReport::counts().at("Dust-0") : 0;
+    EXPECT_TRUE(pool.GetObjectForType("Dust-0", true));
+    EXPECT_EQ(EffectsReport::counts().at("Dust-0"), before + 1) << "the report counts it";
+    EXPECT_FALSE(pool.GetObjectForType("Dust-1", true));
+    EXPECT_TRUE(LogCapture::contains("no effect template named \"Dust-1\""));
+}
 
 TEST(ShippedEffects, ThePoolTemplateHandsOutEveryEffectKey) {
     LogCapture::clear();

@@ -2,6 +2,8 @@
 #include "economy/Economy.h"
 #include "economy/MapsInfoScriptObjectAble.h"
 #include "economy/SettingsKeys.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/runtime/Launch.h"
 #include "run/RaceStatsManager.h"
 #include "run/RunFixture.h"
@@ -88,6 +90,22 @@ TEST_F(GameManagerTest, PausingDuringSlowMotionStopsItFirst) {
     EXPECT_FLOAT_EQ(gm._savedTimeScale, 0);
     gm.Pause(false); // not paused: nothing
     EXPECT_FLOAT_EQ(timeScale(), 1);
+}
+
+TEST_F(GameManagerTest, ResumingKeepsThePlayersEffectsVolume) {
+    LaunchOptions quiet;
+    quiet.headless = true;
+    AudioSystem& audio = AudioSystem::install(engine(), quiet);
+    GameManager& gm = level("LV0");
+    Audio::setOptionsEffectsVolume(0.6f);
+    Audio::setEffectsVolume(1);
+    gm.Pause(true);
+    EXPECT_TRUE(Audio::isPaused());
+    gm.Pause(false);
+    EXPECT_FALSE(Audio::isPaused());
+    EXPECT_FLOAT_EQ(Audio::effectsVolume(), 1) << "not a fixed quiet volume";
+    EXPECT_FLOAT_EQ(Audio::optionsEffectsVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(audio.mixer().busGain(AudioBus::Effects), 0.6f);
 }
 
 TEST_F(GameManagerTest, EndOfRunCreditsTheFinalGoldOnce) {

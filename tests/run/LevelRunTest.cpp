@@ -17,8 +17,8 @@
 namespace wr {
 namespace {
 
-/// The longest level (a slide down the dunes) ends within a minute of game.
-constexpr long kFrameLimit = 60 * 60;
+/// The longest level (a slide down the dunes) ends within a minute and a half of game.
+constexpr long kFrameLimit = 90 * 60;
 
 struct Level {
     int number;

@@ -80,5 +80,26 @@ TEST_F(SlowmotionTest, ConditionControlsTheHold) {
     EXPECT_EQ(slow().state, SlowmotionState::none);
 }
 
+TEST_F(SlowmotionTest, ARequestThatEndsAtOnceLeavesTheManagerIdle) {
+    struct Case {
+        const char* what;
+        SlowmotionParams request;
+    } cases[] = {
+        {"all three times 0", {0.3f, 0.0f, 0.0f, 0.0f}},
+        {"the stop condition already true", {0.3f, 0.0f, 1.0f, 0.0f, [] { return true; }}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        slow().CreateSlowmotion(c.request);
+        EXPECT_EQ(slow().state, SlowmotionState::none);
+        EXPECT_FALSE(slow().isRunning());
+        EXPECT_FLOAT_EQ(scale(), 1.0f);
+        slow().CreateSlowmotion({0.5f, 0.0f, 1.0f, 0.0f});
+        EXPECT_EQ(slow().state, SlowmotionState::duration) << "the next request runs";
+        EXPECT_FLOAT_EQ(scale(), 0.5f);
+        slow().StopSlowmotion();
+    }
+}
+
 } // namespace
 } // namespace wr

@@ -4,6 +4,8 @@
 
 #include "economy/Catalogue.h"
 #include "economy/SettingsKeys.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorSystem.h"
 #include "platform/physics/Collider.h"
 #include "stickman/PlayerSkinsComponent.h"
 #include "stickman/StickmanControlRotate.h"
@@ -103,6 +105,32 @@ TEST_F(RiderTemplate, TheGrabbingPoseTurnsTheRiderUprightAndEndsByItself) {
         pose().GrabStep(10);
     for (auto& thigh : pose().L)
         EXPECT_NEAR(std::abs(thigh->transform().localAngle()), 180, 1e-3f);
+}
+
+TEST_F(RiderTemplate, LeavingTheVehicleStretchesTheRiderThenLeavesHimLimp) {
+    for (const char* templ : {"Player/Player", "Player/PlayerMotor"}) {
+        SCOPED_TRACE(templ);
+        TearDown();
+        SetUp();
+        engine_->addSystem<AnimatorSystem>(*engine_);
+        spawnStillRider();
+        auto* anim = rider_->getComponent<Animator>();
+        ASSERT_TRUE(anim) << "the stretch needs an animator on the rider";
+        ASSERT_TRUE(anim->ready());
+        EXPECT_FALSE(anim->enabled()) << "seated until the rider leaves the vehicle";
+        float seatedArm = part("body/HR1").transform().localAngle();
+        PostEvent(nullptr, EventID::OnOutCar);
+        runSeconds(0.2f);
+        EXPECT_TRUE(anim->enabled());
+        EXPECT_TRUE(anim->isInState("Stretch"));
+        EXPECT_GT(std::abs(deltaAngle(part("body/HR1").transform().localAngle(), seatedArm)), 20)
+            << "the arms swing out";
+        runSeconds(1.5f);
+        EXPECT_TRUE(anim->isInState("Limp")) << "then physics alone moves the limbs";
+        part("body/HR1").transform().setLocalAngle(seatedArm + 33);
+        runSeconds(0.1f);
+        EXPECT_NEAR(part("body/HR1").transform().localAngle(), seatedArm + 33, 0.01f);
+    }
 }
 
 TEST_F(RiderTemplate, TheActiveSkinIsTheFirstBoughtPaidOneElseTheFirstFree) {

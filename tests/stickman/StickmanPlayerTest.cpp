@@ -69,6 +69,22 @@ TEST_F(StickmanPlayerStats, RecordsAreStoredOnlyWhenBeaten) {
     }
 }
 
+TEST_F(StickmanPlayerStats, FlightPointsFollowRealTimeNotTheFrameRate) {
+    // The same second of falling out of the vehicle, drawn at different frame rates.
+    for (double frame : {1.0 / 60, 1.0 / 30, 1.0 / 144, 0.05}) {
+        SCOPED_TRACE(frame);
+        TearDown();
+        SetUp();
+        static_cast<FixedClock&>(engine_->clock()).setStep(frame);
+        spawnRider();
+        ctrl().isOutCar = true;
+        EventDispatcher::resetPostCounts();
+        engine_->runFrames(static_cast<long>(1.0 / frame + 0.5));
+        int points = EventDispatcher::postCounts()[static_cast<int>(EventID::OnPostScore)];
+        EXPECT_NEAR(points, 60, 3) << "one point per 1/60 s of flight (and the first records)";
+    }
+}
+
 TEST_F(StickmanPlayerStats, TheRunEndsAfterMoreThanThreeSecondsOfStillness) {
     spawnStillRider();
     runSeconds(2.9f);

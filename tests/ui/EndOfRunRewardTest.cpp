@@ -67,6 +67,49 @@ TEST_F(EndOfRunRewardTest, TheDrawDecidesHowTheGoldIsPaid) {
     }
 }
 
+TEST_F(EndOfRunRewardTest, LeavingTheDoubleGoldPopupPaysTheSingleAmountOnce) {
+    enum class Leave { Restart, Next, Home, Quit };
+    struct Case {
+        const char* how;
+        Leave leave;
+    } cases[] = {{"restart (R or the restart button)", Leave::Restart},
+                 {"next level", Leave::Next},
+                 {"home", Leave::Home},
+                 {"quit", Leave::Quit}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_EQ(endRun("LV0", true, 9, true), 0);
+        ASSERT_TRUE(shown("x2popup"));
+        int32_t before = gold();
+        switch (c.leave) {
+        case Leave::Restart:
+            gm().LoadCurrentScene();
+            runSeconds(0.5);
+            break;
+        case Leave::Next:
+            gm().LoadNextScene();
+            engine().loadSceneNow("LV2");
+            break;
+        case Leave::Home:
+            engine().loadSceneNow("MainGamePlay");
+            break;
+        case Leave::Quit:
+            for (auto& q : engine().quitHandlers())
+                q();
+            break;
+        }
+        EXPECT_EQ(gold() - before, kFinalGold);
+        engine().loadSceneNow("MainGamePlay"); // the popup, if still there, goes now
+        EXPECT_EQ(gold() - before, kFinalGold) << "paid once";
+    }
+    // Answered first, leaving pays nothing more.
+    ASSERT_EQ(endRun("LV0", true, 8, true), 0);
+    int32_t before = gold();
+    ASSERT_TRUE(click("x2popup/Card/Back"));
+    engine().loadSceneNow("MainGamePlay");
+    EXPECT_EQ(gold() - before, kFinalGold);
+}
+
 TEST_F(EndOfRunRewardTest, TheRatingPromptFollowsItsRules) {
     struct Case {
         const char* what;

@@ -9,6 +9,8 @@
 #include "ui/RaceFinishSplash.h"
 #include "ui/UIx2popup.h"
 
+#include <optional>
+
 namespace wr::test {
 
 class EndOfRunScreenTest : public LevelUiFixture {
@@ -63,6 +65,33 @@ TEST_F(EndOfRunScreenTest, ShowsTheRunInItsFormats) {
     EXPECT_FALSE(shown("RaceFinish/Card/GoalGroup")) << "a run without a goal hides the goal block";
     EXPECT_EQ(RaceFinishSplash::percentText(20), "20%");
     EXPECT_EQ(CurrentScoreListener::numScore, 0) << "the screen used the score";
+}
+
+TEST_F(EndOfRunScreenTest, TheTitleSaysWhetherTheLevelWasCompleted) {
+    struct Case {
+        const char* what;
+        int32_t score;
+        std::optional<GoalProgress> goal;
+        const char* title;
+    } cases[] = {
+        {"a flight in a level without a goal", 42, std::nullopt, "LEVEL COMPLETED!"},
+        {"never left the ramp", 0, std::nullopt, "MISSION FAIL !"},
+        {"goal completed", 42, GoalProgress::completed, "LEVEL COMPLETED!"},
+        {"goal failed", 42, GoalProgress::failed, "MISSION FAIL !"},
+        {"goal missed", 42, GoalProgress::none, "MISSION FAIL !"},
+        {"goal completed without a flight", 0, GoalProgress::completed, "MISSION FAIL !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RaceStats s = sample();
+        if (c.goal) {
+            s.goal = LevelGoal{};
+            s.goal->progress = *c.goal;
+        }
+        CurrentScoreListener::numScore = c.score;
+        show(s);
+        EXPECT_EQ(text("RaceFinish/Card/Header/Title"), c.title);
+    }
 }
 
 TEST_F(EndOfRunScreenTest, TheGoldCountsUpToTheExactAmount) {

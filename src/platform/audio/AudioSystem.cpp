@@ -165,6 +165,9 @@ void AudioSystem::presentation() {
 }
 
 void AudioSystem::sceneLoaded() {
+    // A pause belongs to the scene that made it (the pause panel, the end-of-run screen): a
+    // new scene starts with its audio running. Muting is a volume, not a pause.
+    resumeAll();
     if (playlist_.empty() || isMusicPlaying()) return;
     const std::string& next = playlist_[playlistNext_ % playlist_.size()];
     playlistNext_ += 1;
@@ -190,7 +193,9 @@ void AudioSystem::shutdown() {
         nlohmann::json counts = nlohmann::json::object();
         for (auto& [name, n] : a->playCounts())
             counts[name] = n;
-        report["audio"] = {{"output", a->output().name()}, {"sounds_started", counts}};
+        report["audio"] = {{"output", a->output().name()},
+                           {"running", !a->isPaused()},
+                           {"sounds_started", counts}};
     });
 
 } // namespace wr

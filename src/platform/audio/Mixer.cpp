@@ -19,6 +19,16 @@ float Mixer::clampPitch(float pitch) {
     return std::isnan(pitch) ? 1.0f : std::clamp(pitch, kMinPitch, kMaxPitch);
 }
 
+float Mixer::softLimit(float sample) {
+    if (std::isnan(sample)) return 0.0f;
+    float level = std::abs(sample);
+    if (level <= kLimiterKnee) return sample;
+    constexpr float range = 1.0f - kLimiterKnee;
+    float over = (level - kLimiterKnee) / range;
+    float bent = kLimiterKnee + range * over / (1.0f + over);
+    return std::copysign(bent, sample);
+}
+
 Mixer::Voice* Mixer::findLocked(VoiceId id) {
     for (auto& v : voices_)
         if (v.id == id && !v.ended) return &v;
@@ -169,7 +179,7 @@ void Mixer::render(float* out, int frames) {
         mixVoice(v, out, frames, v.params.volume * busGain_[size_t(v.params.bus)]);
     }
     for (int i = 0; i < frames * kChannels; ++i)
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+        out[i] = softLimit(out[i] * kHeadroom);
 }
 
 } // namespace wr

@@ -33,6 +33,11 @@ class Mixer {
     static constexpr int kMaxVoices = 64;
     static constexpr float kMinPitch = 0.05f;
     static constexpr float kMaxPitch = 4.0f;
+    /// The sum of all voices is scaled by this before the limiter: room for a few loud voices.
+    static constexpr float kHeadroom = 0.7f;
+    /// Output below this level passes unchanged; above it the limiter bends the peaks
+    /// smoothly towards full scale, which they never reach.
+    static constexpr float kLimiterKnee = 0.6f;
 
     /// Starts `clip`; when every voice is busy the oldest non-music voice gives way.
     /// Returns 0 for a null or empty clip.
@@ -62,6 +67,9 @@ class Mixer {
 
     /// Pitch limited to what the mixer plays.
     static float clampPitch(float pitch);
+    /// The soft limiter on one output sample: the identity up to the knee, then a curve with
+    /// the same slope there that approaches ±1 and never passes it.
+    static float softLimit(float sample);
 
   private:
     struct Voice {

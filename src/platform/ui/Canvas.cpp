@@ -5,6 +5,7 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTree.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wr {
@@ -16,7 +17,11 @@ float Canvas::scaleFactor(Vec2 screen) const {
     // keeps the scale.
     float w = std::log2(screen.x / referenceResolution.x);
     float h = std::log2(screen.y / referenceResolution.y);
-    return std::exp2(lerp(w, h, clamp01(matchWidthOrHeight)));
+    float scale = std::exp2(lerp(w, h, clamp01(matchWidthOrHeight)));
+    // A portrait window still shows the whole reference width, so pieces anchored to its
+    // two sides never run into each other.
+    if (screen.y > screen.x) scale = std::min(scale, screen.x / referenceResolution.x);
+    return scale;
 }
 
 bool Canvas::isRootCanvas() const {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -19,13 +21,14 @@ AudioClipRef clipOf(std::vector<float> samples, int rate = Mixer::kSampleRate) {
     return c;
 }
 
-/// The left channel of `frames` rendered frames.
+/// The left channel of `frames` rendered frames, as the voices summed it: below the limiter's
+/// knee the output is the sum times the headroom.
 std::vector<float> renderLeft(Mixer& m, int frames) {
     std::vector<float> out(size_t(frames) * 2);
     m.render(out.data(), frames);
     std::vector<float> left;
     for (int i = 0; i < frames; ++i)
-        left.push_back(out[size_t(2 * i)]);
+        left.push_back(out[size_t(2 * i)] / Mixer::kHeadroom);
     return left;
 }
 
@@ -90,6 +93,36 @@ TEST(Mixer, BusGainsPauseAndStopsActOnTheRightVoices) {
     EXPECT_FALSE(m.isPlaying(effect));
     EXPECT_TRUE(m.isPlaying(music));
     EXPECT_NEAR(renderLeft(m, 1)[0], 0.1f, 1e-6);
+}
+
+TEST(Mixer, ManyLoudVoicesStayInRangeWithoutFlatTops) {
+    // A crash: every voice plays a full-scale square wave at once, each a little detuned.
+    std::vector<float> square;
+    for (int i = 0; i < 480; ++i)
+        square.push_back(i % 96 < 48 ? 1.0f : -1.0f);
+    for (int voices : {1, 8, Mixer::kMaxVoices}) {
+        SCOPED_TRACE(voices);
+        Mixer m;
+        for (int v = 0; v < voices; ++v)
+            m.play(clipOf(square), {.loop = true, .pitch = 1.0f + 0.01f * float(v)});
+        std::vector<float> out(4800 * 2);
+        m.render(out.data(), 4800);
+        float peak = 0;
+        int atFullScale = 0;
+        for (float s : out) {
+            peak = std::max(peak, std::abs(s));
+            atFullScale += std::abs(s) >= 0.999f;
+        }
+        EXPECT_LT(peak, 1.0f);
+        EXPECT_EQ(atFullScale, 0) << "a hard clip flattens the peaks at full scale";
+        EXPECT_GT(peak, Mixer::kLimiterKnee) << "loud stays loud";
+    }
+    // The limiter bends smoothly: it keeps the order of levels and is continuous at the knee.
+    float k = Mixer::kLimiterKnee;
+    EXPECT_FLOAT_EQ(Mixer::softLimit(k * 0.5f), k * 0.5f);
+    EXPECT_NEAR(Mixer::softLimit(k + 1e-4f), k + 1e-4f, 1e-6f);
+    EXPECT_LT(Mixer::softLimit(2), Mixer::softLimit(4));
+    EXPECT_FLOAT_EQ(Mixer::softLimit(-3), -Mixer::softLimit(3));
 }
 
 TEST(Mixer, AFullMixerGivesWayWithTheOldestEffectNotTheMusic) {

@@ -15,13 +15,23 @@ TEST(CanvasScale, BlendsWidthAndHeightRatios) {
     };
     const Case cases[] = {
         {{1280, 720}, 0.5f, 1}, {{2560, 1440}, 0.0f, 2}, {{2560, 720}, 0.0f, 2},
-        {{2560, 720}, 1.0f, 1}, {{2560, 360}, 0.5f, 1},  {{640, 720}, 0.5f, std::sqrt(0.5f)},
+        {{2560, 720}, 1.0f, 1}, {{2560, 360}, 0.5f, 1},  {{1280, 360}, 0.5f, std::sqrt(0.5f)},
     };
     Canvas c;
     for (auto& k : cases) {
         c.matchWidthOrHeight = k.match;
         EXPECT_NEAR(c.scaleFactor(k.screen), k.expected, 1e-5f) << k.screen.x << "x" << k.screen.y;
     }
+}
+
+TEST(CanvasScale, APortraitWindowShowsTheWholeReferenceWidth) {
+    Canvas c;
+    c.matchWidthOrHeight = 0.5f;
+    for (Vec2 screen : {Vec2{720, 1280}, Vec2{640, 1138}, Vec2{1080, 1920}, Vec2{700, 701}}) {
+        float visibleWidth = screen.x / c.scaleFactor(screen);
+        EXPECT_GE(visibleWidth, c.referenceResolution.x - 0.01f) << screen.x << "x" << screen.y;
+    }
+    EXPECT_NEAR(c.scaleFactor({720, 1280}), 720.0f / 1280, 1e-5f);
 }
 
 class LayoutTest : public UiFixture {};

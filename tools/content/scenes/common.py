@@ -56,6 +56,11 @@ FLOOR = -50  # the valley floor below the cliff
 # ground (None: the art's own colours); shaped valleys also take earth, grass and friction.
 THEME_MEADOW = {"backdrop": "meadow", "trees": None, "ground": None}
 
+def effects_pool():
+    """The effects pool: the first scene's copy survives every later scene, whose own copies
+    remove themselves, so whichever scene the game starts in has blood, dust and explosions."""
+    return {"template": "Effects/SimplePool", "name": "SimplePool"}
+
 
 def theme(**kw):
     """The meadow theme with some of its entries replaced."""
@@ -135,7 +140,7 @@ def world(with_boxes=True, look=THEME_MEADOW, profile=None):
     """The level's world: backdrop, plateau, launch bridge, valley (flat, or shaped by a
     profile), end walls, fence, distance markers and crates."""
     ground_y = (lambda x: profile_y(profile, x)) if profile else flat_floor
-    objs = trees(look, ground_y)
+    objs = [effects_pool()] + trees(look, ground_y)
     ground = look["ground"]
     # The plateau the run starts on, and the valley below its cliff.
     objs.append(obj("Plateau", [0, 0], [comp("BoxCollider2D", size=[86, 50], offset=[-17, -25], friction=0.8),
@@ -468,7 +473,6 @@ def level_scene(look, hazards, goal_manager, money_modifier, missions, with_boxe
         obj("LevelGoalManager", None, [goal_manager]),
         obj("Missions", None, missions + [comp("AIMove")]),
         obj("InputManager", None, [comp("InputManager")]),
-        {"template": "Effects/SimplePool", "name": "SimplePool"},
         {"template": "UI/LevelCanvas", "name": "Canvas", "children": [road_map()]},
         # Hazards can fling the rider hard: the world's edges keep every run inside it.
         static_box("World Edge West", [-64, 290], [4, 1420], tag="Ground", layer="Ground"),

@@ -33,7 +33,6 @@ def level():
                                         Coin1Val=5, Coin2Val=10, Coin3Val=20)]),
     obj("InputManager", None, [comp("InputManager")]),
     # The effects pool (it survives scene loads; a later copy removes itself).
-    {"template": "Effects/SimplePool", "name": "SimplePool"},
     # The special box on a shelf high above the valley, out of the rider's way: a tank shot
     # over the bridge wall knocks it off for points.
     shelf("Box Shelf", [100, 12.5]),

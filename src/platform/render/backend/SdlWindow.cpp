@@ -25,6 +25,7 @@ bool SdlWindow::open(const std::string& title, int width, int height, bool fulls
         error = std::string("cannot open the window: ") + SDL_GetError();
         return false;
     }
+    SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
     Uint32 rflags = SDL_RENDERER_ACCELERATED;
     if (vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
     presenter_ = SDL_CreateRenderer(window_, -1, rflags);

@@ -10,6 +10,10 @@ namespace wr {
 
 class SdlWindow {
   public:
+    /// The smallest window the game's interface is laid out for: below it the level's
+    /// buttons and panels would cover each other.
+    static constexpr int kMinWidth = 640, kMinHeight = 360;
+
     SdlWindow() = default;
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
