@@ -13,6 +13,15 @@ class FBManager : public PersistentSingleton<FBManager> {
     /// A rewarded video requested: the event named `TypeVideo` with value 1 (no analytics
     /// service is connected yet).
     virtual void FollowWatchVideo(const std::string& TypeVideo) { (void)TypeVideo; }
+    /// A vehicle or skin bought with gold: "Buy_" + NowLevel + "_" + storeItem with value 1
+    /// (no analytics service is connected yet).
+    virtual void FollowChitieu(const std::string& NowLevel, const std::string& storeItem) {
+        (void)NowLevel;
+        (void)storeItem;
+    }
+    /// A map bought with gold: "LevelUnlock_" + the number of its id (no analytics service is
+    /// connected yet).
+    virtual void LogLevelUnLockEvent(const std::string& levelUnLock) { (void)levelUnLock; }
 };
 
 } // namespace wr

@@ -107,6 +107,12 @@ bool Input::GetKeyDown(std::string_view k) {
     auto* t = find(state().keys, k);
     return t && t->down;
 }
+std::vector<std::string> Input::keysPressedThisFrame() {
+    std::vector<std::string> out;
+    for (auto& [name, t] : state().keys)
+        if (t.down) out.push_back(name);
+    return out;
+}
 bool Input::GetKeyUp(std::string_view k) {
     auto* t = find(state().keys, k);
     return t && t->up;
@@ -167,6 +173,11 @@ void Input::keyEvent(std::string_view key, bool down) {
 
 void Input::gamepadButton(std::string_view button, bool down) {
     State& s = state();
+    // Also readable as a key ("Pad a", "Pad dpup"), so menus see presses of this frame.
+    std::string asKey = std::string(kPadKeyPrefix) + std::string(button);
+    auto key = s.keys.find(asKey);
+    if (key == s.keys.end()) key = s.keys.emplace(asKey, Tracked{}).first;
+    key->second.set("pad", down);
     if (down)
         s.padHeld.emplace(button);
     else if (auto it = s.padHeld.find(button); it != s.padHeld.end())

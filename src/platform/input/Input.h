@@ -32,6 +32,10 @@ class Input {
     static bool GetKey(std::string_view key);
     static bool GetKeyDown(std::string_view key);
     static bool GetKeyUp(std::string_view key);
+    /// Gamepad buttons also read as keys named this prefix + the SDL button name ("Pad a").
+    static constexpr const char* kPadKeyPrefix = "Pad ";
+    /// Keys (and "Pad ..." buttons) pressed since the previous frame, in name order.
+    static std::vector<std::string> keysPressedThisFrame();
     /// The brake: Space held, or the gamepad's brake button.
     static bool brakeHeld();
     /// Mouse buttons: 0 left (also the first touch), 1 right, 2 middle.
