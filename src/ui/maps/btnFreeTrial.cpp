@@ -35,10 +35,11 @@ void btnFreeTrial::onSelected(const EventParam& p) {
 }
 
 void btnFreeTrial::click() {
-    if (AdsManager* ads = AdsManager::Instance.get())
-        ads->ShowReward(RewardType::ForFreeTrial);
-    else
+    AdsManager* ads = AdsManager::Instance.get();
+    if (!ads)
         logWarning("btnFreeTrial: no advert service in this scene");
+    else if (!ads->ShowReward(RewardType::ForFreeTrial))
+        logWarning("btnFreeTrial: no trial video is ready");
     FBManager::Instance()->FollowWatchVideo("Video.Reward_Freetrial");
     maps::play("click");
 }

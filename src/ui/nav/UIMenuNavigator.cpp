@@ -90,7 +90,8 @@ void UIMenuNavigator::move(float dx, float dy) {
     if (all.empty()) return;
     UISelectable* cur = focus_.get();
     if (!cur) {
-        setFocus(all.front());
+        // The first key only shows where the focus is.
+        setFocus(defaultFocus());
         return;
     }
     if ((dx != 0) && nudgeSlider(dx)) return;
@@ -118,6 +119,14 @@ bool UIMenuNavigator::nudgeSlider(float dx) {
     float step = (slider->maxValue - slider->minValue) * kSliderStep;
     slider->setValue(slider->value + (dx > 0 ? step : -step));
     return true;
+}
+
+UISelectable* UIMenuNavigator::defaultFocus() const {
+    UIMenuPanel* panel = topPanel();
+    UISelectable* first = panel ? panel->firstFocus.get() : firstFocus.get();
+    if (first && first->isInteractable()) return first;
+    auto all = candidates();
+    return all.empty() ? nullptr : all.front();
 }
 
 void UIMenuNavigator::press() {

@@ -47,6 +47,8 @@ class UIMenuNavigator : public Component {
     }
 
   private:
+    /// The panel's (or the navigator's) first focus when it can take it, else the first control.
+    UISelectable* defaultFocus() const;
     void showFrame();
     bool nudgeSlider(float dx);
     Ref<UISelectable> focus_;

@@ -77,11 +77,13 @@ def build():
         menu_button("Close", corner(0.5, 0, 110, 30, 200, 70), "CLOSE", "#8D99AE", [target(HOST, "SetBGNotEnough", "UIBGSelect", "false")]),
     ], height=360)
     not_enough["children"][0]["children"][3]["components"].append(comp("UIWatchVideoEnoughtpn"))
-    not_enough["components"].append(comp("UINote", Note="Canvas/BGNotEnough/Card/Note", textnumber="Canvas/BGNotEnough/Card/Note/Number"))
+    # The note listens from the always active canvas: the panel it sits on opens only after the
+    # unlock button has posted the map.
+    note = comp("UINote", Note="Canvas/BGNotEnough/Card/Note", textnumber="Canvas/BGNotEnough/Card/Note/Number")
     loading = panel("LoaddingPn", [caption("Text", fill(), "LOADING...", 56, color=GOLD)], color="#1E2430F0")
     canvas = obj(HOST, None, [comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=0.5, sortingOrder=1),
                               comp("UIBGSelect", BGBuyMap="Canvas/BGBuyMap", BGNotEnough="Canvas/BGNotEnough", LoaddingPn="Canvas/LoaddingPn"),
-                              comp("UIMenuNavigator"),
+                              comp("UIMenuNavigator"), note,
                               comp("UIKeyShortcut", key="Escape", onPress=[target(HOST, "back", "UIBGSelect")])], [
         caption("Title", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -18], sizeDelta=[0, 70]),
                 "SELECT MAP", 56, color="#FFFFFF", shadowColor=[0.1, 0.12, 0.2, 0.65]),
