@@ -11,6 +11,7 @@
 #include "run/SlowmotionManager.h"
 #include "services/AdsManager.h"
 #include "services/FBManager.h"
+#include "ui/settings/UISettingsPanel.h"
 #include "ui/start/GoldVideo.h"
 
 namespace wr {
@@ -20,6 +21,7 @@ void UIStartScene::onStart() {
     Audio::setMusicVolume(volume);
     Audio::setEffectsVolume(volume);
     Audio::resumeAll();
+    UISettingsPanel::applyStoredDisplay();
 }
 
 void UIStartScene::LoadPlayGame() {

@@ -42,10 +42,12 @@ struct State {
     std::set<std::string, std::less<>> padHeld;
     Vec2 pointer, livePointer, delta;
     InputBindings bindings;
+    PadBindings padBindings;
     State() {
         for (auto& [name, _] : InputBindings::defaults())
             buttons[name];
         bindings.onChanged = [this] { refreshKeySources(); };
+        padBindings.onChanged = [this] { refreshPadSources(); };
     }
     void refreshKeySources() {
         for (auto& [name, b] : buttons) {
@@ -57,9 +59,7 @@ struct State {
         }
     }
     void refreshPadSources() {
-        static const std::map<std::string, std::vector<std::string>, std::less<>> pad{
-            {"gas", {"a", "righttrigger"}}, {"Direc", {"y", "leftshoulder"}}, {"Reset", {"back"}}};
-        for (auto& [name, list] : pad) {
+        for (auto& [name, list] : padBindings.all()) {
             bool any = false;
             for (auto& p : list)
                 any = any || padHeld.contains(p);
@@ -137,6 +137,10 @@ float Input::GetAxis(std::string_view axis) {
     if (axis == "Mouse X") return state().delta.x;
     if (axis == "Mouse Y") return -state().delta.y;
     return 0;
+}
+
+PadBindings& Input::padBindings() {
+    return state().padBindings;
 }
 
 InputBindings& Input::bindings() {

@@ -11,6 +11,7 @@
 // shoulder = Direc, "back" = Reset, "x" = brake; the left stick and d-pad move the pointer
 // and "start" clicks at it.
 #include "platform/input/InputBindings.h"
+#include "platform/input/PadBindings.h"
 #include "platform/runtime/Math.h"
 
 #include <string>
@@ -48,6 +49,8 @@ class Input {
     static float GetAxis(std::string_view axis);
     /// The key bindings of the virtual buttons (rebind, reset, storage).
     static InputBindings& bindings();
+    /// The gamepad bindings of the virtual buttons (rebind, reset, storage).
+    static PadBindings& padBindings();
     /// The virtual button names.
     static const std::vector<std::string>& buttonNames();
 

@@ -8,6 +8,7 @@
 #include "platform/ui/UISlider.h"
 #include "platform/ui/UIToggle.h"
 #include "ui/nav/UIMenuPanel.h"
+#include "ui/settings/UIBindingButton.h"
 
 #include <cmath>
 #include <limits>
@@ -167,6 +168,8 @@ void UIMenuNavigator::back() {
 }
 
 void UIMenuNavigator::onUpdate() {
+    // A binding button waiting for its key takes this frame's keys.
+    if (UIBindingButton::capturing(engine().time().frameCount)) return;
     UIMenuPanel* panel = topPanel();
     if (panel != focusPanel_.get()) {
         // A panel opened or closed: the focus starts again inside what is on top.

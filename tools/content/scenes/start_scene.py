@@ -53,7 +53,8 @@ def menu_ui():
             menu_button("StartButton", corner(0.5, 0.5, 0, 0, 340, 110), "PLAY", ACCENT, play, 52, 40, children=[
                 obj("Badge", None, [corner(1, 1, 8, 8, 30, 30), comp("UINoteCheckBuymap", note="Canvas/Menu/StartButton/Badge/Dot")],
                     [image("Dot", fill(), TEAL, 15, raycastTarget=False)])]),
-            menu_button("SettingsButton", corner(1, 0.5, 0, 0, 230, 90), "SETTINGS", "#5C677D", [], 34),
+            menu_button("SettingsButton", corner(1, 0.5, 0, 0, 230, 90), "SETTINGS", "#5C677D",
+                        [target("Canvas/SettingsPn", "Open", "UISettingsPanel")], 34),
         ]),
         caption("Hint", rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], anchoredPosition=[0, 50], sizeDelta=[700, 36]),
                 "Enter to play  -  arrows to choose  -  Esc to go back", 22),
@@ -67,6 +68,7 @@ def menu_ui():
         menu_button("Quit", corner(1, 0, -24, 24, 140, 64), "QUIT", "#8D99AE", [target(HOST, "QuitGame", "UIStartScene")], 26),
         shop(),
         not_enough(),
+        {"template": "UI/SettingsPanel", "name": "SettingsPn"},
         # Top-left stays free for the achievements button; top-right: gold and its video, over
         # the panels so the balance shows while shopping.
         gold_counter("Canvas/Gold", corner(1, 1, -110, -24, 230, 56)),
