@@ -17,16 +17,21 @@ bool g_vsyncApplied = false;
 
 void UISettingsPanel::applyStoredDisplay() {
     SettingsStore& s = SettingsStore::current();
-    bool full = s.getInt(kFullscreenKey, 0) != 0, vsync = s.getInt(kVsyncKey, 1) != 0;
-    if (RenderSystem* r = RenderSystem::current()) {
-        if (r->windowed() && r->fullscreen() != full) r->setFullscreen(full);
-        if (!g_vsyncApplied) g_vsyncApplied = r->setVsync(vsync);
+    RenderSystem* r = RenderSystem::current();
+    if (!r || !r->windowed()) return;
+    // Only a choice made on this screen changes the window; otherwise --fullscreen decides.
+    if (s.hasKey(kFullscreenKey)) {
+        bool full = s.getInt(kFullscreenKey, 0) != 0;
+        if (r->fullscreen() != full) r->setFullscreen(full);
     }
+    if (!g_vsyncApplied) g_vsyncApplied = r->setVsync(s.getInt(kVsyncKey, 1) != 0);
 }
 
 void UISettingsPanel::onStart() {
     SettingsStore& s = SettingsStore::current();
-    if (fullscreenToggle) fullscreenToggle->setIsOnWithoutNotify(s.getInt(kFullscreenKey, 0) != 0);
+    RenderSystem* r = RenderSystem::current();
+    bool full = r && r->windowed() ? r->fullscreen() : s.getInt(kFullscreenKey, 0) != 0;
+    if (fullscreenToggle) fullscreenToggle->setIsOnWithoutNotify(full);
     if (vsyncToggle) vsyncToggle->setIsOnWithoutNotify(s.getInt(kVsyncKey, 1) != 0);
 }
 

@@ -12,7 +12,7 @@ def mission_row(i):
     return obj("Mission%d" % i, None, [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -(i - 1) * 54],
                                             sizeDelta=[0, 46]), comp("UIImage", color="#FFFFFF", cornerRadius=14, raycastTarget=False)], [
         image("Step", corner(0, 0.5, 10, 0, 30, 30), TEAL, 15, [caption("Text", fill(), str(i), 18, color="#FFFFFF")], raycastTarget=False),
-        caption("Text", rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-140, 0], anchoredPosition=[-18, 0]), "", 18, align="MiddleLeft",
+        caption("Text", rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-150, 0], anchoredPosition=[-25, 0]), "", 18, align="MiddleLeft",
                 bestFit=True, minSize=11, maxSize=18),
         coin("Coin", corner(1, 0.5, -74, 0, 24, 24)),
         caption("Reward", corner(1, 0.5, -10, 0, 64, 40), "", 20, align="MiddleRight"),
@@ -49,8 +49,9 @@ def details():
         obj("Buttons", None, [rect(anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], anchoredPosition=[0, 20], sizeDelta=[-40, 72])], [
             menu_button("Play", rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]), "PLAY", ACCENT, [], 36),
             menu_button("Unlock", rect(anchorMin=[0, 0], anchorMax=[0.5, 1], sizeDelta=[-8, 0], anchoredPosition=[-4, 0]), "UNLOCK", "#F77F00", [], 28),
-            menu_button("FreeTrial", rect(anchorMin=[0.5, 0], anchorMax=[1, 1], sizeDelta=[-8, 0], anchoredPosition=[4, 0]), "FREE TRIAL",
-                        "#3A86FF", [], 26, children=[caption("Hint", corner(0.5, 0, 0, -22, 200, 20), "watch a video", 15, color="#6B7280")]),
+            # The play symbol says the trial is a video.
+            menu_button("FreeTrial", rect(anchorMin=[0.5, 0], anchorMax=[1, 1], sizeDelta=[-8, 0], anchoredPosition=[4, 0]),
+                        "\u25B6 TRIAL", "#3A86FF", [], 26),
         ]),
     ])
 

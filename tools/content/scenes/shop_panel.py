@@ -76,10 +76,12 @@ def page(name, kind, folder, grid_kind, info_kind, details_kind, buy_kind, vehic
     buy_fields = {"txtGold": info + "/Row/Buy/Text", "BackGroundLock": info + "/Row/Buy/Lock", "MyBtnBuy": info + "/Row/Buy"}
     if not vehicles:
         buy_fields["CarShopImages"] = [info + "/Row/Buy/Coin"]
-    buy_children = [caption("Text", fill(), "BUY", 28, color="#FFFFFF"),
+    # On the skin side the coin decoration sits left of the label.
+    buy_children = [caption("Text", fill() if vehicles else fill(sizeDelta=[-44, 0], anchoredPosition=[16, 0]), "BUY", 28,
+                            color="#FFFFFF", bestFit=True, minSize=16, maxSize=28),
                     image("Lock", fill(), "#8D99AE", 22, raycastTarget=False)]
     if not vehicles:
-        buy_children.insert(0, coin("Coin", rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], anchoredPosition=[30, 0], sizeDelta=[30, 30])))
+        buy_children.insert(0, coin("Coin", rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], anchoredPosition=[24, 0], sizeDelta=[26, 26])))
     # The lock background sits under the label.
     buy_children = [c for c in buy_children if c["name"] == "Lock"] + [c for c in buy_children if c["name"] != "Lock"]
     info_children.append(obj("Row", None, [rect(anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], anchoredPosition=[0, 16], sizeDelta=[-30, 64])], [
