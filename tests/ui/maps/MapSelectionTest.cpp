@@ -1,6 +1,9 @@
 // The map selection: maps in ID order, the videos-needed note, the buttons of a free, locked
 // and just bought map, and one trial video per trial click.
 #include "economy/LoadFromResources.h"
+#include "platform/input/Input.h"
+#include "run/RaceStatsManager.h"
+#include "ui/GUIManager.h"
 #include "ui/MenuFixture.h"
 #include "ui/maps/MapRules.h"
 #include "ui/maps/UIBGBuyMap.h"
@@ -108,6 +111,41 @@ TEST_F(MapSelectionTest, SeveralSelectionsThenOneTrialClickAskOneVideo) {
             return l.text.find("advert stand-in: rewarded video") != std::string::npos;
         });
     EXPECT_EQ(videos, 1);
+}
+
+TEST_F(MapSelectionTest, NextLeadsToTheNextOpenMapElseToTheMapSelection) {
+    for (bool bought : {true, false}) {
+        open("LV0");
+        for (auto* m : LoadFromResources::instance()->GetAllMaps())
+            if (m->ID == 1) m->setIsBuyed(bought);
+        GUIManager::Instance->ShowRaceStats(RaceStatsManager::Instance()->currentRaceStats);
+        runSeconds(0.5);
+        ASSERT_TRUE(click("Canvas/RaceFinish/Card/Buttons/Next"));
+        const char* expected = bought ? "LV1" : "SelectMap";
+        for (int i = 0; i < 60 && engine().activeScene().name() != expected; ++i)
+            engine().runFrames(1);
+        EXPECT_EQ(engine().activeScene().name(), expected) << (bought ? "open" : "locked");
+    }
+}
+
+TEST_F(MapSelectionTest, EscapeClosesTheOpenDialogFirstThenLeavesTheMapSelection) {
+    open("SelectMap", 5000);
+    ASSERT_TRUE(click("Canvas/Maps/Map1"));
+    ASSERT_TRUE(click("Canvas/Details/Buttons/Unlock"));
+    runSeconds(0.3);
+    ASSERT_TRUE(shown("Canvas/BGBuyMap"));
+    auto escape = [&] {
+        Input::keyEvent("Escape", true);
+        engine().runFrames(1);
+        Input::keyEvent("Escape", false);
+        runSeconds(0.4);
+    };
+    escape();
+    EXPECT_FALSE(shown("Canvas/BGBuyMap"));
+    EXPECT_EQ(engine().activeScene().name(), "SelectMap");
+    EXPECT_EQ(gold(), 5000) << "backing out buys nothing";
+    escape();
+    EXPECT_NE(engine().activeScene().name(), "SelectMap");
 }
 
 } // namespace

@@ -56,8 +56,10 @@ def menu_button(name, rt, t, color, onclick, size=30, radius=22, children=None):
 
 
 def dialog(name, title, body_children, width=560, height=330, active=False):
-    """A centred card over a shade, hidden until opened."""
-    return panel(name, [
+    """A centred card over a shade, hidden until opened; it takes the menu focus while shown."""
+    p = panel(name, [
         obj("Card", None, [rect(sizeDelta=[width, height]), comp("UIImage", color=CARD, cornerRadius=26, shadowColor=[0, 0, 0, 0.4])], [
             caption("Title", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -18], sizeDelta=[-40, 50]),
                     title, 36)] + body_children)], color=SHADE, active=active)
+    p["components"].append(comp("UIMenuPanel"))
+    return p

@@ -82,10 +82,10 @@ def build():
     # unlock button has posted the map.
     note = comp("UINote", Note="Canvas/BGNotEnough/Card/Note", textnumber="Canvas/BGNotEnough/Card/Note/Number")
     loading = panel("LoaddingPn", [caption("Text", fill(), "LOADING...", 56, color=GOLD)], color="#1E2430F0")
+    loading["components"].append(comp("UIMenuPanel"))
     canvas = obj(HOST, None, [comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=0.5, sortingOrder=1),
                               comp("UIBGSelect", BGBuyMap="Canvas/BGBuyMap", BGNotEnough="Canvas/BGNotEnough", LoaddingPn="Canvas/LoaddingPn"),
-                              comp("UIMenuNavigator"), note,
-                              comp("UIKeyShortcut", key="Escape", onPress=[target(HOST, "back", "UIBGSelect")])], [
+                              comp("UIMenuNavigator", firstFocus="Canvas/Details/Buttons/Play", onEscape=[target(HOST, "back", "UIBGSelect")]), note], [
         caption("Title", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -18], sizeDelta=[0, 70]),
                 "SELECT MAP", 56, color="#FFFFFF", shadowColor=[0.1, 0.12, 0.2, 0.65]),
         menu_button("Back", corner(0, 1, 24, -24, 150, 62), "BACK", "#8D99AE", [target(HOST, "back", "UIBGSelect")], 28),

@@ -27,7 +27,6 @@ def not_enough():
         menu_button("Close", corner(0.5, 0, 110, 30, 200, 70), "CLOSE", "#8D99AE", hud("back-iap-Enough")),
     ], height=300)
     card["children"][0]["children"][2]["components"].append(comp("UIWatchVideoEnoughtpn"))
-    card["components"].append(comp("UIMenuPanel"))
     return card
 
 
