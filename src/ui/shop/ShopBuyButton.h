@@ -42,6 +42,7 @@ template <class R> class ShopBuyButton : public Component {
     /// The click: buys or equips the selected record.
     virtual void Click() = 0;
 
+    /// Registers the fields under the names the side `T` gives them in files.
     template <class T> static void reflectBuy(TypeBuilder<T>& t, const char* recordField) {
         t.field("txtGold", &ShopBuyButton::txtGold)
             .field("BackGroundLock", &ShopBuyButton::BackGroundLock)

@@ -27,6 +27,7 @@ template <class R> class ShopDetails : public Component {
         RemoveEvent(this, EventID::OnChangeGold, &ShopDetails::onGoldChanged);
     }
 
+    /// Registers the fields under the names the side `T` gives them in files.
     template <class T> static void reflectDetails(TypeBuilder<T>& t, const char* recordField) {
         t.field("CarDetails", &ShopDetails::CarDetails)
             .field("txtPrice", &ShopDetails::txtPrice)

@@ -95,6 +95,7 @@ template <class R> class ShopIconButton : public Component {
         if (BGLock && BGLock->activeSelf() != isLock) BGLock->setActive(isLock);
     }
 
+    /// Registers the fields under the names the side `T` gives them in files.
     template <class T>
     static void reflectButton(TypeBuilder<T>& t, const char* recordField, const char* markField) {
         t.field("MyButton", &ShopIconButton::MyButton)

@@ -32,6 +32,7 @@ template <class R> class ShopInfoPanel : public Component {
         RemoveEvent(this, shop::selectionEvent<R>(), &ShopInfoPanel::onSelected);
     }
 
+    /// Registers the fields under the names the side `T` gives them in files.
     template <class T> static void reflectPanel(TypeBuilder<T>& t, const char* recordField) {
         t.field("AvartarBanner", &ShopInfoPanel::AvartarBanner)
             .field("NameCar", &ShopInfoPanel::NameCar)
