@@ -4,6 +4,7 @@
 #include "effects/FadeShorthand.h"
 #include "platform/audio/Audio.h"
 #include "platform/runtime/Engine.h"
+#include "ui/shop/UIShopPn.h"
 
 namespace wr {
 namespace {
@@ -63,6 +64,8 @@ void UIHUDStartScene::setButtonShop(const std::string& name) {
         fade(true, VehiclePn);
         show(vehicleon, true);
         show(vehicleoff, false);
+        // The shop's own tabs follow (their background colour too).
+        if (UIShopPn* tabs = UIShopPn::Instance.get()) tabs->BtnVehicle_Click();
     } else if (name == "back") {
         allPagesOff();
         fade(false, ShopPn);

@@ -115,5 +115,27 @@ TEST_F(StartSceneTest, TheKeyboardAloneOpensTheShopBacksOutAndPlays) {
     EXPECT_NE(engine().activeScene().name(), "MainGamePlay") << "Enter on play leaves the menu";
 }
 
+TEST_F(StartSceneTest, TheGamepadAloneOpensTheShopAndBacksOut) {
+    open("MainGamePlay");
+    auto pad = [&](const char* button) {
+        Input::gamepadButton(button, true);
+        engine().runFrames(1);
+        Input::gamepadButton(button, false);
+        engine().runFrames(1);
+    };
+    auto& nav = component<UIMenuNavigator>("Canvas");
+    pad("dpleft");
+    pad("dpleft");
+    ASSERT_NE(nav.focused(), nullptr);
+    EXPECT_EQ(nav.focused()->gameObject().name(), "ShopButton");
+    pad("a");
+    runSeconds(0.3);
+    ASSERT_TRUE(shown("Canvas/ShopPn"));
+    pad("b");
+    runSeconds(0.4);
+    EXPECT_FALSE(shown("Canvas/ShopPn"));
+    EXPECT_EQ(engine().activeScene().name(), "MainGamePlay") << "A in the menu is no gas";
+}
+
 } // namespace
 } // namespace wr
