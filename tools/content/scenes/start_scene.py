@@ -41,9 +41,11 @@ def menu_ui():
              vehicleon="Canvas/ShopPn/Shop/Card/BtnVehicle/On", vehicleoff="Canvas/ShopPn/Shop/Card/BtnVehicle/Off",
              outfiton="Canvas/ShopPn/Shop/Card/BtnAvatar/On", outfitoff="Canvas/ShopPn/Shop/Card/BtnAvatar/Off"),
         comp("UIMenuNavigator", firstFocus="Canvas/Menu/StartButton")], [
-        caption("Title", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -40], sizeDelta=[0, 140]),
+        # Below the row of the gold counter (and the achievements button), so narrow screens
+        # keep them apart.
+        caption("Title", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -86], sizeDelta=[0, 130]),
                 "WRECKRIDE", 110, color="#FFFFFF", shadowColor=[0.1, 0.12, 0.2, 0.65]),
-        caption("Subtitle", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -172], sizeDelta=[0, 50]),
+        caption("Subtitle", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -208], sizeDelta=[0, 50]),
                 "ramp it, wall it, fly it", 30),
         obj("Menu", None, [rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], anchoredPosition=[0, 96], sizeDelta=[900, 120])], [
             menu_button("ShopButton", corner(0, 0.5, 0, 0, 230, 90), "SHOP", "#F77F00", hud("Shop"), 38, children=[
@@ -55,8 +57,8 @@ def menu_ui():
             menu_button("SettingsButton", corner(1, 0.5, 0, 0, 230, 90), "SETTINGS", "#5C677D",
                         [target("Canvas/SettingsPn", "Open", "UISettingsPanel")], 34),
         ]),
-        caption("Hint", rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], anchoredPosition=[0, 50], sizeDelta=[700, 36]),
-                "Enter to play  -  arrows to choose  -  Esc to go back", 22),
+        caption("Hint", rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], anchoredPosition=[0, 50], sizeDelta=[560, 36]),
+                "Enter to play  -  arrows to choose  -  Esc to go back", 20, bestFit=True, minSize=14, maxSize=20),
         obj("Sound", None, [corner(0, 0, 24, 24, 64, 64), comp("UIImage", color="#1E2430CC", cornerRadius=32),
                             comp("UIButton", onClick=[target("Canvas/Sound", "CheckSound", "BtnSound")]),
                             comp("BtnSound", ImgSound="Canvas/Sound", OnMark="Canvas/Sound/On", OffMark="Canvas/Sound/Off")], [
