@@ -29,14 +29,16 @@ void wireOptions() {
         s.setFloat(kMusicVolumeKey, music);
         s.setFloat(kEffectsVolumeKey, effects);
     });
-    Input::bindings().setStorage({[](const std::string& key) -> std::optional<std::string> {
-                                      auto& s = SettingsStore::current();
-                                      if (!s.hasKey(key)) return std::nullopt;
-                                      return s.getString(key, "");
-                                  },
-                                  [](const std::string& key, const std::string& value) {
-                                      SettingsStore::current().setString(key, value);
-                                  }});
+    InputBindings::Storage bindingStore{[](const std::string& key) -> std::optional<std::string> {
+                                            auto& s = SettingsStore::current();
+                                            if (!s.hasKey(key)) return std::nullopt;
+                                            return s.getString(key, "");
+                                        },
+                                        [](const std::string& key, const std::string& value) {
+                                            SettingsStore::current().setString(key, value);
+                                        }};
+    Input::bindings().setStorage(bindingStore);
+    Input::padBindings().setStorage(bindingStore);
 }
 
 void wireScreenshots() {

@@ -25,6 +25,7 @@ void CarsInfoObjectsAble::setEquiped(bool equipped) const {
 void CarsInfoObjectsAble::reflect(StructFields<CarsInfoObjectsAble>& f) {
     using C = CarsInfoObjectsAble;
     f.field("SpriteName", &C::SpriteName)
+        .field("DisplayName", &C::DisplayName)
         .field("id", &C::id)
         .field("VType", &C::VType)
         .field("isFree", &C::isFree)

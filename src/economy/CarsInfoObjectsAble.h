@@ -15,6 +15,8 @@ namespace wr {
 class CarsInfoObjectsAble : public CatalogueAsset {
   public:
     std::string SpriteName; ///< sprite path of the name picture
+    /// The name players see in the shop (our own, never another company's character or brand).
+    std::string DisplayName;
     /// Persistent identifier; records with equal ids are the same vehicle.
     std::string id;
     VehicleType VType = VehicleType::None;

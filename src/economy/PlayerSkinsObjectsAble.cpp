@@ -26,6 +26,7 @@ void PlayerSkinsObjectsAble::reflect(StructFields<PlayerSkinsObjectsAble>& f) {
     using S = PlayerSkinsObjectsAble;
     f.field("object_key", &S::object_key)
         .field("object_description", &S::object_description)
+        .field("DisplayName", &S::DisplayName)
         .field("Link", &S::Link)
         .field("isFree", &S::isFree)
         .field("isHaveSpeciAllSkill", &S::isHaveSpeciAllSkill)

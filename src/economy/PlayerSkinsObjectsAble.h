@@ -16,6 +16,8 @@ class PlayerSkinsObjectsAble : public CatalogueAsset {
     /// Prefix of the skin's settings keys.
     std::string object_key;
     std::string object_description;
+    /// The name players see in the shop (our own, never another company's character or brand).
+    std::string DisplayName;
     /// The StickmanSkinsEnums value under which an achievement gives this skin.
     int32_t Link = 0;
     bool isFree = false;

@@ -1,10 +1,25 @@
 #include "run/UILoading.h"
 
+#include "economy/LoadFromResources.h"
 #include "economy/StorageLocal.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
 
 namespace wr {
+namespace {
+
+/// "Green Hills" for a level of the catalogue, the menus by their own names.
+std::string destinationText(const std::string& scene) {
+    if (scene == "SelectMap") return "Map selection";
+    if (scene == UILoading::kFallbackScene) return "Main menu";
+    if (LoadFromResources* catalogue = LoadFromResources::instance())
+        for (const MapsInfoScriptObjectAble* m : catalogue->GetAllMaps())
+            if (m && "LV" + std::to_string(m->ID) == scene)
+                return "Level " + std::to_string(m->ID + 1) + ": " + m->MapName;
+    return scene;
+}
+
+} // namespace
 
 void UILoading::onStart() {
     NameLevel = StorageLocal::instance()->GetCurrentLevel();
@@ -19,10 +34,12 @@ void UILoading::onStart() {
         NameLevel = kFallbackScene;
     }
     load_ = engine().loadSceneAsync(NameLevel);
+    if (Destination) Destination->text = destinationText(NameLevel);
 }
 
 void UILoading::onUpdate() {
     if (load_ && !load_->isDone) isLoading = true;
+    if (Progress && load_) Progress->fillAmount = load_->progress;
 }
 
 WR_REGISTER_COMPONENT(UILoading);

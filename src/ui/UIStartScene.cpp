@@ -1,13 +1,28 @@
 #include "ui/UIStartScene.h"
 
+#include "economy/Economy.h"
 #include "economy/StorageLocal.h"
 #include "platform/audio/Audio.h"
+#include "platform/camera/CameraRig.h"
 #include "platform/runtime/Engine.h"
+#include "platform/runtime/Log.h"
 #include "platform/settings/SettingsStore.h"
 #include "run/GameManager.h"
 #include "run/SlowmotionManager.h"
+#include "services/AdsManager.h"
+#include "services/FBManager.h"
+#include "ui/settings/UISettingsPanel.h"
+#include "ui/start/GoldVideo.h"
 
 namespace wr {
+
+void UIStartScene::onStart() {
+    float volume = StorageLocal::instance()->_sound() ? 1.0f : 0.0f;
+    Audio::setMusicVolume(volume);
+    Audio::setEffectsVolume(volume);
+    Audio::resumeAll();
+    UISettingsPanel::applyStoredDisplay();
+}
 
 void UIStartScene::LoadPlayGame() {
     Audio::playEffect("click");
@@ -18,6 +33,43 @@ void UIStartScene::LoadPlayGame() {
     SettingsStore::current().save();
     if (GameManager* gm = GameManager::_instance.get()) gm->_CanInvoke();
     engine().loadSceneAsync(GameManager::kLoadingScene);
+}
+
+void UIStartScene::BtnWatchVideo_Click() {
+    Audio::playEffect("click");
+    showGoldVideo();
+}
+
+void UIStartScene::ShowReward() {
+    if (AdsManager* ads = AdsManager::Instance.get()) ads->ShowVideoReward();
+    FBManager::Instance()->FollowWatchVideo("video.Reward_Home");
+}
+
+void UIStartScene::ShowIntertial() {
+    if (AdsManager* ads = AdsManager::Instance.get()) ads->ShowIntertitial();
+}
+
+void UIStartScene::LoadScreen() {
+    if (CameraRig* rig = engine().findObjectOfType<CameraRig>())
+        rig->setViewSize(StorageLocal::instance()->SizeCamera(), 0, EaseType::Linear);
+}
+
+void UIStartScene::moregame() {
+    std::string link = SettingsStore::current().getString(kMoreGamesKey, "");
+    if (link.empty())
+        log(std::string("More games: no store link is set (setting \"") + kMoreGamesKey + "\")");
+    else
+        log("More games: " + link);
+}
+
+void UIStartScene::setgold() {
+    if (Economy* gold = Economy::instance()) gold->setMoney(kTestGold);
+}
+
+void UIStartScene::QuitGame() {
+    Audio::playEffect("click");
+    SettingsStore::current().save();
+    engine().requestQuit();
 }
 
 WR_REGISTER_COMPONENT(UIStartScene);

@@ -1,6 +1,7 @@
 #include "ui/btnHome.h"
 
 #include "core/CoroutineManager.h"
+#include "economy/LogicManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
@@ -11,6 +12,7 @@
 #include "services/TimeControlAds.h"
 #include "ui/GUIManager.h"
 #include "ui/UIRunControllerLink.h"
+#include "ui/maps/MapRules.h"
 
 namespace wr {
 namespace {
@@ -46,6 +48,15 @@ void btnHome::Next() {
         gm->LoadNextScene();
         gm->CanShowAds();
     }
+    // The next map when it is open, else the map selection where it can be unlocked.
+    const MapsInfoScriptObjectAble* next = maps::openMapAfter(engine().activeScene().name());
+    if (!next) {
+        SelectMap();
+        return;
+    }
+    LogicManager::instance()->setIsFreeTrial(false);
+    LogicManager::instance()->CurrrentMap = next;
+    maps::goThroughLoading(maps::sceneOf(*next));
 }
 
 void btnHome::pause(bool unpause) {

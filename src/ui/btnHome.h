@@ -15,7 +15,8 @@ class btnHome : public Component {
 
     /// Click; restarts the level; then one interstitial pacing step.
     void reset();
-    /// Click; panels off before leaving; then one interstitial pacing step.
+    /// Click; panels off before leaving; one interstitial pacing step; then the next map when
+    /// it is open, else the map selection.
     void Next();
     /// Click; true pauses, false resumes.
     void pause(bool unpause);

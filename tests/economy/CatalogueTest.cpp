@@ -117,6 +117,26 @@ TEST(Catalogue, ShippedSkinsMapsAchievementsAndCalendar) {
         EXPECT_GT(day->reward, 0);
 }
 
+TEST(Catalogue, ShippedShopItemsHaveOurOwnNamesAndAPictureEach) {
+    // The enumeration names stay in the data; what players see must be our own.
+    const std::regex borrowed("spider|optimus|transformer|batman|hulk|iron ?man|captain",
+                              std::regex::icase);
+    Engine engine;
+    auto check = [&](const std::string& file, const std::string& name, const std::string& icon) {
+        EXPECT_FALSE(name.empty()) << file << ": DisplayName";
+        EXPECT_FALSE(std::regex_search(name, borrowed)) << file << ": " << name;
+        EXPECT_TRUE(
+            std::filesystem::exists(std::filesystem::path(WR_RESOURCES_DIR) / (icon + ".json")))
+            << file << ": icon " << icon;
+    };
+    for (auto* c : LoadFromResources::instance()->GetAllCars())
+        check(c->assetPath, c->DisplayName, c->_CarInfo.Icon);
+    for (auto* s : LoadFromResources::instance()->GetAllSkins()) {
+        check(s->assetPath, s->DisplayName, s->icon);
+        EXPECT_FALSE(std::regex_search(s->object_description, borrowed)) << s->assetPath;
+    }
+}
+
 TEST(Catalogue, OnAFreshInstallEveryVehicleIsEquippedAndNothingIsBought) {
     Engine engine;
     engine.addSystem<NullSettingsStore>();

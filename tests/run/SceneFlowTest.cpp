@@ -1,6 +1,6 @@
-// The way through the scenes: the start button leads to the first level through "Loading", a
-// restart comes back through it, and a stored level that names no scene does not strand the
-// player on the loading screen.
+// The way through the scenes: the start button leads to the map selection and its play button
+// to the first level, both through "Loading"; a restart comes back through it, and a stored level
+// that names no scene does not strand the player on the loading screen.
 #include "app/App.h"
 #include "economy/StorageLocal.h"
 #include "platform/input/PointerEvents.h"
@@ -42,10 +42,15 @@ class SceneFlowTest : public ::testing::Test {
     std::unique_ptr<GameSession> session_;
 };
 
-TEST_F(SceneFlowTest, TheStartButtonLeadsToTheFirstLevelThroughLoading) {
+TEST_F(SceneFlowTest, TheStartButtonLeadsToTheFirstLevelThroughTheMapSelection) {
     engine().runFrames(2);
     EXPECT_TRUE(GameManager::isInMenu());
-    ASSERT_TRUE(PointerEvents::postClick("Canvas/StartButton"));
+    ASSERT_TRUE(PointerEvents::postClick("Canvas/Menu/StartButton"));
+    ASSERT_TRUE(reach("Loading"));
+    ASSERT_TRUE(reach("SelectMap"));
+    engine().runFrames(2);
+    // The first map is shown and free: its play button is the one offered.
+    ASSERT_TRUE(PointerEvents::postClick("Canvas/Details/Buttons/Play"));
     ASSERT_TRUE(reach("Loading"));
     ASSERT_TRUE(reach("LV0"));
     engine().runFrames(2);

@@ -38,7 +38,8 @@ class LevelUiFixture : public ::testing::Test {
             dir_.write(std::string("scenes/") + s + ".json", R"({"objects": []})");
         dir_.copyShippedBuildList();
         const fs::path shipped = WR_RESOURCES_DIR;
-        for (const char* folder : {"UI", "Animations/UI"}) {
+        // The level interface holds the shop, whose buttons name the catalogue's records.
+        for (const char* folder : {"UI", "Animations/UI", "Car/Carinfo", "skins", "Maps"}) {
             fs::create_directories(dir_.path() / folder);
             fs::copy(shipped / folder, dir_.path() / folder, fs::copy_options::recursive);
         }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's scenes and build list (resources/scenes/) from the scene scripts in
-scenes/: every module there with a NAME and a build() is one scene. A new level is a new
+scenes/: every module there with a NAME and a build() is one scene, and one with a TEMPLATE
+and a build() is a UI template shared by scenes (e.g. UI/ShopPanel). A new level is a new
 module (scenes/lvN.py); the build list below names the order the game loads them by index.
 Run from anywhere:  python3 tools/content/make_scenes.py [--out RESOURCES_DIR]"""
 import importlib
@@ -12,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from content_paths import resources_dir  # noqa: E402
-from scenes.common import save  # noqa: E402
+from scenes.common import save, save_template  # noqa: E402
 import scenes  # noqa: E402
 
 BUILD_LIST = ["MainGamePlay", "SelectMap"] + ["LV%d" % i for i in range(15)] + ["Loading"]
@@ -22,15 +23,19 @@ def scene_modules():
     """Every scene script of the scenes package, in name order."""
     for info in sorted(pkgutil.iter_modules(scenes.__path__), key=lambda m: m.name):
         module = importlib.import_module("scenes." + info.name)
-        if hasattr(module, "NAME") and hasattr(module, "build"):
+        if (hasattr(module, "NAME") or hasattr(module, "TEMPLATE")) and hasattr(module, "build"):
             yield module
 
 
 def main():
-    out = os.path.join(resources_dir(__doc__.splitlines()[0]), "scenes")
+    resources = resources_dir(__doc__.splitlines()[0])
+    out = os.path.join(resources, "scenes")
     os.makedirs(out, exist_ok=True)
     for module in scene_modules():
-        save(out, module.NAME, module.build())
+        if hasattr(module, "TEMPLATE"):
+            save_template(resources, module.TEMPLATE, module.build())
+        else:
+            save(out, module.NAME, module.build())
     with open(os.path.join(out, "build_list.json"), "w") as f:
         json.dump(BUILD_LIST, f, indent=1)
 

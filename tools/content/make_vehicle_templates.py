@@ -314,6 +314,29 @@ def scale_vehicle(v, k):
         v.barrel = (sp(v.barrel[0]), sp(v.barrel[1]))
 
 
+def moved(sh, dx, dy):
+    """A shape moved by (dx, dy)."""
+    out = dict(sh)
+    f = lambda p: [p[0] + dx, p[1] + dy]
+    if sh['type'] in ('polygon', 'line'):
+        out['points'] = [f(p) for p in sh['points']]
+    elif sh['type'] == 'circle':
+        out['center'] = f(sh['center'])
+    elif sh['type'] == 'capsule':
+        out['a'], out['b'] = f(sh['a']), f(sh['b'])
+    return out
+
+
+def write_icon(v, sprite_dir):
+    """The whole vehicle as one sprite (parts and wheels in drawing order): the shop's icon."""
+    layers = [(p.order, p.shapes) for p in v.parts]
+    layers += [(v.wheel_order, [moved(sh, w.x, w.y) for sh in wheel_shapes(w.r, w.look)]) for w in v.wheels]
+    shapes = [sh for _, group in sorted(layers, key=lambda l: l[0]) for sh in group]
+    pts = [q for sh in shapes for q in shape_points(sh)]
+    xs, ys = [q[0] for q in pts], [q[1] for q in pts]
+    write_sprite(f'{sprite_dir}/Icon', shapes, round((min(xs) + max(xs)) / 2, 3), round((min(ys) + max(ys)) / 2, 3))
+
+
 def build(v):
     scale_vehicle(v, S)
     sprite_dir = v.name
@@ -330,6 +353,7 @@ def build(v):
             'sortingLayerName': layer, 'sortingOrder': order}]))
         if p.tier is not None:
             tiers[p.tier].append(p.name)
+    write_icon(v, sprite_dir)
     for w in v.wheels:
         write_sprite(f'{sprite_dir}/{w.name}', wheel_shapes(w.r, w.look), 0, 0)
         layer, order = sorting(v.wheel_order)
@@ -600,9 +624,9 @@ def dark():
 
 
 def optimus():
-    """A cab-over truck in red and blue."""
+    """A cab-over hauler in orange and charcoal."""
     v = Vehicle('OptimusCar', '09_OptimusCar', 'Car/Carinfo/09_OptimusCar', 70)
-    red, blue = '#D62828', '#1D3557'
+    red, blue = '#E76F2E', '#3D405B'
     car(v, dict(color=red, rear=-2.4, front=2.2, sill=-0.25, belt=0.55, hood=0.55, trunk=0.5,
                 roof=1.85, cabin=(-0.45, -0.35, 1.6, 2.0), wheels=((-1.55, -0.42, 0.55), (1.35, -0.42, 0.55)),
                 doors=(-0.3, None, 1.05), seat=(0.45, 0.6), floor=0.08, wheel_mass=6, freq=4))

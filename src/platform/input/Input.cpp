@@ -42,10 +42,12 @@ struct State {
     std::set<std::string, std::less<>> padHeld;
     Vec2 pointer, livePointer, delta;
     InputBindings bindings;
+    PadBindings padBindings;
     State() {
         for (auto& [name, _] : InputBindings::defaults())
             buttons[name];
         bindings.onChanged = [this] { refreshKeySources(); };
+        padBindings.onChanged = [this] { refreshPadSources(); };
     }
     void refreshKeySources() {
         for (auto& [name, b] : buttons) {
@@ -57,12 +59,7 @@ struct State {
         }
     }
     void refreshPadSources() {
-        static const std::map<std::string, std::vector<std::string>, std::less<>> pad{
-            {"gas", {"a", "righttrigger"}},
-            {"Direc", {"y", "leftshoulder"}},
-            {"Reset", {"back"}},
-            {"Skill", {"b", "rightshoulder"}}};
-        for (auto& [name, list] : pad) {
+        for (auto& [name, list] : padBindings.all()) {
             bool any = false;
             for (auto& p : list)
                 any = any || padHeld.contains(p);
@@ -110,6 +107,12 @@ bool Input::GetKeyDown(std::string_view k) {
     auto* t = find(state().keys, k);
     return t && t->down;
 }
+std::vector<std::string> Input::keysPressedThisFrame() {
+    std::vector<std::string> out;
+    for (auto& [name, t] : state().keys)
+        if (t.down) out.push_back(name);
+    return out;
+}
 bool Input::GetKeyUp(std::string_view k) {
     auto* t = find(state().keys, k);
     return t && t->up;
@@ -134,6 +137,10 @@ float Input::GetAxis(std::string_view axis) {
     if (axis == "Mouse X") return state().delta.x;
     if (axis == "Mouse Y") return -state().delta.y;
     return 0;
+}
+
+PadBindings& Input::padBindings() {
+    return state().padBindings;
 }
 
 InputBindings& Input::bindings() {
@@ -170,6 +177,11 @@ void Input::keyEvent(std::string_view key, bool down) {
 
 void Input::gamepadButton(std::string_view button, bool down) {
     State& s = state();
+    // Also readable as a key ("Pad a", "Pad dpup"), so menus see presses of this frame.
+    std::string asKey = std::string(kPadKeyPrefix) + std::string(button);
+    auto key = s.keys.find(asKey);
+    if (key == s.keys.end()) key = s.keys.emplace(asKey, Tracked{}).first;
+    key->second.set("pad", down);
     if (down)
         s.padHeld.emplace(button);
     else if (auto it = s.padHeld.find(button); it != s.padHeld.end())

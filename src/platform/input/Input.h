@@ -11,6 +11,7 @@
 // shoulder = Direc, "back" = Reset, "x" = brake; the left stick and d-pad move the pointer
 // and "start" clicks at it.
 #include "platform/input/InputBindings.h"
+#include "platform/input/PadBindings.h"
 #include "platform/runtime/Math.h"
 
 #include <string>
@@ -32,6 +33,10 @@ class Input {
     static bool GetKey(std::string_view key);
     static bool GetKeyDown(std::string_view key);
     static bool GetKeyUp(std::string_view key);
+    /// Gamepad buttons also read as keys named this prefix + the SDL button name ("Pad a").
+    static constexpr const char* kPadKeyPrefix = "Pad ";
+    /// Keys (and "Pad ..." buttons) pressed since the previous frame, in name order.
+    static std::vector<std::string> keysPressedThisFrame();
     /// The brake: Space held, or the gamepad's brake button.
     static bool brakeHeld();
     /// Mouse buttons: 0 left (also the first touch), 1 right, 2 middle.
@@ -44,6 +49,8 @@ class Input {
     static float GetAxis(std::string_view axis);
     /// The key bindings of the virtual buttons (rebind, reset, storage).
     static InputBindings& bindings();
+    /// The gamepad bindings of the virtual buttons (rebind, reset, storage).
+    static PadBindings& padBindings();
     /// The virtual button names.
     static const std::vector<std::string>& buttonNames();
 

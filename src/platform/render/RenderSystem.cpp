@@ -56,6 +56,10 @@ bool RenderSystem::windowed() const {
     return backend_->window != nullptr;
 }
 
+bool RenderSystem::setVsync(bool on) {
+    return backend_->window && backend_->window->setVsync(on);
+}
+
 void RenderSystem::setFullscreen(bool on) {
     if (backend_->window) backend_->window->setFullscreen(on);
 }

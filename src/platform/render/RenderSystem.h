@@ -52,6 +52,8 @@ class RenderSystem : public EngineSystem {
     void setFullscreen(bool on);
     bool fullscreen() const;
     void toggleFullscreen() { setFullscreen(!fullscreen()); }
+    /// Presents the window in step with the display (no effect headless); false when it cannot.
+    bool setVsync(bool on);
     /// Frames per second the window loop sleeps down to (0: no cap; vsync still applies).
     void setFrameCap(int fps) { frameCap_ = fps < 0 ? 0 : fps; }
     /// Size of the frame in pixels.

@@ -376,6 +376,15 @@ def save(scenes_dir, name, objects):
         json.dump({"comment": GENERATED, "objects": objects}, f, indent=1)
 
 
+def save_template(resources_dir, path, root):
+    """Writes one template file (a single object tree), marked as generated."""
+    full = os.path.join(resources_dir, path + ".json")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    doc = dict(root)
+    doc["comment"] = GENERATED
+    with open(full, "w") as f:
+        json.dump(doc, f, indent=1)
+
 
 # ---------------------------------------------------------------- level hazards and missions
 

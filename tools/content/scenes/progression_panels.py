@@ -19,7 +19,7 @@ def fill(amin=(0, 0), amax=(1, 1), size=(0, 0), pivot=(0.5, 0.5), offsetMin=None
 
 
 def corner_button(name, y, caption, color, onclick, children=()):
-    b = button(name, dict(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-24, y], sizeDelta=[190, 64]),
+    b = button(name, dict(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[24, y], sizeDelta=[190, 64]),
                caption, color, onclick, 28, 32)
     b["children"] += list(children)
     return b

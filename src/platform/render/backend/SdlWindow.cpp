@@ -63,6 +63,10 @@ void SdlWindow::setFullscreen(bool on) {
     if (window_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+bool SdlWindow::setVsync(bool on) {
+    return presenter_ && SDL_RenderSetVSync(presenter_, on ? 1 : 0) == 0;
+}
+
 bool SdlWindow::fullscreen() const {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP);
 }

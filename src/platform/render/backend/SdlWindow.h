@@ -29,6 +29,8 @@ class SdlWindow {
     /// Pixels per window point along x and y.
     void pointScale(float& sx, float& sy) const;
     bool minimised() const;
+    /// Presents in step with the display (true) or as soon as drawn; false when it cannot.
+    bool setVsync(bool on);
     void setFullscreen(bool on);
     bool fullscreen() const;
     /// Shows `frame` (same size as pixelSize()).

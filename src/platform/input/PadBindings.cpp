@@ -1,0 +1,115 @@
+#include "platform/input/PadBindings.h"
+
+#include "platform/runtime/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+
+namespace wr {
+namespace {
+
+constexpr std::array kPadButtons{"a",
+                                 "b",
+                                 "x",
+                                 "y",
+                                 "back",
+                                 "start",
+                                 "leftstick",
+                                 "rightstick",
+                                 "leftshoulder",
+                                 "rightshoulder",
+                                 "dpup",
+                                 "dpdown",
+                                 "dpleft",
+                                 "dpright",
+                                 "lefttrigger",
+                                 "righttrigger"};
+
+} // namespace
+
+const PadBindings::Map& PadBindings::defaults() {
+    static const Map m{{"gas", {"a", "righttrigger"}},
+                       {"Direc", {"y", "leftshoulder"}},
+                       {"Reset", {"back"}},
+                       {"Skill", {"b", "rightshoulder"}}};
+    return m;
+}
+
+bool PadBindings::isBindablePadButton(std::string_view button) {
+    return std::find(kPadButtons.begin(), kPadButtons.end(), button) != kPadButtons.end();
+}
+
+const std::vector<std::string>& PadBindings::buttonsFor(std::string_view button) const {
+    static const std::vector<std::string> none;
+    auto it = map_.find(button);
+    return it == map_.end() ? none : it->second;
+}
+
+bool PadBindings::rebind(std::string_view button, std::vector<std::string> pads,
+                         std::string* error) {
+    auto fail = [&](std::string what) {
+        if (error) *error = std::move(what);
+        return false;
+    };
+    if (!defaults().contains(button))
+        return fail("unknown button \"" + std::string(button) + "\" (known: gas, Direc, Reset)");
+    for (auto& p : pads)
+        if (!isBindablePadButton(p)) return fail("\"" + p + "\" is not a gamepad button");
+    map_[std::string(button)] = std::move(pads);
+    save();
+    if (onChanged) onChanged();
+    return true;
+}
+
+void PadBindings::resetToDefaults() {
+    map_ = defaults();
+    save();
+    if (onChanged) onChanged();
+}
+
+void PadBindings::setStorage(InputBindings::Storage storage) {
+    storage_ = std::move(storage);
+    load();
+    if (onChanged) onChanged();
+}
+
+void PadBindings::load() {
+    if (!storage_.load) return;
+    auto text = storage_.load(kStorageKey);
+    if (!text || text->empty()) return;
+    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    std::string where = std::string("settings \"") + kStorageKey + "\"";
+    if (doc.is_discarded() || !doc.is_object()) {
+        logError(where + ": not a JSON object; using the default gamepad bindings");
+        return;
+    }
+    Map loaded = defaults();
+    for (auto& [button, pads] : doc.items()) {
+        bool ok = defaults().contains(button) && pads.is_array();
+        std::vector<std::string> list;
+        for (size_t i = 0; ok && i < pads.size(); ++i) {
+            ok = pads[i].is_string() && isBindablePadButton(pads[i].get<std::string>());
+            if (ok) list.push_back(pads[i].get<std::string>());
+        }
+        if (!ok) {
+            logError(where + ": " + button +
+                     ": expected a known button and a list of gamepad buttons; using the "
+                     "default gamepad bindings");
+            return;
+        }
+        loaded[button] = std::move(list);
+    }
+    map_ = std::move(loaded);
+}
+
+void PadBindings::save() const {
+    if (!storage_.save) return;
+    nlohmann::json doc = nlohmann::json::object();
+    for (auto& [button, pads] : map_)
+        doc[button] = pads;
+    storage_.save(kStorageKey, doc.dump());
+}
+
+} // namespace wr

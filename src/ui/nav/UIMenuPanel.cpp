@@ -1,0 +1,7 @@
+#include "ui/nav/UIMenuPanel.h"
+
+namespace wr {
+
+WR_REGISTER_COMPONENT(UIMenuPanel);
+
+} // namespace wr

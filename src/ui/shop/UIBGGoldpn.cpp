@@ -1,0 +1,27 @@
+#include "ui/shop/UIBGGoldpn.h"
+
+#include "core/EventDispatcher.h"
+
+namespace wr {
+
+void UIBGGoldpn::onCreate() {
+    RegisterListener(this, EventID::OnChangeAnimationWhenNotEnought, &UIBGGoldpn::onNotEnough);
+}
+
+void UIBGGoldpn::onStart() {
+    if (Anim) Anim->setEnabled(false);
+}
+
+void UIBGGoldpn::onDestroy() {
+    RemoveEvent(this, EventID::OnChangeAnimationWhenNotEnought, &UIBGGoldpn::onNotEnough);
+}
+
+void UIBGGoldpn::onNotEnough() {
+    if (!Anim) return;
+    Anim->setEnabled(true);
+    Anim->setTrigger(kTrigger);
+}
+
+WR_REGISTER_COMPONENT(UIBGGoldpn);
+
+} // namespace wr

@@ -1,0 +1,7 @@
+#include "ui/shop/UIBtnCar.h"
+
+namespace wr {
+
+WR_REGISTER_COMPONENT(UIBtnCar);
+
+} // namespace wr

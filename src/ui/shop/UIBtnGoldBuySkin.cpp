@@ -1,0 +1,78 @@
+#include "ui/shop/UIBtnGoldBuySkin.h"
+
+#include "platform/runtime/Log.h"
+#include "run/LevelManager.h"
+#include "ui/shop/ShopPurchase.h"
+#include "ui/shop/ShopSound.h"
+#include "ui/shop/UISkinContent.h"
+#include "ui/shop/UISkinInfo.h"
+
+namespace wr {
+
+void UIBtnGoldBuySkin::Click() {
+    if (!selected) {
+        log("ko co info car ");
+        return;
+    }
+    shop::play(shop::kClickSound);
+    const PlayerSkinsObjectsAble& skin = *selected;
+    if (skin.isFree) {
+        showPriceDecorations(false);
+        skin.setEquiped(true);
+        equip(skin, true);
+        equipped(skin);
+        return;
+    }
+    if (!skin.Isbuyed()) {
+        buy(skin);
+        return;
+    }
+    showPriceDecorations(false);
+    if (skin.Equiped()) {
+        UnLock = false;
+        return;
+    }
+    skin.setEquiped(true);
+    equip(skin, !shop::inMenu());
+    equipped(skin);
+}
+
+void UIBtnGoldBuySkin::buy(const PlayerSkinsObjectsAble& skin) {
+    if (!shop::buyWithGold(
+            skin.price, [&skin] { skin.setIsbuyed(true); }, skin.assetName())) {
+        UnLock = true;
+        return;
+    }
+    equip(skin, !shop::inMenu());
+    equipped(skin);
+    if (UISkinInfo* info = UISkinInfo::Instance.get()) info->hidePrice();
+    showPriceDecorations(false);
+}
+
+void UIBtnGoldBuySkin::equipped(const PlayerSkinsObjectsAble& skin) {
+    if (UISkinContent* grid = UISkinContent::Instance.get()) grid->SetAllBtnToBGColor(&skin);
+    setLabel(ContentEquiped);
+    UnLock = false;
+}
+
+void UIBtnGoldBuySkin::equip(const PlayerSkinsObjectsAble& skin, bool setUp) {
+    LevelManager* level = LevelManager::Instance.get();
+    if (!level) {
+        logWarning("UIBtnGoldBuySkin: no level manager in the scene; only the equipped mark "
+                   "changed");
+        return;
+    }
+    if (setUp)
+        level->SetUpSkin(&skin);
+    else
+        level->ResetEquipSkin(&skin);
+}
+
+void UIBtnGoldBuySkin::showPriceDecorations(bool on) {
+    for (auto& image : CarShopImages)
+        if (image) image->setActive(on);
+}
+
+WR_REGISTER_COMPONENT(UIBtnGoldBuySkin);
+
+} // namespace wr

@@ -1,0 +1,88 @@
+// The settings screen: rebinding an action by pressing the new key or pad button, Escape
+// cancelling a wait without closing the screen, the reset to defaults, and the level's hint
+// following the bindings.
+#include "platform/input/Input.h"
+#include "ui/MenuFixture.h"
+#include "ui/UIControlsHint.h"
+#include "ui/settings/UIBindingButton.h"
+
+namespace wr {
+namespace {
+
+constexpr const char* kGasKeys = "Canvas/SettingsPn/Card/Controls/gas/Keys";
+constexpr const char* kGasPad = "Canvas/SettingsPn/Card/Controls/gas/Pad";
+
+class SettingsTest : public test::MenuFixture {
+  protected:
+    void SetUp() override {
+        Input::bindings().resetToDefaults();
+        Input::padBindings().resetToDefaults();
+        open("MainGamePlay");
+        ASSERT_TRUE(click("Canvas/Menu/SettingsButton"));
+        runSeconds(0.3);
+        ASSERT_TRUE(shown("Canvas/SettingsPn"));
+    }
+    void TearDown() override {
+        Input::bindings().resetToDefaults();
+        Input::padBindings().resetToDefaults();
+        MenuFixture::TearDown();
+    }
+    void press(const char* key, bool pad = false) {
+        pad ? Input::gamepadButton(key, true) : Input::keyEvent(key, true);
+        engine().runFrames(1);
+        pad ? Input::gamepadButton(key, false) : Input::keyEvent(key, false);
+        engine().runFrames(1);
+    }
+    std::string label(const std::string& path) { return component<UIText>(path + "/Text").text; }
+};
+
+TEST_F(SettingsTest, PressingABindingThenAKeyRebindsTheActionAndTheHintFollows) {
+    EXPECT_EQ(label(kGasKeys), "Right / D");
+    ASSERT_TRUE(click(kGasKeys));
+    EXPECT_EQ(label(kGasKeys), UIBindingButton::kWaitText);
+    press("G");
+    EXPECT_EQ(Input::bindings().keysFor("gas"), std::vector<std::string>{"G"});
+    EXPECT_EQ(label(kGasKeys), "G");
+    EXPECT_EQ(UIControlsHint::textFor("Gas: hold {gas} | aim: {Direc}", Input::bindings().all()),
+              "Gas: hold G | aim: \u2191 or W");
+    Input::keyEvent("G", true);
+    engine().runFrames(1);
+    EXPECT_TRUE(Input::GetButton("gas")) << "the new key drives the action";
+    Input::keyEvent("G", false);
+}
+
+TEST_F(SettingsTest, APadButtonRebindsTheGamepadSideOnly) {
+    ASSERT_TRUE(click(kGasPad));
+    press("G"); // a key does not bind the gamepad side
+    EXPECT_EQ(label(kGasPad), UIBindingButton::kWaitPadText);
+    press("b", true);
+    EXPECT_EQ(Input::padBindings().buttonsFor("gas"), std::vector<std::string>{"b"});
+    EXPECT_EQ(Input::bindings().keysFor("gas"), (std::vector<std::string>{"Right", "D"}));
+    Input::gamepadButton("b", true);
+    engine().runFrames(1);
+    EXPECT_TRUE(Input::GetButton("gas"));
+    Input::gamepadButton("b", false);
+    Input::gamepadButton("a", true);
+    engine().runFrames(1);
+    EXPECT_FALSE(Input::GetButton("gas")) << "the old button no longer drives it";
+    Input::gamepadButton("a", false);
+}
+
+TEST_F(SettingsTest, EscapeCancelsAWaitAndOnlyThenClosesTheScreenAndResetRestoresDefaults) {
+    ASSERT_TRUE(click(kGasKeys));
+    press("Escape");
+    EXPECT_EQ(label(kGasKeys), "Right / D") << "cancelled, nothing bound";
+    runSeconds(0.4);
+    EXPECT_TRUE(shown("Canvas/SettingsPn")) << "the cancelling Escape stays in the screen";
+    ASSERT_TRUE(click(kGasKeys));
+    press("K");
+    ASSERT_TRUE(click("Canvas/SettingsPn/Card/Reset"));
+    EXPECT_EQ(Input::bindings().all(), InputBindings::defaults());
+    EXPECT_EQ(label(kGasKeys), "Right / D");
+    press("Escape");
+    runSeconds(0.4);
+    EXPECT_FALSE(shown("Canvas/SettingsPn"));
+}
+
+} // namespace
+} // namespace wr
