@@ -18,7 +18,7 @@ constexpr long kFrameLimit = 60 * 60;
 
 /// The state hash of the scripted run with seed 7. The normal and the sanitizer (Debug) builds
 /// agree on it. Update it from the failure message when the level or its templates change.
-constexpr const char* kGoldenStateHash = "8a3bec5a701dc33c";
+constexpr const char* kGoldenStateHash = "448ca50f74aecf0b";
 
 /// The report of a scripted run in a fresh session, as a new launch of the game would make it.
 nlohmann::json scriptedRun(uint64_t seed) {
