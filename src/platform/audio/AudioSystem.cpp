@@ -75,6 +75,9 @@ AudioSystem& AudioSystem::install(Engine& engine, const LaunchOptions& options) 
     auto& a = engine.addSystem<AudioSystem>(engine, engine.resources().root() / kSoundsFolder,
                                             std::move(out));
     a.setMusicPlaylist({kBackgroundMusic});
+    // Every clip is decoded in the background from the start, so the first crash or cry
+    // finds its sound ready instead of reading the whole folder at that moment.
+    a.clips().preloadAll();
     return a;
 }
 

@@ -34,7 +34,7 @@ class AudioSystem : public EngineSystem {
     ~AudioSystem() override;
 
     /// Adds the audio system to `engine`: silent when headless or muted, else the sound
-    /// device. Clips come from the resource folder "Sounds".
+    /// device. Clips come from the resource folder "Sounds" and start decoding in the background.
     static AudioSystem& install(Engine& engine, const LaunchOptions& options);
     /// The current engine's audio system, or nullptr.
     static AudioSystem* find();

@@ -143,6 +143,33 @@ TEST(AudioSystem, AMissingOrBrokenClipIsReportedOnceAndTheGameGoesOn) {
     EXPECT_TRUE(LogCapture::contains("invalid clip name"));
 }
 
+// A background preload gives the same clips as loading them one by one, keeps a clip loaded
+// before it, and reports a broken file once whether it is asked for during or after the preload.
+TEST(AudioSystem, APreloadedFolderGivesEachClipOnceAndReportsABrokenFileOnce) {
+    for (bool askDuring : {true, false}) {
+        SCOPED_TRACE(askDuring);
+        AudioRig rig;
+        for (const char* name : {"crash", "cry", "thud"})
+            test::writeToneWav(rig.sounds(), name, 0.25);
+        test::writeFile(rig.sounds() / "broken.wav", {'n', 'o', 'p', 'e'});
+        LogCapture::clear();
+        ClipLibrary& clips = rig.audio.clips();
+        AudioClipRef early = clips.load("crash");
+        clips.preloadAll();
+        if (askDuring) {
+            EXPECT_FALSE(clips.load("broken"));
+        }
+        std::vector<AudioClipRef> all = clips.loadAll();
+        EXPECT_FALSE(clips.preloading());
+        ASSERT_EQ(all.size(), 3u);
+        EXPECT_EQ(all[0], early) << "decoded once";
+        EXPECT_EQ(all[1]->name, "cry");
+        EXPECT_EQ(clips.load("thud"), all[2]);
+        EXPECT_FALSE(clips.load("broken"));
+        EXPECT_EQ(LogCapture::count("broken.wav"), 1);
+    }
+}
+
 TEST(AudioSystem, MusicPlaylistStartsAfterASceneLoad) {
     AudioRig rig;
     test::writeToneWav(rig.sounds(), "song", 0.5);
