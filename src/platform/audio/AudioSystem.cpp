@@ -164,12 +164,22 @@ void AudioSystem::setOptionsEffectsVolume(float volume) {
 }
 
 void AudioSystem::presentation() {
+    if (musicWaiting_) startPlaylistMusic();
     output_->advance(engine_.time().unscaledDeltaTime);
 }
 
 void AudioSystem::sceneLoaded() {
     if (playlist_.empty() || isMusicPlaying()) return;
+    musicWaiting_ = true;
+    startPlaylistMusic();
+}
+
+void AudioSystem::startPlaylistMusic() {
     const std::string& next = playlist_[playlistNext_ % playlist_.size()];
+    // The background preload decodes the music too: start it when it is in, rather than
+    // decoding it a second time here and holding up the scene's first frame.
+    if (!clips_.ready(next)) return;
+    musicWaiting_ = false;
     playlistNext_ += 1;
     playMusic(next);
 }

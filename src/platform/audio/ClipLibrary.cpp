@@ -42,6 +42,11 @@ AudioClipRef ClipLibrary::load(std::string_view name) {
     return cache_.find(name)->second;
 }
 
+bool ClipLibrary::ready(std::string_view name) {
+    adoptPreload(false);
+    return !preload_.valid() || cache_.find(name) != cache_.end();
+}
+
 void ClipLibrary::preloadAll() {
     if (preloadStarted_) return;
     preloadStarted_ = true;

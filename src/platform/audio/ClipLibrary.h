@@ -37,6 +37,9 @@ class ClipLibrary {
     void preloadAll();
     /// True while a preload runs or waits to be taken in.
     bool preloading() const { return preload_.valid(); }
+    /// True when load(name) would not decode on the calling thread while a preload runs:
+    /// the clip is in (decoded or failed), or no preload is running.
+    bool ready(std::string_view name);
     /// Forgets decoded clips and reported failures (tests that rewrite files).
     void clear();
 
