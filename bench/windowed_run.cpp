@@ -32,7 +32,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr long kFrameLimit = 60 * 60;
+constexpr long kFrameLimit = 60 * 60 * 20; // uncapped frames come fast
 constexpr double kWorstTargetMs = 20;
 constexpr double kP99TargetMs = 17;
 constexpr double kRssTargetMb = 70;

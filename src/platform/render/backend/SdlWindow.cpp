@@ -66,6 +66,8 @@ bool SdlWindow::open(const std::string& title, int width, int height, bool fulls
     if (choice == "surface" || (choice != "renderer" && drawsOnCpu(presenter_))) {
         SDL_DestroyRenderer(presenter_);
         presenter_ = nullptr;
+        // The native framebuffer (X11 shared memory), not one SDL would build on OpenGL again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (!SDL_GetWindowSurface(window_)) {
             error = std::string("cannot draw into the window: ") + SDL_GetError();
             return false;
