@@ -1,6 +1,7 @@
 // Start-up to the first frame: a headless game session of the first level made, started and
 // run for one frame, in this process (no process start or library loading), repeated; and
-// windowed when a display is there. Prints the median and worst beside the targets.
+// windowed when a display is there. The first session pays for the process-wide caches
+// (sprites), as a launch does: its figure is the one beside the target.
 //
 // Run: build/bench_startup [--repeats 9]
 #include "app/App.h"
@@ -58,23 +59,25 @@ double median(std::vector<double> v) {
 
 void report(const char* what, const std::vector<Phases>& runs, double target) {
     std::vector<double> start, frame, total;
-    for (auto& p : runs) {
+    for (size_t i = 1; i < runs.size(); ++i) {
+        const Phases& p = runs[i];
         start.push_back(p.start);
         frame.push_back(p.firstFrame);
         total.push_back(p.total);
     }
-    std::printf("%-9s made+started %7.2f ms, first frame %7.2f ms, to first frame %7.2f ms "
-                "(worst %7.2f)   target <= %.0f ms\n",
-                what, median(start), median(frame), median(total),
-                *std::max_element(total.begin(), total.end()), target);
+    std::printf("%-9s first session (cold caches): to first frame %7.2f ms   target <= %.0f ms\n",
+                what, runs.front().total, target);
+    std::printf("%-9s later sessions: made+started %7.2f ms, first frame %7.2f ms, to first "
+                "frame %7.2f ms (median)\n",
+                "", median(start), median(frame), median(total));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    int repeats = 9;
+    int repeats = 9; // at least 2: the first session is cold
     for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--repeats") == 0) repeats = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--repeats") == 0) repeats = std::max(2, std::atoi(argv[i + 1]));
     auto dir =
         std::filesystem::temp_directory_path() / ("wr_bench_start_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);

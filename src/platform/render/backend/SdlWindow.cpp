@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace wr {
 namespace {
@@ -13,6 +14,17 @@ constexpr const char* kCpuGlNames[] = {"llvmpipe", "softpipe", "swrast", "Softwa
 std::string presentOverride() {
     const char* v = std::getenv("WR_PRESENT");
     return v ? v : "";
+}
+
+/// True when the machine shows no graphics device (no DRM node, no NVIDIA device): OpenGL
+/// would run on the CPU, and making a renderer only to find that out costs tens of ms.
+bool noGraphicsDevice() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return false;
+    }
+    return !std::filesystem::exists("/dev/nvidia0", ec);
 }
 
 } // namespace
@@ -54,24 +66,23 @@ bool SdlWindow::open(const std::string& title, int width, int height, bool fulls
         error = std::string("cannot open the window: ") + SDL_GetError();
         return false;
     }
-    Uint32 rflags = SDL_RENDERER_ACCELERATED;
-    if (vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
-    presenter_ = SDL_CreateRenderer(window_, -1, rflags);
-    if (!presenter_) presenter_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!presenter_) {
+    const std::string choice = presentOverride();
+    if (choice == "renderer" || (choice != "surface" && !noGraphicsDevice())) {
+        Uint32 rflags = SDL_RENDERER_ACCELERATED;
+        if (vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+        presenter_ = SDL_CreateRenderer(window_, -1, rflags);
+        if (!presenter_) presenter_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (presenter_ && choice != "renderer" && drawsOnCpu(presenter_)) {
+            SDL_DestroyRenderer(presenter_);
+            presenter_ = nullptr;
+        }
+    }
+    if (presenter_) return true;
+    // The native framebuffer (X11 shared memory), not one SDL would build on OpenGL again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(window_)) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return false;
-    }
-    const std::string choice = presentOverride();
-    if (choice == "surface" || (choice != "renderer" && drawsOnCpu(presenter_))) {
-        SDL_DestroyRenderer(presenter_);
-        presenter_ = nullptr;
-        // The native framebuffer (X11 shared memory), not one SDL would build on OpenGL again.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        if (!SDL_GetWindowSurface(window_)) {
-            error = std::string("cannot draw into the window: ") + SDL_GetError();
-            return false;
-        }
     }
     return true;
 }

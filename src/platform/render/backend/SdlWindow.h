@@ -3,6 +3,7 @@
 // the software canvas: uploaded 1:1 to a streaming texture and presented with vsync when a
 // graphics card draws; copied straight into SDL's window surface when OpenGL itself would run
 // on the CPU (llvmpipe and the like), which costs a fraction of the software OpenGL path.
+// Without a graphics device (no DRM or NVIDIA device node) no renderer is tried at all.
 // WR_PRESENT=renderer or WR_PRESENT=surface overrides the choice (to compare the two).
 #include <SDL.h>
 
