@@ -8,7 +8,7 @@ namespace wr {
 void FramePlan::reset(Color background) {
     background_ = Rasterizer::pack(background.withAlpha(1));
     steps_.clear();
-    vertices_.clear();
+    used_ = 0; // the buffer keeps its size: no zero-filling of every frame's vertices
 }
 
 void FramePlan::addTriangles(const DrawCommand& c, const ViewInfo& view) {
@@ -23,14 +23,15 @@ void FramePlan::addTriangles(const DrawCommand& c, const ViewInfo& view) {
     step.cam = world ? view.cameraPosition : Vec2{};
     step.clip = c.clip;
     step.source = &c;
-    step.first = vertices_.size();
+    step.first = used_;
     step.count = c.triangles.size() - c.triangles.size() % 3;
-    vertices_.resize(step.first + step.count);
+    used_ += step.count;
+    if (vertices_.size() < used_) vertices_.resize(used_);
     steps_.push_back(step);
 }
 
 void FramePlan::makeVertices(int part, int parts) {
-    const size_t total = vertices_.size();
+    const size_t total = used_;
     const size_t from = total * static_cast<size_t>(part) / static_cast<size_t>(parts);
     const size_t to = total * static_cast<size_t>(part + 1) / static_cast<size_t>(parts);
     for (const Step& s : steps_) {

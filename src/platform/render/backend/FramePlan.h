@@ -43,7 +43,8 @@ class FramePlan {
 
     uint32_t background_ = 0;
     std::vector<Step> steps_;
-    std::vector<RasterVertex> vertices_;
+    std::vector<RasterVertex> vertices_; ///< the first used_ are this frame's
+    size_t used_ = 0;
 };
 
 } // namespace wr
