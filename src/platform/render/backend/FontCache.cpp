@@ -12,17 +12,30 @@ constexpr int kMinPixels = 1;
 constexpr int kMaxPixels = 512;
 } // namespace
 
+void FontCache::lookUpInBackground() {
+    if (looked_ || lookUp_.valid()) return;
+    lookUp_ = std::async(std::launch::async, [] {
+        LookUp r;
+        r.file = findFontFile(r.error);
+        return r;
+    });
+}
+
 const std::string& FontCache::file() const {
     if (looked_) return file_;
     looked_ = true;
+    LookUp found;
+    if (lookUp_.valid())
+        found = lookUp_.get();
+    else
+        found.file = findFontFile(found.error);
     if (TTF_Init() != 0) {
         logError(std::string("text is not available: TTF_Init failed: ") + TTF_GetError());
         return file_;
     }
     ttfStarted_ = true;
-    std::string error;
-    file_ = findFontFile(error);
-    if (file_.empty()) logError("text is not available: " + error);
+    file_ = found.file;
+    if (file_.empty()) logError("text is not available: " + found.error);
     return file_;
 }
 

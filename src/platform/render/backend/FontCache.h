@@ -1,11 +1,13 @@
 #pragma once
 // Internal to the renderer (includes SDL_ttf): the game font at every pixel size in use, and
 // text measuring with it. The font file is looked up (fontconfig) and opened when text is
-// first measured or drawn, so a start-up without text pays nothing for it.
+// first measured or drawn, so a start-up without text pays nothing for it; a window starts the
+// look-up in the background so that its first frame does not wait for fontconfig.
 #include "platform/render/DrawList.h"
 
 #include <SDL_ttf.h>
 
+#include <future>
 #include <map>
 #include <string>
 
@@ -14,6 +16,8 @@ namespace wr {
 class FontCache : public TextMeasure {
   public:
     FontCache() = default;
+    /// Starts looking for the font file on a worker thread (once); first use takes its answer.
+    void lookUpInBackground();
     ~FontCache() override;
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
@@ -27,6 +31,10 @@ class FontCache : public TextMeasure {
     Vec2 measure(const std::string& text, float fontSize) const override;
 
   private:
+    struct LookUp {
+        std::string file, error;
+    };
+    mutable std::future<LookUp> lookUp_;
     mutable std::string file_;
     mutable bool looked_ = false;
     mutable bool ttfStarted_ = false;
