@@ -1,5 +1,7 @@
-// Cost of a gold write with its save (the settings store on disk, WAL, one fsync per save),
-// and of the store's save alone. The folder is $WR_BENCH_DIR when set, else the system's temp.
+// Cost on the calling thread of a gold write with its save (the settings store on disk, WAL,
+// one fsync per commit), and of the store's save alone, saved in place (/0) or handed to the
+// writer thread (/1, as the game does; the frame never waits on the disk). The folder is
+// $WR_BENCH_DIR when set, else the system's temp.
 #include "economy/Economy.h"
 #include "platform/runtime/Log.h"
 #include "platform/settings/SqliteSettingsStore.h"
@@ -29,27 +31,30 @@ struct BenchDir {
     }
 };
 
+// Argument 1: saves go to the writer thread (as in the game); 0: saved in place.
 void GoldWriteWithSave(benchmark::State& state) {
     BenchDir dir;
     wr::Engine engine;
-    engine.addSystem<wr::SqliteSettingsStore>(dir.path / "settings.sqlite3");
+    auto& store = engine.addSystem<wr::SqliteSettingsStore>(dir.path / "settings.sqlite3");
+    if (state.range(0)) store.writeInBackground();
     wr::Economy& gold = *wr::Economy::instance();
     int32_t value = 0;
     for (auto _ : state)
         gold.setMoney(++value % 100000);
 }
-BENCHMARK(GoldWriteWithSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GoldWriteWithSave)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void StoreSaveOfOneInteger(benchmark::State& state) {
     BenchDir dir;
     wr::SqliteSettingsStore store(dir.path / "settings.sqlite3");
+    if (state.range(0)) store.writeInBackground();
     int32_t value = 0;
     for (auto _ : state) {
         store.setInt("money", ++value);
         benchmark::DoNotOptimize(store.save());
     }
 }
-BENCHMARK(StoreSaveOfOneInteger)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StoreSaveOfOneInteger)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void SettingRead(benchmark::State& state) {
     wr::SqliteSettingsStore store("");

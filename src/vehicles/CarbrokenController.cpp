@@ -26,6 +26,40 @@ void CarbrokenController::onStart() {
     ListCpnCar.clear();
     for (auto& child : gameObject().children())
         ListCpnCar.emplace_back(child.get());
+    prepareShapes();
+}
+
+void CarbrokenController::prepareShapes() {
+    if (shapesPrepared_) return;
+    shapesPrepared_ = true;
+    for (auto* list :
+         {&ListSpecial, &ListObjectNormalDame, &ListObjectNormalDame1, &ListObjectNormalDame2})
+        for (auto& ref : *list)
+            if (GameObject* part = ref.get()) shapes_.push_back({ref, partShape(*part)});
+}
+
+void CarbrokenController::giveShape(GameObject& part) {
+    if (part.getComponent<PolygonCollider2D>()) return;
+    prepareShapes();
+    for (auto& prepared : shapes_)
+        if (prepared.part.get() == &part) {
+            givePartShape(part, prepared.shape);
+            return;
+        }
+    givePartShape(part, partShape(part)); // a part added to a list after the start
+}
+
+void CarbrokenController::joinWreck(Rigidbody2D& part) {
+    if (wreckGroup_ == 0) {
+        static uint32_t lastGroup = 0;
+        wreckGroup_ = ++lastGroup;
+        if (auto* own = gameObject().getComponent<Rigidbody2D>())
+            own->setCollisionGroup(wreckGroup_);
+        for (auto& child : ListCpnCar) // the wheels
+            if (auto* wheel = child ? child->getComponent<Rigidbody2D>() : nullptr)
+                wheel->setCollisionGroup(wreckGroup_);
+    }
+    part.setCollisionGroup(wreckGroup_);
 }
 
 void CarbrokenController::isBroken(Vec2 Direc, float Force) {
@@ -51,11 +85,12 @@ void CarbrokenController::detachTier(std::vector<Ref<GameObject>>& tier) {
         } else {
             rd = Random::range(kMinPartPush, kMaxPartPush);
         }
-        // 2. A body of its own (first, so the outline never joins the vehicle's body) and a
-        //    collider in the shape of its picture.
+        // 2. A body of its own (first, so the shape never joins the vehicle's body) in the
+        //    wreck's group, and its prepared collision shape.
         Rigidbody2D* body = part->getComponent<Rigidbody2D>();
         if (!body) body = &part->addComponent<Rigidbody2D>();
-        if (!part->getComponent<PolygonCollider2D>()) givePartOutline(*part);
+        joinWreck(*body);
+        giveShape(*part);
         // 3. Away it goes.
         body->setGravityScale(Gravity);
         body->addForce(Dir.normalized() * rd);
@@ -86,7 +121,8 @@ void CarbrokenController::BrokenObjectSpecial() {
         auto& body = part->addComponent<Rigidbody2D>();
         body.setMass(kSpecialMass);
         body.setGravityScale(kSpecialGravity);
-        if (!part->getComponent<PolygonCollider2D>()) givePartOutline(*part);
+        joinWreck(body);
+        giveShape(*part);
         body.addForce(Dir * rd);
     }
 }
@@ -95,7 +131,7 @@ void CarbrokenController::SetLayerSpecial() {
     for (auto& ref : ListSpecial) {
         GameObject* part = ref.get();
         if (!part) continue;
-        if (!part->getComponent<PolygonCollider2D>()) givePartOutline(*part);
+        giveShape(*part);
         part->setLayer(kSpecialPartLayer);
     }
 }

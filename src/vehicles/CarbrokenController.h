@@ -1,12 +1,17 @@
 #pragma once
 // Breaks a vehicle apart: its part objects ride on the body without physics until a crash
 // turns those of the tiers the impact reaches into free rigid bodies, pushes them away and,
-// a moment later, moves them to the layer of freed parts.
+// a moment later, moves them to the layer of freed parts. Each part's collision shape (one
+// convex piece) is made when the vehicle starts, so a crash only hands it over; the pieces of
+// one wreck pass through each other until they reach the freed-part layer.
 #include "platform/runtime/Reflect.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace wr {
+
+class Rigidbody2D;
 
 class CarbrokenController : public Component {
   public:
@@ -50,8 +55,22 @@ class CarbrokenController : public Component {
     void onStart() override;
 
   private:
+    struct PreparedShape {
+        Ref<GameObject> part;
+        std::vector<Vec2> shape;
+    };
+    /// Makes the collision shape of every part of the lists (once).
+    void prepareShapes();
+    /// Gives `part` its prepared collision shape unless it has a polygon already.
+    void giveShape(GameObject& part);
+    /// Puts `part` into this wreck's collision group, with the vehicle's own body and wheels.
+    void joinWreck(Rigidbody2D& part);
     void detachTier(std::vector<Ref<GameObject>>& tier);
     Routine moveToFreedLayer(Ref<GameObject> part);
+
+    std::vector<PreparedShape> shapes_;
+    bool shapesPrepared_ = false;
+    uint32_t wreckGroup_ = 0; ///< collision group of this vehicle's wreck (0: not broken yet)
 };
 
 } // namespace wr

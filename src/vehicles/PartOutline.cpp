@@ -87,10 +87,27 @@ std::vector<Vec2> spriteOutline(const GameObject& part) {
     return outline;
 }
 
-PolygonCollider2D& givePartOutline(GameObject& part) {
-    std::vector<Vec2> outline = spriteOutline(part);
+std::vector<Vec2> simplifyConvex(std::vector<Vec2> hull, size_t corners) {
+    auto loss = [&](size_t i) {
+        const size_t n = hull.size();
+        return cross(hull[i] - hull[(i + n - 1) % n], hull[(i + 1) % n] - hull[i]);
+    };
+    while (hull.size() > std::max<size_t>(corners, 3)) {
+        size_t cheapest = 0;
+        for (size_t i = 1; i < hull.size(); ++i)
+            if (loss(i) < loss(cheapest)) cheapest = i;
+        hull.erase(hull.begin() + static_cast<long>(cheapest));
+    }
+    return hull;
+}
+
+std::vector<Vec2> partShape(const GameObject& part) {
+    return simplifyConvex(convexHull(spriteOutline(part)), kPartShapeCorners);
+}
+
+PolygonCollider2D& givePartShape(GameObject& part, std::vector<Vec2> shape) {
     auto& collider = part.addComponent<PolygonCollider2D>();
-    if (!outline.empty()) collider.setPoints(std::move(outline));
+    if (!shape.empty()) collider.setPoints(std::move(shape));
     return collider;
 }
 

@@ -1,9 +1,12 @@
 // Break-apart on bare part objects: which tiers come off for an impact, once only, the menu's
 // fixed pushes, the move to the freed-part layer after 2.5 s of game time, the special parts
-// and the outlines their colliders take.
+// the one-piece shapes their colliders take (made when the vehicle starts) and the wreck's
+// pieces passing through each other.
 #include "VehicleFixture.h"
 
+#include "platform/physics/PhysicsFixture.h"
 #include "platform/physics/PolygonCollider2D.h"
+#include "platform/physics/detail/Shapes.h"
 #include "platform/render/SpriteRenderer.h"
 #include "vehicles/CarbrokenController.h"
 #include "vehicles/PartOutline.h"
@@ -70,14 +73,18 @@ TEST_F(BreakApart, TheImpactDecidesTheTiersAndEachTierComesOffOnce) {
     }
 }
 
-TEST_F(BreakApart, FreedPartsAreDrawnOutlinesPushedAwayAndFallHeavier) {
+TEST_F(BreakApart, FreedPartsAreOnePieceShapesPushedAwayAndFallHeavier) {
     CarbrokenController& broken = build();
+    const std::vector<Vec2> prepared = partShape(*parts_[0]);
+    parts_[0]->getComponent<SpriteRenderer>()->sprite = "vehicles/Standart/Roof";
+    ASSERT_NE(partShape(*parts_[0]), prepared);
     broken.isBroken({3, 4}, 250);
     auto* body = parts_[0]->getComponent<Rigidbody2D>();
-    auto* outline = parts_[0]->getComponent<PolygonCollider2D>();
-    ASSERT_TRUE(body && outline);
+    auto* shape = parts_[0]->getComponent<PolygonCollider2D>();
+    ASSERT_TRUE(body && shape);
     EXPECT_FLOAT_EQ(body->gravityScale(), broken.Gravity);
-    EXPECT_EQ(outline->points(), spriteOutline(*parts_[0])) << "the collider is the picture's";
+    EXPECT_EQ(shape->points(), prepared) << "the shape made at the start, not at the crash";
+    EXPECT_EQ(physics_detail::convexPieces(shape->points(), kPartShapeCorners).size(), 1u);
     step();
     Vec2 v = body->velocity() + Vec2{0, 9.81f * broken.Gravity * kStep}; // without gravity
     EXPECT_NEAR(v.y / v.x, 4.0f / 3.0f, 1e-3f) << "pushed along the normalised direction";
@@ -130,6 +137,44 @@ TEST_F(BreakApart, SpecialPartsArePreparedOnTheirLayerOnce) {
     EXPECT_EQ(parts_[3]->layer(), CarbrokenController::kSpecialPartLayer);
     EXPECT_EQ(parts_[3]->getComponents<PolygonCollider2D>().size(), 1u);
     EXPECT_FALSE(parts_[3]->getComponent<Rigidbody2D>()) << "it rides on the vehicle until a break";
+}
+
+TEST_F(BreakApart, PiecesOfOneWreckPassThroughEachOther) {
+    CarbrokenController& broken = build();
+    parts_[1]->transform().setLocalPosition(parts_[0]->transform().localPosition());
+    auto& rec = parts_[0]->addComponent<ContactRecorder>();
+    broken.isBroken({1, 0}, 250);
+    step(50);
+    EXPECT_EQ(rec.count("begin:Tier1"), 0) << rec.log.size() << " reports";
+    EXPECT_EQ(parts_[0]->getComponent<Rigidbody2D>()->collisionGroup(),
+              parts_[1]->getComponent<Rigidbody2D>()->collisionGroup());
+}
+
+TEST(PartOutline, PartShapesKeepTheirLargestCorners) {
+    auto circle = [](int n) {
+        std::vector<Vec2> p;
+        for (int i = 0; i < n; ++i)
+            p.push_back({std::cos(6.2831853f * i / n), std::sin(6.2831853f * i / n)});
+        return p;
+    };
+    struct Case {
+        std::vector<Vec2> hull;
+        size_t limit, corners;
+    } cases[] = {
+        {circle(40), kPartShapeCorners, 8},
+        {circle(5), kPartShapeCorners, 5},                    // few enough already
+        {{{0, 0}, {4, 0}, {4, 1}, {2, 1.01f}, {0, 1}}, 4, 4}, // the flattest corner goes
+    };
+    for (auto& k : cases) {
+        auto shape = simplifyConvex(k.hull, k.limit);
+        ASSERT_EQ(shape.size(), k.corners);
+        EXPECT_GT(std::abs(physics_detail::signedArea(shape)),
+                  0.85f * std::abs(physics_detail::signedArea(k.hull)))
+            << "most of the area stays";
+        EXPECT_EQ(physics_detail::convexPieces(shape, kPartShapeCorners).size(), 1u);
+    }
+    EXPECT_EQ(simplifyConvex(cases[2].hull, 4),
+              (std::vector<Vec2>{{0, 0}, {4, 0}, {4, 1}, {0, 1}}));
 }
 
 TEST(PartOutline, ConvexHullOfPoints) {

@@ -91,6 +91,14 @@ void Animator::resetMachine(bool resetParameters) {
     enterState(controller_->defaultState);
 }
 
+void Animator::onCreate() {
+    if (auto* s = AnimatorSystem::current()) s->animators().add(*this);
+}
+
+void Animator::onDestroy() {
+    if (auto* s = AnimatorSystem::current()) s->animators().remove(*this);
+}
+
 void Animator::onDisable() {
     if (controller_ && !keepStateOnDisable) resetMachine(false);
 }

@@ -50,7 +50,9 @@ class Animator : public Component {
     /// False when its controller or clip cannot be loaded.
     bool ready() { return load(); }
 
+    void onCreate() override;
     void onDisable() override;
+    void onDestroy() override;
 
     static void reflect(TypeBuilder<Animator>& t) {
         t.field("controller", &Animator::controller)

@@ -26,11 +26,18 @@ std::shared_ptr<AnimatorController> loadController(Engine& e, const std::string&
 
 } // namespace
 
+AnimatorSystem::AnimatorSystem(Engine& engine) : engine_(engine) {
+    for (Animator* a : engine.findObjectsOfType<Animator>(true))
+        animators_.add(*a);
+}
+
+AnimatorSystem* AnimatorSystem::current() {
+    Engine* e = Engine::currentIfAny();
+    return e ? e->system<AnimatorSystem>() : nullptr;
+}
+
 void AnimatorSystem::presentation() {
-    std::vector<Ref<Animator>> all;
-    for (Animator* a : engine_.findObjectsOfType<Animator>())
-        all.emplace_back(a);
-    for (auto& a : all)
+    for (auto& a : animators_.live())
         if (a && a->isActiveAndEnabled()) a->tick();
 }
 

@@ -2,6 +2,7 @@
 // Advances every animator once per frame (before the UI is laid out) and caches the clip and
 // controller assets, so every animator playing a clip shares it.
 #include "platform/anim/AnimatorController.h"
+#include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/EngineSystem.h"
 
 #include <map>
@@ -10,12 +11,18 @@
 
 namespace wr {
 
+class Animator;
 class Engine;
 
 class AnimatorSystem : public EngineSystem {
   public:
-    explicit AnimatorSystem(Engine& engine) : engine_(engine) {}
+    /// Takes in the animators that exist already; later ones join when they are created.
+    explicit AnimatorSystem(Engine& engine);
     void presentation() override;
+    /// The animators this system advances.
+    ComponentRegistry<Animator>& animators() { return animators_; }
+    /// The animator system of the current engine, or nullptr.
+    static AnimatorSystem* current();
 
     /// The clip at resource path `path` (e.g. "Animations/Panels/PopIn"); nullptr with `error`.
     std::shared_ptr<AnimationClip> clip(const std::string& path, std::string& error);
@@ -29,6 +36,7 @@ class AnimatorSystem : public EngineSystem {
 
   private:
     Engine& engine_;
+    ComponentRegistry<Animator> animators_;
     std::map<std::string, std::shared_ptr<AnimationClip>> clips_;
     std::map<std::string, std::shared_ptr<AnimatorController>> controllers_;
     std::map<std::string, std::string> failures_;

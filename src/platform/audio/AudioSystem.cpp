@@ -75,6 +75,9 @@ AudioSystem& AudioSystem::install(Engine& engine, const LaunchOptions& options) 
     auto& a = engine.addSystem<AudioSystem>(engine, engine.resources().root() / kSoundsFolder,
                                             std::move(out));
     a.setMusicPlaylist({kBackgroundMusic});
+    // Every clip is decoded in the background from the start, so the first crash or cry
+    // finds its sound ready instead of reading the whole folder at that moment.
+    a.clips().preloadAll();
     return a;
 }
 
@@ -161,6 +164,7 @@ void AudioSystem::setOptionsEffectsVolume(float volume) {
 }
 
 void AudioSystem::presentation() {
+    if (musicWaiting_) startPlaylistMusic();
     output_->advance(engine_.time().unscaledDeltaTime);
 }
 
@@ -169,7 +173,16 @@ void AudioSystem::sceneLoaded() {
     // new scene starts with its audio running. Muting is a volume, not a pause.
     resumeAll();
     if (playlist_.empty() || isMusicPlaying()) return;
+    musicWaiting_ = true;
+    startPlaylistMusic();
+}
+
+void AudioSystem::startPlaylistMusic() {
     const std::string& next = playlist_[playlistNext_ % playlist_.size()];
+    // The background preload decodes the music too: start it when it is in, rather than
+    // decoding it a second time here and holding up the scene's first frame.
+    if (!clips_.ready(next)) return;
+    musicWaiting_ = false;
     playlistNext_ += 1;
     playMusic(next);
 }

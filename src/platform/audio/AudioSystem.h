@@ -34,7 +34,7 @@ class AudioSystem : public EngineSystem {
     ~AudioSystem() override;
 
     /// Adds the audio system to `engine`: silent when headless or muted, else the sound
-    /// device. Clips come from the resource folder "Sounds".
+    /// device. Clips come from the resource folder "Sounds" and start decoding in the background.
     static AudioSystem& install(Engine& engine, const LaunchOptions& options);
     /// The current engine's audio system, or nullptr.
     static AudioSystem* find();
@@ -104,6 +104,8 @@ class AudioSystem : public EngineSystem {
 
   private:
     void applyGains();
+    /// Starts the playlist's next clip unless it is still being decoded in the background.
+    void startPlaylistMusic();
     SoundOptions checked(const SoundOptions& o, std::string_view clipName) const;
 
     Engine& engine_;
@@ -111,6 +113,7 @@ class AudioSystem : public EngineSystem {
     Mixer mixer_; // before output_: the device thread stops before the mixer goes
     std::unique_ptr<AudioOutput> output_;
     VoiceId music_ = 0;
+    bool musicWaiting_ = false; ///< the playlist's music starts once its clip is decoded
     std::vector<std::string> playlist_;
     size_t playlistNext_ = 0;
     float musicVolume_ = 1;

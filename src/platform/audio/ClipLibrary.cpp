@@ -1,6 +1,5 @@
 #include "platform/audio/ClipLibrary.h"
 
-#include "platform/audio/WavReader.h"
 #include "platform/runtime/Log.h"
 
 #include <algorithm>
@@ -20,21 +19,59 @@ std::filesystem::path ClipLibrary::fileOf(std::string_view name) const {
     return folder_ / (std::string(name) + ".wav");
 }
 
+ClipLibrary::~ClipLibrary() {
+    if (preload_.valid()) preload_.wait(); // the worker reads folder_ until it is done
+}
+
+void ClipLibrary::remember(const std::string& name, const std::string& file, WavResult r) {
+    if (cache_.count(name)) return;
+    if (!r.clip) logError("cannot load sound \"" + name + "\": " + file + ": " + r.error);
+    cache_.emplace(name, std::move(r.clip));
+}
+
 AudioClipRef ClipLibrary::load(std::string_view name) {
+    adoptPreload(false);
     if (auto it = cache_.find(name); it != cache_.end()) return it->second;
-    AudioClipRef clip;
     if (!validName(name)) {
         logError("cannot load sound \"" + std::string(name) + "\": invalid clip name");
-    } else {
-        auto file = fileOf(name);
-        WavResult r = readWavFile(file, std::string(name));
-        if (!r.clip)
-            logError("cannot load sound \"" + std::string(name) + "\": " + file.string() + ": " +
-                     r.error);
-        clip = std::move(r.clip);
+        cache_.emplace(std::string(name), nullptr);
+        return nullptr;
     }
-    cache_.emplace(std::string(name), clip);
-    return clip;
+    auto file = fileOf(name);
+    remember(std::string(name), file.string(), readWavFile(file, std::string(name)));
+    return cache_.find(name)->second;
+}
+
+bool ClipLibrary::ready(std::string_view name) {
+    adoptPreload(false);
+    return !preload_.valid() || cache_.find(name) != cache_.end();
+}
+
+void ClipLibrary::preloadAll() {
+    if (preloadStarted_) return;
+    preloadStarted_ = true;
+    std::vector<std::pair<std::string, std::filesystem::path>> files;
+    for (auto& n : names())
+        if (!cache_.count(n)) files.emplace_back(n, fileOf(n));
+    preload_ = std::async(std::launch::async, [files = std::move(files)] {
+        std::vector<Decoded> out;
+        for (auto& [name, file] : files)
+            out.push_back({name, file.string(), readWavFile(file, name)});
+        return out;
+    });
+}
+
+void ClipLibrary::adoptPreload(bool wait) {
+    if (!preload_.valid()) return;
+    if (!wait && preload_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    for (auto& d : preload_.get())
+        remember(d.name, d.file, std::move(d.result));
+}
+
+void ClipLibrary::clear() {
+    adoptPreload(true);
+    cache_.clear();
+    preloadStarted_ = false;
 }
 
 std::vector<std::string> ClipLibrary::names() const {
@@ -50,6 +87,7 @@ std::vector<std::string> ClipLibrary::names() const {
 }
 
 std::vector<AudioClipRef> ClipLibrary::loadAll() {
+    adoptPreload(true);
     std::vector<AudioClipRef> out;
     std::error_code ec;
     if (!std::filesystem::is_directory(folder_, ec))

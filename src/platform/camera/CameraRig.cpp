@@ -1,6 +1,7 @@
 #include "platform/camera/CameraRig.h"
 
 #include "platform/camera/CameraCinematic.h"
+#include "platform/camera/CameraRigSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
@@ -18,6 +19,14 @@ float closeFactor(float dt, float smoothness) {
 }
 
 } // namespace
+
+void CameraRig::onCreate() {
+    if (auto* s = CameraRigSystem::current()) s->rigs().add(*this);
+}
+
+void CameraRig::onDestroy() {
+    if (auto* s = CameraRigSystem::current()) s->rigs().remove(*this);
+}
 
 void CameraRig::onStart() {
     for (auto& s : startTargets)

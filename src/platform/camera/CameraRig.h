@@ -79,7 +79,9 @@ class CameraRig : public Component {
     void startCinematic(CameraCinematic& c);
     void cinematicStopped(CameraCinematic& c);
 
+    void onCreate() override;
     void onStart() override;
+    void onDestroy() override;
 
     static void reflect(TypeBuilder<CameraRig>& t) {
         t.field("targets", &CameraRig::startTargets)

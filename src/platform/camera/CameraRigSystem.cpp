@@ -6,10 +6,21 @@
 
 namespace wr {
 
+CameraRigSystem::CameraRigSystem(Engine& engine) : engine_(engine) {
+    for (CameraRig* rig : engine.findObjectsOfType<CameraRig>(true))
+        rigs_.add(*rig);
+}
+
+CameraRigSystem* CameraRigSystem::current() {
+    Engine* e = Engine::currentIfAny();
+    return e ? e->system<CameraRigSystem>() : nullptr;
+}
+
 void CameraRigSystem::presentation() {
     const Time& t = engine_.time();
-    for (CameraRig* rig : engine_.findObjectsOfType<CameraRig>())
-        if (rig->enabled()) rig->step(rig->ignoreTimeScale ? t.unscaledDeltaTime : t.deltaTime);
+    for (auto& rig : rigs_.live())
+        if (rig && rig->enabled())
+            rig->step(rig->ignoreTimeScale ? t.unscaledDeltaTime : t.deltaTime);
 }
 
 namespace {

@@ -1,18 +1,26 @@
 #pragma once
 // Steps every camera rig once per frame, after the game's late moments.
+#include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/EngineSystem.h"
 
 namespace wr {
 
+class CameraRig;
 class Engine;
 
 class CameraRigSystem : public EngineSystem {
   public:
-    explicit CameraRigSystem(Engine& engine) : engine_(engine) {}
+    /// Takes in the rigs that exist already; later ones join when they are created.
+    explicit CameraRigSystem(Engine& engine);
     void presentation() override;
+    /// The rigs this system steps.
+    ComponentRegistry<CameraRig>& rigs() { return rigs_; }
+    /// The camera rig system of the current engine, or nullptr.
+    static CameraRigSystem* current();
 
   private:
     Engine& engine_;
+    ComponentRegistry<CameraRig> rigs_;
 };
 
 } // namespace wr

@@ -91,6 +91,12 @@ void Rigidbody2D::setGravityScale(float scale) {
     }
 }
 
+void Rigidbody2D::setCollisionGroup(uint32_t group) {
+    if (collisionGroup_ == group) return;
+    collisionGroup_ = group;
+    if (slot_) World::current()->refilterBody(*slot_);
+}
+
 void Rigidbody2D::setLinearDrag(float drag) {
     linearDrag_ = drag;
     if (b2Body* b = bodyOf(slot_)) b->SetLinearDamping(drag);

@@ -45,6 +45,10 @@ class Rigidbody2D : public Component {
     void setFreezeRotation(bool freeze);
     CollisionDetectionMode2D collisionDetectionMode() const { return collisionDetection_; }
     void setCollisionDetectionMode(CollisionDetectionMode2D mode);
+    /// Bodies sharing a nonzero collision group never touch each other (the pieces of one
+    /// wreck while they fly apart); 0, the default, is no group. Existing contacts end.
+    uint32_t collisionGroup() const { return collisionGroup_; }
+    void setCollisionGroup(uint32_t group);
     /// Centre of mass in the object's local frame (the automatic one until set).
     Vec2 centerOfMass() const;
     void setCenterOfMass(Vec2 local);
@@ -111,6 +115,7 @@ class Rigidbody2D : public Component {
     Vec2 centerOfMass_{NAN, NAN}; // NaN: automatic
     Vec2 velocity_;               // kept while the body is out of the world
     float angularVelocity_ = 0;   // degrees per second
+    uint32_t collisionGroup_ = 0;
     physics_detail::BodySlot* slot_ = nullptr;
 };
 

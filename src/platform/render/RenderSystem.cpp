@@ -43,6 +43,7 @@ RenderSystem::RenderSystem(Engine& engine, const LaunchOptions& options)
         return;
     }
     backend_->window = std::move(win);
+    backend_->fonts.lookUpInBackground();
 }
 
 RenderSystem::~RenderSystem() = default;

@@ -28,6 +28,7 @@ class ShapeReader {
 
     std::unique_ptr<Sprite> read() {
         auto fine = readWith(kCircleSegments, kCapSegments);
+        reuseTriangles_ = true; // polygons do not depend on the segment counts
         auto coarse = readWith(kCoarseCircleSegments, kCoarseCapSegments);
         fine->coarsePositions = std::move(coarse->positions);
         fine->coarseColors = std::move(coarse->colors);
@@ -41,6 +42,7 @@ class ShapeReader {
         if (!doc_.is_object()) fail("", "expected a JSON object");
         ppu_ = kDefaultPixelsPerUnit;
         pivot_ = {};
+        nextPolygon_ = 0;
         if (doc_.contains("pixelsPerUnit")) {
             ppu_ = number(doc_["pixelsPerUnit"], "pixelsPerUnit");
             if (ppu_ <= 0) fail("pixelsPerUnit", "must be greater than 0");
@@ -116,9 +118,7 @@ class ShapeReader {
         if (type == "polygon") {
             checkKeys(s, at, {"points", "stroke"});
             outline = points(s, at, 3);
-            auto tris = geometry::triangulate(outline);
-            if (tris.empty()) fail(at + ".points", "not a simple polygon with an area");
-            add(tris, c);
+            add(polygonTriangles(outline, at), c);
         } else if (type == "circle") {
             checkKeys(s, at, {"center", "radius", "stroke"});
             Vec2 centre = point(need(s, "center", at), at + ".center");
@@ -161,6 +161,17 @@ class ShapeReader {
         if (s.contains("stroke")) stroke(s["stroke"], at + ".stroke", outline);
     }
 
+    /// The polygon's triangles: made on the first pass, taken again on the coarse one.
+    const std::vector<Vec2>& polygonTriangles(const std::vector<Vec2>& outline,
+                                              const std::string& at) {
+        if (reuseTriangles_ && nextPolygon_ < polygons_.size()) return polygons_[nextPolygon_++];
+        auto tris = geometry::triangulate(outline);
+        if (tris.empty()) fail(at + ".points", "not a simple polygon with an area");
+        polygons_.push_back(std::move(tris));
+        ++nextPolygon_;
+        return polygons_.back();
+    }
+
     float strokeWidth(const nlohmann::json& s, const std::string& at) const {
         if (!s.is_object()) fail(at, "expected {\"width\": w, \"color\": c}");
         checkKeys(s, at, {"width"});
@@ -196,6 +207,9 @@ class ShapeReader {
     int capSegments_ = kCapSegments;
     Vec2 pivot_;
     Sprite* sprite_ = nullptr;
+    std::vector<std::vector<Vec2>> polygons_; ///< triangles of each polygon, in file order
+    size_t nextPolygon_ = 0;
+    bool reuseTriangles_ = false;
 };
 
 struct CacheEntry {

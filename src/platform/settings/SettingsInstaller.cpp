@@ -12,7 +12,8 @@ constexpr int kSettingsInstallPriority = -100;
 
 [[maybe_unused]] const bool installed =
     Installers::add(kSettingsInstallPriority, "settings", [](Engine& e, const LaunchOptions& o) {
-        e.addSystem<SqliteSettingsStore>(settingsFileIn(dataDirectory(o.dataDir)));
+        auto& store = e.addSystem<SqliteSettingsStore>(settingsFileIn(dataDirectory(o.dataDir)));
+        store.writeInBackground(); // no frame waits for the disk
     });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/settings/SqliteSettingsStore.h"
 
 #include "platform/runtime/Log.h"
+#include "platform/settings/SettingsWriter.h"
 
 #include <sqlite3.h>
 
@@ -124,6 +125,36 @@ SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file, bool makeCu
 
 SqliteSettingsStore::~SqliteSettingsStore() {
     if (pendingChanges() > 0) save();
+    writer_.reset(); // writes what is queued
+    reportBackgroundFailure();
+}
+
+void SqliteSettingsStore::writeInBackground() {
+    if (writer_ || !db_ || !db_->upsert || !db_->remove) return;
+    if (sqlite3_db_readonly(db_->db, "main") != 0) return; // saves fail loudly in place
+    writer_ = std::make_unique<SettingsWriter>(
+        [this](const SettingsWriter::Batch& batch, std::string& why) {
+            std::vector<Change> changes;
+            changes.reserve(batch.size());
+            for (auto& [key, value] : batch)
+                changes.push_back({key, value ? &*value : nullptr});
+            return commit(changes, why);
+        });
+}
+
+uint64_t SqliteSettingsStore::durableSaves() const {
+    return writer_ ? writer_->durable() : queuedSaves_;
+}
+
+bool SqliteSettingsStore::flush() {
+    const bool ok = !writer_ || writer_->flush();
+    reportBackgroundFailure();
+    return ok;
+}
+
+void SqliteSettingsStore::reportBackgroundFailure() {
+    if (!writer_) return;
+    if (auto failure = writer_->takeFailure()) fail(failure->second, failure->first);
 }
 
 void SqliteSettingsStore::open() {
@@ -295,10 +326,34 @@ bool SqliteSettingsStore::fail(size_t count, const std::string& why) {
 }
 
 bool SqliteSettingsStore::write(const std::vector<Change>& changes) {
-    if (!db_) return fail(changes.size(), unsavedReason_);
+    reportBackgroundFailure();
+    if (writer_) {
+        SettingsWriter::Batch batch;
+        for (const Change& c : changes)
+            batch.emplace(c.key, c.value ? std::optional<SettingValue>(*c.value) : std::nullopt);
+        queuedSaves_ = writer_->enqueue(std::move(batch));
+        return true;
+    }
+    std::string why;
+    if (!commit(changes, why)) return fail(changes.size(), why);
+    ++queuedSaves_;
+    return true;
+}
+
+bool SqliteSettingsStore::commit(const std::vector<Change>& changes, std::string& why) {
+    if (!db_) {
+        why = unsavedReason_;
+        return false;
+    }
     Database& d = *db_;
-    if (!d.upsert || !d.remove) return fail(changes.size(), "the file is read-only");
-    if (!d.exec("BEGIN IMMEDIATE")) return fail(changes.size(), d.error());
+    if (!d.upsert || !d.remove) {
+        why = "the file is read-only";
+        return false;
+    }
+    if (!d.exec("BEGIN IMMEDIATE")) {
+        why = d.error();
+        return false;
+    }
     for (const Change& c : changes) {
         sqlite3_stmt* st = c.value ? d.upsert : d.remove;
         sqlite3_bind_text(st, 1, c.key.data(), static_cast<int>(c.key.size()), SQLITE_STATIC);
@@ -318,15 +373,15 @@ bool SqliteSettingsStore::write(const std::vector<Change>& changes) {
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
         if (rc != SQLITE_DONE) {
-            std::string why = d.error();
+            why = d.error();
             d.rollback();
-            return fail(changes.size(), why);
+            return false;
         }
     }
     if (!d.exec("COMMIT")) {
-        std::string why = d.error();
+        why = d.error();
         d.rollback();
-        return fail(changes.size(), why);
+        return false;
     }
     return true;
 }

@@ -2,6 +2,8 @@
 // The settings store on disk: one SQLite file with the table
 // settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value), journalled in WAL mode so that a
 // save is one transaction: a crash or kill during a save leaves the old or the new values.
+// With background writes on, saves are committed by a writer thread and the frame never
+// waits for the disk; a save is acknowledged once durableSaves() reaches its number.
 #include "platform/settings/SettingsStore.h"
 
 #include <filesystem>
@@ -11,6 +13,8 @@
 struct sqlite3_stmt;
 
 namespace wr {
+
+class SettingsWriter;
 
 class SqliteSettingsStore final : public SettingsStore {
   public:
@@ -26,8 +30,33 @@ class SqliteSettingsStore final : public SettingsStore {
     /// Where a broken store was moved at open (empty when nothing was moved).
     const std::filesystem::path& movedAsideTo() const { return movedTo_; }
 
+    /// From now on save() hands its changes to a writer thread and returns at once (only
+    /// when the file is writable; otherwise saves stay on the calling thread and fail loudly).
+    void writeInBackground();
+    bool writesInBackground() const { return writer_ != nullptr; }
+    /// Number of the last save handed to the writer thread (0: none).
+    uint64_t queuedSaves() const { return queuedSaves_; }
+    /// Number of the last save whose changes are on disk and survive a kill.
+    uint64_t durableSaves() const;
+    /// Waits until every queued save is on disk; false (with an error line) when one failed.
+    bool flush();
+    /// Reports a failed background save (on the frame thread).
+    void presentation() override { reportBackgroundFailure(); }
+    /// Pausing (the system may end a paused game) and quitting save and wait for the disk.
+    void appPaused(bool paused) override {
+        SettingsStore::appPaused(paused);
+        if (paused) flush();
+    }
+    void shutdown() override {
+        SettingsStore::shutdown();
+        flush();
+    }
+
   protected:
     bool write(const std::vector<Change>& changes) override;
+    /// Commits the changes in one transaction; false with the reason when nothing was written.
+    bool commit(const std::vector<Change>& changes, std::string& why);
+    void reportBackgroundFailure();
 
   private:
     class Database;
@@ -48,6 +77,8 @@ class SqliteSettingsStore final : public SettingsStore {
     std::filesystem::path movedTo_;
     std::unique_ptr<Database> db_;
     std::string unsavedReason_; ///< why saves cannot reach the file (when db_ is missing)
+    std::unique_ptr<SettingsWriter> writer_; ///< the only user of db_ while it exists
+    uint64_t queuedSaves_ = 0;
 };
 
 } // namespace wr

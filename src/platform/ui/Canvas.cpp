@@ -30,6 +30,14 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
+void Canvas::onCreate() {
+    if (auto* sys = engine().system<UiSystem>()) sys->canvases().add(*this);
+}
+
+void Canvas::onDestroy() {
+    if (auto* sys = engine().system<UiSystem>()) sys->canvases().remove(*this);
+}
+
 void Canvas::draw(DrawList& out, const ViewInfo& view) {
     Vec2 screen{view.screenWidth, view.screenHeight};
     if (auto* sys = engine().system<UiSystem>()) sys->setScreenSize(screen);

@@ -19,6 +19,8 @@ class Canvas : public Component, public Drawable {
     bool isRootCanvas() const;
 
     void draw(DrawList& out, const ViewInfo& view) override;
+    void onCreate() override;
+    void onDestroy() override;
     bool visible() const override { return isActiveAndEnabled() && isRootCanvas(); }
 
     static void reflect(TypeBuilder<Canvas>& t) {

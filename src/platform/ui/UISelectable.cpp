@@ -1,7 +1,9 @@
 #include "platform/ui/UISelectable.h"
 
+#include "platform/runtime/Engine.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiSystem.h"
 
 namespace wr {
 
@@ -21,6 +23,11 @@ bool UISelectable::isInteractable() const {
 
 void UISelectable::onCreate() {
     if (!targetGraphic) targetGraphic.reset(gameObject().getComponent<UIGraphic>());
+    if (auto* sys = engine().system<UiSystem>()) sys->selectables().add(*this);
+}
+
+void UISelectable::onDestroy() {
+    if (auto* sys = engine().system<UiSystem>()) sys->selectables().remove(*this);
 }
 
 void UISelectable::applyTint() {

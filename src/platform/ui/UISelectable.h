@@ -25,6 +25,7 @@ class UISelectable : public Component, public UIPointerHandler {
     void applyTint();
 
     void onCreate() override;
+    void onDestroy() override;
     void pointerDown(const UiPointer&) override { pressed_ += 1; }
     void pointerUp(const UiPointer&) override { pressed_ = pressed_ > 0 ? pressed_ - 1 : 0; }
     void pointerEnter() override { hovered_ = true; }

@@ -43,9 +43,20 @@ bool reachable(const GameObject& o) {
     return true;
 }
 
+const GameObject& rootOf(const GameObject& o) {
+    const GameObject* r = &o;
+    while (r->parent())
+        r = r->parent();
+    return *r;
+}
+
 } // namespace
 
 UiSystem::UiSystem(Engine& engine) : engine_(engine) {
+    for (Canvas* c : engine.findObjectsOfType<Canvas>(true))
+        canvases_.add(*c);
+    for (UISelectable* s : engine.findObjectsOfType<UISelectable>(true))
+        selectables_.add(*s);
     pointerToken_ = PointerEvents::subscribe([this](const PointerEvent& e) { handlePointer(e); });
     clickToken_ = PointerEvents::subscribeClicks(
         [this](const std::string& path) { return scriptedClick(path); });
@@ -66,11 +77,22 @@ void UiSystem::setScreenSize(Vec2 s) {
 }
 
 std::vector<Canvas*> UiSystem::rootCanvases() const {
+    struct Entry {
+        Canvas* canvas;
+        bool kept; // on an object kept across scene loads
+    };
+    std::vector<Entry> found;
+    for (auto& c : canvases_.live())
+        if (c->enabled() && c->isRootCanvas())
+            found.push_back({c.get(), engine_.isPersistentRoot(rootOf(c->gameObject()))});
+    std::stable_sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+            return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return !a.kept && b.kept;
+    });
     std::vector<Canvas*> out;
-    for (Canvas* c : engine_.findObjectsOfType<Canvas>())
-        if (c->enabled() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (auto& e : found)
+        out.push_back(e.canvas);
     return out;
 }
 
@@ -81,8 +103,8 @@ void UiSystem::layoutAll() {
 
 void UiSystem::presentation() {
     layoutAll();
-    for (auto* s : engine_.findObjectsOfType<UISelectable>())
-        s->applyTint();
+    for (auto& s : selectables_.live())
+        if (s) s->applyTint();
     std::erase_if(presses_, [](auto& p) { return !p.second.handler && !p.second.dragger; });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The UI service: lays out every canvas each frame, routes mouse and touch events and scripted
 // clicks to the controls under the pointer, and keeps the shared UI materials.
+#include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/EngineSystem.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Ref.h"
@@ -16,6 +17,7 @@ class Component;
 class Engine;
 class GameObject;
 class UIGraphic;
+class UISelectable;
 struct PointerEvent;
 
 class UiSystem : public EngineSystem {
@@ -23,6 +25,7 @@ class UiSystem : public EngineSystem {
     /// Pixels a press must travel before it becomes a drag (scroll views).
     static constexpr float kDragThreshold = 10;
 
+    /// Takes in the canvases and controls that exist already; later ones join when created.
     explicit UiSystem(Engine& engine);
     ~UiSystem() override;
     UiSystem(const UiSystem&) = delete;
@@ -35,8 +38,12 @@ class UiSystem : public EngineSystem {
     Vec2 screenSize() const { return screen_; }
     void setScreenSize(Vec2 s);
 
-    /// Root canvases in drawing order (lowest sorting order first).
+    /// Root canvases in drawing order (lowest sorting order first; of equal orders, those of
+    /// the loaded scene before those kept across loads, then in the order they were made).
     std::vector<Canvas*> rootCanvases() const;
+    /// The canvases and the controls whose tints this system keeps up to date.
+    ComponentRegistry<Canvas>& canvases() { return canvases_; }
+    ComponentRegistry<UISelectable>& selectables() { return selectables_; }
     /// Lays out every canvas now.
     void layoutAll();
     /// The topmost graphic that takes the pointer at `screen` pixels, or nullptr.
@@ -71,6 +78,8 @@ class UiSystem : public EngineSystem {
     void startDrag(Press& press, int id, Vec2 pos);
 
     Engine& engine_;
+    ComponentRegistry<Canvas> canvases_;
+    ComponentRegistry<UISelectable> selectables_;
     Vec2 screen_{1280, 720};
     int pointerToken_ = 0;
     int clickToken_ = 0;

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace wr {
 namespace {
 
@@ -143,6 +146,33 @@ TEST(AudioSystem, AMissingOrBrokenClipIsReportedOnceAndTheGameGoesOn) {
     EXPECT_TRUE(LogCapture::contains("invalid clip name"));
 }
 
+// A background preload gives the same clips as loading them one by one, keeps a clip loaded
+// before it, and reports a broken file once whether it is asked for during or after the preload.
+TEST(AudioSystem, APreloadedFolderGivesEachClipOnceAndReportsABrokenFileOnce) {
+    for (bool askDuring : {true, false}) {
+        SCOPED_TRACE(askDuring);
+        AudioRig rig;
+        for (const char* name : {"crash", "cry", "thud"})
+            test::writeToneWav(rig.sounds(), name, 0.25);
+        test::writeFile(rig.sounds() / "broken.wav", {'n', 'o', 'p', 'e'});
+        LogCapture::clear();
+        ClipLibrary& clips = rig.audio.clips();
+        AudioClipRef early = clips.load("crash");
+        clips.preloadAll();
+        if (askDuring) {
+            EXPECT_FALSE(clips.load("broken"));
+        }
+        std::vector<AudioClipRef> all = clips.loadAll();
+        EXPECT_FALSE(clips.preloading());
+        ASSERT_EQ(all.size(), 3u);
+        EXPECT_EQ(all[0], early) << "decoded once";
+        EXPECT_EQ(all[1]->name, "cry");
+        EXPECT_EQ(clips.load("thud"), all[2]);
+        EXPECT_FALSE(clips.load("broken"));
+        EXPECT_EQ(LogCapture::count("broken.wav"), 1);
+    }
+}
+
 TEST(AudioSystem, MusicPlaylistStartsAfterASceneLoad) {
     AudioRig rig;
     test::writeToneWav(rig.sounds(), "song", 0.5);
@@ -156,6 +186,28 @@ TEST(AudioSystem, MusicPlaylistStartsAfterASceneLoad) {
     EXPECT_TRUE(rig.audio.isMusicPlaying()); // it loops
     Audio::stopAll();
     EXPECT_FALSE(rig.audio.isMusicPlaying());
+}
+
+// While the folder is decoded in the background the playlist's music waits for it (frames go
+// on) instead of being decoded a second time on the frame thread, then starts once.
+TEST(AudioSystem, PlaylistMusicWaitsForTheBackgroundPreload) {
+    AudioRig rig;
+    for (int i = 0; i < 8; ++i)
+        test::writeToneWav(rig.sounds(), "a" + std::to_string(i), 2.0);
+    test::writeToneWav(rig.sounds(), "song", 0.5);
+    test::writeFile(
+        rig.dir.path() / "scenes" / "Level.json",
+        std::vector<uint8_t>{'{', '"', 'o', 'b', 'j', 'e', 'c', 't', 's', '"', ':', '[', ']', '}'});
+    rig.audio.setMusicPlaylist({"song"});
+    rig.audio.clips().preloadAll();
+    ASSERT_TRUE(rig.engine.loadSceneNow("Level"));
+    for (int frame = 0; frame < 600 && !rig.audio.isMusicPlaying(); ++frame) {
+        rig.engine.frame();
+        if (!rig.audio.isMusicPlaying()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(rig.audio.isMusicPlaying());
+    EXPECT_FALSE(rig.audio.clips().preloading()) << "the preload's clip is the one playing";
+    EXPECT_EQ(rig.audio.playCounts().at("song"), 1);
 }
 
 TEST(AudioSystem, HeadlessAndMutedRunsAreSilentAndEveryCallIsSafeWithoutAnAudioSystem) {

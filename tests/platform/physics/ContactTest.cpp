@@ -153,6 +153,36 @@ TEST_F(ContactTest, SeparatedCollidersNeverTouch) {
     }
 }
 
+// Bodies of one collision group pass through each other but still meet everything else; the
+// group can be set before the bodies meet or while they rest on each other, and cleared again.
+TEST_F(ContactTest, BodiesOfOneCollisionGroupPassThroughEachOther) {
+    enum Mode { GroupAtStart, GroupWhileResting, DifferentGroups };
+    for (Mode mode : {GroupAtStart, GroupWhileResting, DifferentGroups}) {
+        SCOPED_TRACE(mode);
+        restart();
+        ground();
+        GameObject& lower = crate("Lower", {0, 0.5f});
+        GameObject& upper = crate("Upper", {0, 1.5f});
+        auto& rec = upper.addComponent<ContactRecorder>();
+        auto& lowerBody = *lower.getComponent<Rigidbody2D>();
+        auto& upperBody = *upper.getComponent<Rigidbody2D>();
+        lowerBody.setCollisionGroup(7);
+        upperBody.setCollisionGroup(mode == DifferentGroups ? 8 : 7);
+        if (mode == GroupWhileResting) upperBody.setCollisionGroup(0);
+        run(20);
+        if (mode == GroupWhileResting) {
+            EXPECT_EQ(rec.count("begin:Lower"), 1);
+            upperBody.setCollisionGroup(7);
+            upperBody.wakeUp();
+        }
+        run(60);
+        const bool passed = mode != DifferentGroups;
+        EXPECT_EQ(rec.count("end:Lower"), mode == GroupWhileResting ? 1 : 0);
+        EXPECT_NEAR(pos(upper).y, passed ? 0.5f : 1.5f, 0.05f) << "resting on the ground";
+        EXPECT_GE(rec.count("begin:Ground"), passed ? 1 : 0);
+    }
+}
+
 // A collider on a child object without its own body moves with the parent's body, and the
 // parent's object hears its contacts as well.
 TEST_F(ContactTest, ChildColliderRidesOnParentBody) {

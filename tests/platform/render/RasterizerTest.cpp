@@ -287,7 +287,7 @@ TEST(Rasterizer, PackRoundsAndClampsChannels) {
     EXPECT_EQ(Rasterizer::pack({2, -1, nan, 0.2f}), 0x33FF0000u);
 }
 
-TEST(FramePlan, PaintingInBandsGivesTheSamePixels) {
+TEST(FramePlan, PaintingInBandsFromVerticesMadeInPartsGivesTheSamePixels) {
     DrawList list;
     std::mt19937 rng(3);
     std::uniform_real_distribution<float> u(0, 1);
@@ -306,11 +306,18 @@ TEST(FramePlan, PaintingInBandsGivesTheSamePixels) {
                     {{120, 30}, {0, 1, 0, 0.3f}, {}},
                     {{10, 90}, {0, 0, 1, 0.8f}, {}}});
     const uint8_t coverage[] = {255, 200, 100, 0, 60, 255};
-    FramePlan plan;
-    plan.reset(Color::hex(0x8FD3F4));
-    for (const DrawCommand* c : list.sorted())
-        plan.addTriangles(*c, ViewInfo{});
-    plan.addMask(coverage, 30, 44, 3, 2, {1, 1, 1, 0.7f}, {});
+    // One plan makes its vertices in one go; the other in parts (in any order, as threads
+    // would) and paints in bands.
+    FramePlan plan, parted;
+    for (FramePlan* p : {&plan, &parted}) {
+        p->reset(Color::hex(0x8FD3F4));
+        for (const DrawCommand* c : list.sorted())
+            p->addTriangles(*c, ViewInfo{});
+        p->addMask(coverage, 30, 44, 3, 2, {1, 1, 1, 0.7f}, {});
+    }
+    plan.makeVertices(0, 1);
+    for (int part : {2, 0, 3, 1})
+        parted.makeVertices(part, 4);
     Frame whole(120, 90), banded(120, 90);
     plan.paint(whole.r);
     const int edges[] = {0, 1, 2, 45, 46, 90}; // bands of one row and of many, split at the mask
@@ -318,7 +325,7 @@ TEST(FramePlan, PaintingInBandsGivesTheSamePixels) {
         Rasterizer r;
         r.setTarget(banded.px.data(), 120, 90, 120);
         r.setBand(edges[b], edges[b + 1]);
-        plan.paint(r);
+        parted.paint(r);
     }
     EXPECT_EQ(whole.px, banded.px);
     EXPECT_GT(whole.count(0x8FD3F4), 100u);

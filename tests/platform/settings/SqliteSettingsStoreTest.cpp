@@ -32,34 +32,41 @@ void rawSql(const std::filesystem::path& file, const std::string& sql) {
 }
 
 TEST(SqliteSettingsStore, ValuesSurviveReopeningWithTheirTypes) {
-    ScopedTempDir dir;
-    const std::string hostileKey = "x'); DROP TABLE settings; --";
-    {
+    for (bool background : {false, true}) {
+        SCOPED_TRACE(background ? "saved by the writer thread" : "saved in place");
+        ScopedTempDir dir;
+        const std::string hostileKey = "x'); DROP TABLE settings; --";
+        {
+            SqliteSettingsStore s(dir / "settings.sqlite3");
+            if (background) s.writeInBackground();
+            EXPECT_EQ(s.writesInBackground(), background);
+            s.setInt("money", 700);
+            s.setInt("negative", -2147483647 - 1);
+            s.setFloat("AirTimeReach", 0.1f);
+            s.setString("CurrentLevel", "LV3");
+            s.setString("unicode", "S\xC3\xBC\xC3\x9F \"quoted\"");
+            s.setString(hostileKey, "kept");
+            s.setInt("retyped", 5);
+            s.setString("retyped", "now text");
+            s.setInt("removed", 1);
+            ASSERT_TRUE(s.save());
+            s.deleteKey("removed");
+            ASSERT_TRUE(s.save());
+            EXPECT_EQ(s.pendingChanges(), 0u);
+            EXPECT_TRUE(s.flush());
+            EXPECT_EQ(s.durableSaves(), 2u);
+        }
         SqliteSettingsStore s(dir / "settings.sqlite3");
-        s.setInt("money", 700);
-        s.setInt("negative", -2147483647 - 1);
-        s.setFloat("AirTimeReach", 0.1f);
-        s.setString("CurrentLevel", "LV3");
-        s.setString("unicode", "S\xC3\xBC\xC3\x9F \"quoted\"");
-        s.setString(hostileKey, "kept");
-        s.setInt("retyped", 5);
-        s.setString("retyped", "now text");
-        s.setInt("removed", 1);
-        ASSERT_TRUE(s.save());
-        s.deleteKey("removed");
-        ASSERT_TRUE(s.save());
-        EXPECT_EQ(s.pendingChanges(), 0u);
+        EXPECT_EQ(s.getInt("money", 1000), 700);
+        EXPECT_EQ(s.getInt("negative", 0), -2147483647 - 1);
+        EXPECT_EQ(s.getFloat("AirTimeReach", 0), 0.1f);
+        EXPECT_EQ(s.getString("CurrentLevel", "LV0"), "LV3");
+        EXPECT_EQ(s.getString("unicode", ""), "S\xC3\xBC\xC3\x9F \"quoted\"");
+        EXPECT_EQ(s.getString(hostileKey, ""), "kept");
+        EXPECT_EQ(s.getString("retyped", ""), "now text");
+        EXPECT_FALSE(s.hasKey("removed"));
+        EXPECT_EQ(s.getInt("absent", 42), 42);
     }
-    SqliteSettingsStore s(dir / "settings.sqlite3");
-    EXPECT_EQ(s.getInt("money", 1000), 700);
-    EXPECT_EQ(s.getInt("negative", 0), -2147483647 - 1);
-    EXPECT_EQ(s.getFloat("AirTimeReach", 0), 0.1f);
-    EXPECT_EQ(s.getString("CurrentLevel", "LV0"), "LV3");
-    EXPECT_EQ(s.getString("unicode", ""), "S\xC3\xBC\xC3\x9F \"quoted\"");
-    EXPECT_EQ(s.getString(hostileKey, ""), "kept");
-    EXPECT_EQ(s.getString("retyped", ""), "now text");
-    EXPECT_FALSE(s.hasKey("removed"));
-    EXPECT_EQ(s.getInt("absent", 42), 42);
 }
 
 TEST(SqliteSettingsStore, ReadingAnotherTypeGivesTheDefaultWithOneWarning) {
@@ -189,6 +196,8 @@ TEST(SqliteSettingsStore, ReadOnlyFolderMakesSaveFailLoudlyAndKeepsTheValues) {
     std::string before = readFile(file);
     int result = runWithoutWriteAccess(dir.path(), [&] {
         SqliteSettingsStore s(file);
+        s.writeInBackground();
+        if (s.writesInBackground()) return 7;          // saves that cannot land stay in place
         if (s.getInt("money", 1000) != 4200) return 1; // what was saved still reads
         s.setInt("money", 3900);
         if (s.save()) return 2; // the save must not claim success

@@ -26,6 +26,12 @@ b2BodyType bodyTypeOf(RigidbodyType2D t) {
     }
 }
 
+bool sameCollisionGroup(const BodySlot* a, const BodySlot* b) {
+    if (!a || !b || !a->rb || !b->rb) return false;
+    const uint32_t group = a->rb->collisionGroup();
+    return group != 0 && group == b->rb->collisionGroup();
+}
+
 template <class T> void eraseSlot(std::vector<std::unique_ptr<T>>& v, const T* slot) {
     std::erase_if(v, [&](const std::unique_ptr<T>& p) { return p.get() == slot; });
 }
@@ -305,8 +311,15 @@ bool World::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     const ColliderSlot* sa = slotOf(a);
     const ColliderSlot* sb = slotOf(b);
     if (!settings_.matrix.collides(sa->layer, sb->layer)) return false;
+    if (sameCollisionGroup(sa->body, sb->body)) return false;
     return sa->ignored.empty() ||
            std::find(sa->ignored.begin(), sa->ignored.end(), sb) == sa->ignored.end();
+}
+
+void World::refilterBody(BodySlot& s) {
+    for (ColliderSlot* cs : s.colliders)
+        for (b2Fixture* f : cs->fixtures)
+            f->Refilter();
 }
 
 void World::ignorePair(ColliderSlot& a, ColliderSlot& b, bool ignore) {

@@ -96,6 +96,8 @@ class World : b2ContactFilter, b2DestructionListener {
     b2World& b2() { return *world_; }
     LayerMatrix& matrix() { return settings_.matrix; }
     void refilterLayers(int a, int b);
+    /// Re-applies the contact filter to every fixture of the body (its group changed).
+    void refilterBody(BodySlot& s);
     /// Makes two colliders ignore (or touch again) each other until either leaves the world.
     void ignorePair(ColliderSlot& a, ColliderSlot& b, bool ignore);
     bool queriesHitTriggers = true;

@@ -12,15 +12,31 @@ constexpr int kMinPixels = 1;
 constexpr int kMaxPixels = 512;
 } // namespace
 
-FontCache::FontCache() {
+void FontCache::lookUpInBackground() {
+    if (looked_ || lookUp_.valid()) return;
+    lookUp_ = std::async(std::launch::async, [] {
+        LookUp r;
+        r.file = findFontFile(r.error);
+        return r;
+    });
+}
+
+const std::string& FontCache::file() const {
+    if (looked_) return file_;
+    looked_ = true;
+    LookUp found;
+    if (lookUp_.valid())
+        found = lookUp_.get();
+    else
+        found.file = findFontFile(found.error);
     if (TTF_Init() != 0) {
         logError(std::string("text is not available: TTF_Init failed: ") + TTF_GetError());
-        return;
+        return file_;
     }
     ttfStarted_ = true;
-    std::string error;
-    file_ = findFontFile(error);
-    if (file_.empty()) logError("text is not available: " + error);
+    file_ = found.file;
+    if (file_.empty()) logError("text is not available: " + found.error);
+    return file_;
 }
 
 FontCache::~FontCache() {
@@ -31,7 +47,7 @@ FontCache::~FontCache() {
 }
 
 TTF_Font* FontCache::font(int pixels) const {
-    if (file_.empty()) return nullptr;
+    if (file().empty()) return nullptr;
     pixels = std::clamp(pixels, kMinPixels, kMaxPixels);
     if (auto it = fonts_.find(pixels); it != fonts_.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(file_.c_str(), pixels);

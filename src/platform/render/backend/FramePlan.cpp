@@ -1,5 +1,6 @@
 #include "platform/render/backend/FramePlan.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace wr {
@@ -7,37 +8,53 @@ namespace wr {
 void FramePlan::reset(Color background) {
     background_ = Rasterizer::pack(background.withAlpha(1));
     steps_.clear();
-    vertices_.clear();
+    used_ = 0; // the buffer keeps its size: no zero-filling of every frame's vertices
 }
 
 void FramePlan::addTriangles(const DrawCommand& c, const ViewInfo& view) {
     // worldToScreen with its terms worked out once (the same arithmetic, so the same pixels);
     // screen space is the identity of the same form.
     bool world = c.space == DrawSpace::World;
-    float scale = world ? view.pixelsPerUnit() : 1.0f;
-    float flipY = world ? -scale : 1.0f;
-    float halfW = world ? view.screenWidth * 0.5f : 0.0f;
-    float halfH = world ? view.screenHeight * 0.5f : 0.0f;
-    Vec2 cam = world ? view.cameraPosition : Vec2{};
     Step step;
+    step.scale = world ? view.pixelsPerUnit() : 1.0f;
+    step.flipY = world ? -step.scale : 1.0f;
+    step.halfW = world ? view.screenWidth * 0.5f : 0.0f;
+    step.halfH = world ? view.screenHeight * 0.5f : 0.0f;
+    step.cam = world ? view.cameraPosition : Vec2{};
     step.clip = c.clip;
-    step.first = vertices_.size();
+    step.source = &c;
+    step.first = used_;
     step.count = c.triangles.size() - c.triangles.size() % 3;
-    vertices_.resize(step.first + step.count);
+    used_ += step.count;
+    if (vertices_.size() < used_) vertices_.resize(used_);
+    steps_.push_back(step);
+}
+
+void FramePlan::makeVertices(int part, int parts) {
+    const size_t total = used_;
+    const size_t from = total * static_cast<size_t>(part) / static_cast<size_t>(parts);
+    const size_t to = total * static_cast<size_t>(part + 1) / static_cast<size_t>(parts);
+    for (const Step& s : steps_) {
+        if (!s.source || s.first + s.count <= from) continue;
+        if (s.first >= to) break;
+        transform(s, std::max(s.first, from) - s.first, std::min(s.first + s.count, to) - s.first);
+    }
+}
+
+void FramePlan::transform(const Step& s, size_t from, size_t to) {
     // Neighbouring vertices mostly share a colour: pack it once.
     Color lastColor{-1, -1, -1, -1};
     uint32_t lastArgb = 0;
-    RasterVertex* out = vertices_.data() + step.first;
-    for (size_t i = 0; i < step.count; ++i) {
-        const DrawVertex& d = c.triangles[i];
+    RasterVertex* out = vertices_.data() + s.first;
+    for (size_t i = from; i < to; ++i) {
+        const DrawVertex& d = s.source->triangles[i];
         if (std::memcmp(&d.color, &lastColor, sizeof lastColor) != 0) {
             lastColor = d.color;
             lastArgb = Rasterizer::pack(d.color);
         }
-        out[i] = {halfW + (d.position.x - cam.x) * scale, halfH + (d.position.y - cam.y) * flipY,
-                  lastArgb};
+        out[i] = {s.halfW + (d.position.x - s.cam.x) * s.scale,
+                  s.halfH + (d.position.y - s.cam.y) * s.flipY, lastArgb};
     }
-    steps_.push_back(step);
 }
 
 void FramePlan::addMask(const uint8_t* coverage, int x, int y, int w, int h, Color color,

@@ -132,6 +132,11 @@ struct GradientSpan {
             v[k] = toFixed(atOrigin[k] + perX[k] * x0 + perY[k] * y);
             d[k] = toFixed(perX[k]);
         }
+        if ((d[0] | d[1] | d[2] | d[3]) == 0) { // one colour along the row (vertical gradients)
+            fillOne(row, x0, x1, channel(v[0]),
+                    (channel(v[1]) << 16) | (channel(v[2]) << 8) | channel(v[3]));
+            return;
+        }
         for (int x = x0; x < x1; ++x) {
             uint32_t a = channel(v[0]);
             uint32_t rgb = (channel(v[1]) << 16) | (channel(v[2]) << 8) | channel(v[3]);
@@ -142,6 +147,13 @@ struct GradientSpan {
             for (int k = 0; k < 4; ++k)
                 v[k] += d[k];
         }
+    }
+    static void fillOne(uint32_t* row, int x0, int x1, uint32_t a, uint32_t rgb) {
+        if (a == 255)
+            std::fill(row + x0, row + x1, rgb);
+        else if (a != 0)
+            for (int x = x0; x < x1; ++x)
+                row[x] = over(row[x], rgb, a);
     }
     /// Channel units to fixed point, held to a range that cannot overflow along a row (slivers
     /// can have absurdly steep planes; their pixels clamp anyway).

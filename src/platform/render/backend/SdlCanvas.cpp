@@ -82,6 +82,8 @@ void SdlCanvas::draw(const DrawList& list, const ViewInfo& view, Color backgroun
     auto* pixels = static_cast<uint32_t*>(surface_->pixels);
     int w = surface_->w, h = surface_->h, stride = surface_->pitch / int(sizeof(uint32_t));
     int bands = RasterBands::bandsFor(h);
+    if (bandLimit_ > 0) bands = std::min(bands, bandLimit_);
+    bands_.run(bands, [&](int band) { plan_.makeVertices(band, bands); });
     bands_.run(bands, [&](int band) {
         Rasterizer r;
         r.setTarget(pixels, w, h, stride);

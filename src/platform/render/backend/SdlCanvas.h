@@ -33,6 +33,8 @@ class SdlCanvas {
     void resize(int width, int height);
     /// Clears to `background` and draws the sorted commands of `list`.
     void draw(const DrawList& list, const ViewInfo& view, Color background);
+    /// Draws with at most `bands` threads (0: as many as the machine and frame allow).
+    void setBandLimit(int bands) { bandLimit_ = bands; }
     /// The finished frame.
     SDL_Surface* frame();
     /// Writes the frame as a PNG; false with `error` when it cannot be written.
@@ -58,6 +60,7 @@ class SdlCanvas {
     std::string error_;
     std::unordered_map<std::string, CachedText> texts_;
     long frame_ = 0;
+    int bandLimit_ = 0;
 };
 
 } // namespace wr

@@ -1,6 +1,47 @@
 #include "platform/render/backend/SdlWindow.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
 namespace wr {
+namespace {
+
+constexpr unsigned kGlRenderer = 0x1F01; // GL_RENDERER
+constexpr const char* kCpuGlNames[] = {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"};
+
+/// "renderer", "surface" or "" (choose by the driver).
+std::string presentOverride() {
+    const char* v = std::getenv("WR_PRESENT");
+    return v ? v : "";
+}
+
+/// True when the machine shows no graphics device (no DRM node, no NVIDIA device): OpenGL
+/// would run on the CPU, and making a renderer only to find that out costs tens of ms.
+bool noGraphicsDevice() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return false;
+    }
+    return !std::filesystem::exists("/dev/nvidia0", ec);
+}
+
+} // namespace
+
+bool SdlWindow::drawsOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    if (std::strcmp(info.name, "software") == 0) return true;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* cpu : kCpuGlNames)
+        if (std::strstr(name, cpu)) return true;
+    return false;
+}
 
 SdlWindow::~SdlWindow() {
     if (texture_) SDL_DestroyTexture(texture_);
@@ -26,20 +67,43 @@ bool SdlWindow::open(const std::string& title, int width, int height, bool fulls
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
-    Uint32 rflags = SDL_RENDERER_ACCELERATED;
-    if (vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
-    presenter_ = SDL_CreateRenderer(window_, -1, rflags);
-    if (!presenter_) presenter_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!presenter_) {
+    const std::string choice = presentOverride();
+    if (choice == "renderer" || (choice != "surface" && !noGraphicsDevice())) {
+        Uint32 rflags = SDL_RENDERER_ACCELERATED;
+        if (vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+        presenter_ = SDL_CreateRenderer(window_, -1, rflags);
+        if (!presenter_) presenter_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (presenter_ && choice != "renderer" && drawsOnCpu(presenter_)) {
+            SDL_DestroyRenderer(presenter_);
+            presenter_ = nullptr;
+        }
+    }
+    if (presenter_) return true;
+    // The native framebuffer (X11 shared memory), not one SDL would build on OpenGL again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(window_)) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return false;
     }
     return true;
 }
 
+void SdlWindow::presentToSurface(SDL_Surface* frame) {
+    SDL_Surface* target = SDL_GetWindowSurface(window_); // remade by SDL after a resize
+    if (!target) return;
+    if (frame->w == target->w && frame->h == target->h)
+        SDL_BlitSurface(frame, nullptr, target, nullptr);
+    else
+        SDL_BlitScaled(frame, nullptr, target, nullptr);
+    SDL_UpdateWindowSurface(window_);
+}
+
 void SdlWindow::pixelSize(int& w, int& h) const {
     w = h = 0;
-    if (presenter_) SDL_GetRendererOutputSize(presenter_, &w, &h);
+    if (presenter_)
+        SDL_GetRendererOutputSize(presenter_, &w, &h);
+    else if (window_)
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
     if ((w <= 0 || h <= 0) && window_) SDL_GetWindowSize(window_, &w, &h);
 }
 
@@ -72,7 +136,11 @@ bool SdlWindow::fullscreen() const {
 }
 
 void SdlWindow::present(SDL_Surface* frame) {
-    if (!presenter_ || !frame) return;
+    if (!frame || !window_) return;
+    if (!presenter_) {
+        presentToSurface(frame);
+        return;
+    }
     if (!texture_ || textureW_ != frame->w || textureH_ != frame->h) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(presenter_, SDL_PIXELFORMAT_RGB888,

@@ -1,7 +1,10 @@
 #pragma once
 // Internal to the renderer (includes SDL): the game window, which shows finished frames made by
-// the software canvas (uploaded 1:1 to a streaming texture, presented with vsync when the
-// driver offers it).
+// the software canvas: uploaded 1:1 to a streaming texture and presented with vsync when a
+// graphics card draws; copied straight into SDL's window surface when OpenGL itself would run
+// on the CPU (llvmpipe and the like), which costs a fraction of the software OpenGL path.
+// Without a graphics device (no DRM or NVIDIA device node) no renderer is tried at all.
+// WR_PRESENT=renderer or WR_PRESENT=surface overrides the choice (to compare the two).
 #include <SDL.h>
 
 #include <string>
@@ -35,8 +38,14 @@ class SdlWindow {
     bool fullscreen() const;
     /// Shows `frame` (same size as pixelSize()).
     void present(SDL_Surface* frame);
+    /// True when frames go to the window surface rather than through a renderer.
+    bool presentsToSurface() const { return window_ && !presenter_; }
 
   private:
+    /// Whether the renderer draws on the CPU (SDL's software renderer or software OpenGL).
+    static bool drawsOnCpu(SDL_Renderer* renderer);
+    void presentToSurface(SDL_Surface* frame);
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* presenter_ = nullptr;
     SDL_Texture* texture_ = nullptr;
