@@ -28,6 +28,8 @@ class CameraCenimaticController : public Component {
 
     /// True once a skip was asked for.
     bool GetSkip() const { return isSkip; }
+    /// True from the start of the first-time wait until the tour ends or is skipped.
+    bool inProgress() const { return !issKiped && !isCheck && (!stopchecktime || checktiming); }
     /// Asks for (or withdraws) a skip; it is carried out in the next frame's work.
     virtual void setSkip(bool skip) { isSkip = skip; }
     /// The preview-seen flag of the active scene's map.

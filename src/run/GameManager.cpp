@@ -205,7 +205,15 @@ void GameManager::StartPlayerGame() {
 void GameManager::StartPlayFromInput() {
     // After the end a press must not reopen the run: it would end and pay a second time.
     if (gameState() != GameState::before_gameplay || isInMenu()) return;
+    // Gas while the level's preview waits or plays skips it: the player came to watch his
+    // own crash, not the tour.
+    if (previewInProgress()) SkipPreview();
     StartPlayerGame();
+}
+
+bool GameManager::previewInProgress() {
+    if (!CameraCeni) CameraCeni.reset(engine().findObjectOfType<CameraCenimaticController>());
+    return CameraCeni && CameraCeni->inProgress();
 }
 
 void GameManager::SetTimeScale(float newTimeScale) {

@@ -110,8 +110,11 @@ class GameManager : public PersistentSingleton<GameManager> {
     /// The run button: play starts.
     virtual void StartPlayerGame();
     /// A press of "gas" or the jump entry: before play (outside the menu) it starts play as
-    /// the run button does; once play has begun or ended it changes nothing.
+    /// the run button does, skipping the level's preview if it is showing; once play has
+    /// begun or ended it changes nothing.
     void StartPlayFromInput();
+    /// True while the level's preview waits to start or plays.
+    bool previewInProgress();
     /// true pauses (time scale 0), false resumes (time scale 1).
     void Pause(bool v);
     virtual void UnPause();

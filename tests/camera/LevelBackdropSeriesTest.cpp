@@ -8,6 +8,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/ScreenCapture.h"
 #include "run/CurrentScoreListener.h"
+#include "run/GameManager.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,25 @@ TEST(LevelBackdrop, TheSkipButtonEndsThePreviewAndHandsBackTheControls) {
     GameObject* controls = session.engine().find("Canvas/botomButton");
     ASSERT_NE(controls, nullptr);
     EXPECT_TRUE(controls->activeInHierarchy());
+}
+
+TEST(LevelBackdrop, GasDuringTheWaitOrTheTourSkipsThePreviewAndStartsTheRun) {
+    for (const char* script : {"0.5 press gas\n", "3 press gas\n"}) {
+        SCOPED_TRACE(script);
+        test::TempDir dir;
+        LaunchOptions o = levelOptions(dir);
+        o.screenshotFile.clear();
+        o.inputScript = dir.write("gas-early.txt", script).string();
+        GameSession session(o);
+        ASSERT_TRUE(session.start());
+        session.run(60 * 4, false);
+        auto* preview = session.engine().findObjectOfType<CameraCenimaticController>();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_TRUE(preview->issKiped) << "the player's gas ends the preview";
+        EXPECT_FALSE(preview->ProCamCine->isPlaying()) << "and no tour takes the camera";
+        ASSERT_NE(GameManager::_instance.get(), nullptr);
+        EXPECT_EQ(GameManager::_instance->gameState(), GameState::gameplay);
+    }
 }
 
 } // namespace
