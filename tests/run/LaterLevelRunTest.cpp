@@ -25,9 +25,9 @@ struct Level {
 };
 
 const Level kLevels[] = {
-    {8, 2, "467aac32406a50e6"},  {9, 1, "2ceb1fa4188836b9"},  {10, 1, "8ebd5c94c20203b6"},
-    {11, 3, "883c9aa85dbc52e0"}, {12, 2, "5c13b38eac2cadae"}, {13, 2, "211eddb40a801fdf"},
-    {14, 3, "bb86bbe4d894a3b7"},
+    {8, 2, "05ec20ae9effac19"},  {9, 1, "2ceb1fa4188836b9"},  {10, 1, "8ebd5c94c20203b6"},
+    {11, 3, "883c9aa85dbc52e0"}, {12, 2, "5c13b38eac2cadae"}, {13, 2, "ac7a02e986e1fd20"},
+    {14, 3, "bba72409df3233d6"},
 };
 
 nlohmann::json levelRun(int number) {

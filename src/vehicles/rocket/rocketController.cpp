@@ -1,6 +1,7 @@
 #include "vehicles/rocket/rocketController.h"
 
 #include "platform/audio/Audio.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/Log.h"
 #include "run/GameManager.h"
 #include "stickman/PlayerController.h"
@@ -24,7 +25,10 @@ void rocketController::onStart() {
 }
 
 void rocketController::onUpdate() {
-    if (!NeverActive || !Ways || !Ways->isactive) return;
+    if (!Ways || !Ways->isactive) return;
+    // Flown by its transform, the body must stay awake for its trigger to meet what rests.
+    if (auto* body = gameObject().getComponent<Rigidbody2D>()) body->wakeUp();
+    if (!NeverActive) return;
     NeverActive = false;
     setOnOff(true);
 }

@@ -84,6 +84,8 @@ void SharkMovement::moveTowards(Vec2 point, float rate) {
     float t = clamp01(engine().time().deltaTime * rate);
     Vec3 to{point.x, point.y, 1};
     transform().setPosition(from + (to - from) * t);
+    // Moved by its transform, the body must stay awake for its jaws to meet what rests.
+    if (rigi) rigi->wakeUp();
 }
 
 void SharkMovement::lookForVictim() {

@@ -30,7 +30,7 @@ def pool(name, x0, surface=FLOOR - 0.5, sharks=2, flag=True):
         objs.append({"template": "World/Water/Shark", "name": "%s Shark %d" % (name, i + 1),
                      "position": [round(x, 2), surface - 4 - 3 * (i % 2)],
                      "components": [comp("SharkMovement", MinX=x0 + 2, MaxX=x0 + POOL_WIDTH - 2,
-                                         MinY=surface - POOL_DEPTH + 1, MaxY=surface - 0.5)]})
+                                         MinY=surface - POOL_DEPTH - 2, MaxY=surface - 0.5)]})
     return objs
 
 
