@@ -64,7 +64,7 @@ class PropsTest : public WorldFixture {
     Collision contactFrom(const std::string& name) {
         Collision c;
         c.gameObject = &find(name);
-        c.collider = &collider(name);
+        c.collider = find(name).getComponent<Collider>();
         c.rigidbody = find(name).getComponent<Rigidbody2D>();
         return c;
     }
