@@ -33,7 +33,7 @@ class RocketTest : public WorldFixture {
             {"name": "W1", "position": [30, 10]},
             {"name": "Rocket", "position": [0, 10], "components": [
              {"type": "Rigidbody2D", "gravityScale": 0}, {"type": "BoxCollider2D",
-              "isTrigger": true}, {"type": "WayPoints", "wayPointList": ["W1"]},
+              "isTrigger": true}, {"type": "WayPoints", "wayPointList": ["W1"], "speed": 9},
              {"type": "rocketController", "layersEnems": ["Ground", "Obstacle"],
               "positionConfig": "Rocket/Seat", "particles": ["Rocket/Flame"]}],
              "children": [{"name": "Seat", "position": [0, 1], "components": [
@@ -112,6 +112,18 @@ TEST_F(RocketTest, TheExplosionDropsTheRiderAsARagdollAtRest) {
         EXPECT_FLOAT_EQ(body.gravityScale(), 1) << part;
         EXPECT_FLOAT_EQ(body.velocity().length(), 0) << part;
     }
+}
+
+TEST_F(RocketTest, AFlightEndingAtItsLastWaypointDropsTheRiderBeforeTheRocketHides) {
+    rocket(true);
+    remember();
+    component<rocketConfigPlayer>("Rocket/Seat").onTriggerBegin(collider("Rider"));
+    runSeconds(4);
+    EXPECT_FALSE(rocketObject().activeSelf()) << "30 units at 9 per second: the flight is over";
+    GameObject* rider = engine().find("Rider");
+    ASSERT_NE(rider, nullptr) << "left in the scene, not hidden with the rocket";
+    EXPECT_NEAR(rider->transform().position().x, 30, 0.5f);
+    EXPECT_FALSE(component<Rigidbody2D>("Rider").isKinematic());
 }
 
 TEST_F(RocketTest, AHandGrabsTheFirstBodyOfItsLayersOnce) {

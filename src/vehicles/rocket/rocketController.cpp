@@ -55,6 +55,18 @@ void rocketController::explode(GameObject& other) {
     gameObject().setActive(false);
 }
 
+void rocketController::onDisable() {
+    if (gameObject().destroyRequested() || !rocketconfig || !rocketconfig->getIsConFig()) return;
+    GameManager* run = GameManager::_instance.get();
+    if (run && run->Player && carries(*run->Player)) releaseRider();
+}
+
+bool rocketController::carries(const GameObject& player) const {
+    for (const GameObject* o = player.parent(); o; o = o->parent())
+        if (o == &gameObject()) return true;
+    return false;
+}
+
 void rocketController::releaseRider() {
     GameManager* run = GameManager::_instance.get();
     if (!run || !run->Player) return;

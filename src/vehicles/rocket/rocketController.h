@@ -35,6 +35,8 @@ class rocketController : public Component {
     void onStart() override;
     void onUpdate() override;
     void onTriggerBegin(Collider& other) override;
+    /// The flyer hides the rocket at its last waypoint: a rider still aboard drops off first.
+    void onDisable() override;
 
     static void reflect(TypeBuilder<rocketController>& t) {
         t.field("particles", &rocketController::particles)
@@ -45,6 +47,7 @@ class rocketController : public Component {
   private:
     void explode(GameObject& other);
     void releaseRider();
+    bool carries(const GameObject& player) const;
 };
 
 } // namespace wr
