@@ -25,12 +25,15 @@ def pool(name, x0, surface=FLOOR - 0.5, sharks=2, flag=True):
     cx = x0 + POOL_WIDTH / 2
     comps = [comp("FlagMision21", layer=RIDER)] if flag else []
     objs = [{"template": "World/Water/Pool", "name": name, "position": [cx, surface], "components": comps}]
+    group = []
     for i in range(sharks):
         x = x0 + 8 + i * (POOL_WIDTH - 16) / max(sharks - 1, 1)
-        objs.append({"template": "World/Water/Shark", "name": "%s Shark %d" % (name, i + 1),
+        group.append({"template": "World/Water/Shark", "name": "Shark %d" % (i + 1),
                      "position": [round(x, 2), surface - 4 - 3 * (i % 2)],
                      "components": [comp("SharkMovement", MinX=x0 + 2, MaxX=x0 + POOL_WIDTH - 2,
                                          MinY=surface - POOL_DEPTH - 2, MaxY=surface - 0.5)]})
+    if group:
+        objs.append(obj(name + " Sharks", [0, 0], [comp("SharkController")], group))
     return objs
 
 
