@@ -25,7 +25,7 @@ struct Level {
 };
 
 const Level kLevels[] = {
-    {8, 2, "05ec20ae9effac19"},  {9, 1, "2ceb1fa4188836b9"},  {10, 1, "8ebd5c94c20203b6"},
+    {8, 2, "05ec20ae9effac19"},  {9, 1, "e71aed388d98b2f8"},  {10, 1, "8ebd5c94c20203b6"},
     {11, 3, "883c9aa85dbc52e0"}, {12, 2, "5c13b38eac2cadae"}, {13, 2, "ac7a02e986e1fd20"},
     {14, 3, "bba72409df3233d6"},
 };

@@ -1,5 +1,5 @@
-"""LV9, Football Field: fly through the ring, knock the floating ball into the goal on the
-field, and drop into the basket."""
+"""LV9, Football Field: fly through the ring, kick the ball waiting before the goal into it,
+and drop into the basket."""
 from scenes.props import *
 
 NAME = "LV9"
@@ -9,6 +9,6 @@ LOOK = theme(sky=("#3A7BD5", "#8EC5FC", "#E0F4FF"), hills=[0.7, 1, 0.7, 1], tree
 
 
 def build():
-    props = (rings("Ring", [43]) + [football("Ball", [52, round(flight_y(52), 2)]), goal("Goal", 84), basket("Basket", 104)] +
+    props = (rings("Ring", [43]) + [football("Ball", [71, FLOOR + 0.7]), goal("Goal", 84), basket("Basket", 104)] +
              enemies("Keeper", [(x, FLOOR + ENEMY_CLEARANCE) for x in (92, 96)]))
     return level_scene(LOOK, props, mission_goal("goal", "Score a goal", 0.16), 1.45, [], with_boxes=False)
