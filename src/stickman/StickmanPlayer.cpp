@@ -150,7 +150,7 @@ void StickmanPlayer::stillnessRule() {
     if (PhysicLimbs.empty() || !PhysicLimbs.front()) return;
     auto* body = PhysicLimbs.front()->gameObject().getComponent<Rigidbody2D>();
     if (!body) return;
-    float speed2 = body->velocity().sqrLength();
+    float speed2 = stillnessSpeed2(*body);
     if (!conditionExists) {
         if (speed2 < kStillSqrSpeed) {
             conditionExists = true;
@@ -162,6 +162,14 @@ void StickmanPlayer::stillnessRule() {
         conditionExists = false;
         lastConditionTime = std::numeric_limits<float>::max();
     }
+}
+
+float StickmanPlayer::stillnessSpeed2(const Rigidbody2D& body) {
+    Vec2 p = body.position(), last = lastStillnessPosition_;
+    lastStillnessPosition_ = p;
+    float dt = engine().time().deltaTime;
+    if (!body.isKinematic() || last.x == kNoPosition || dt <= 0) return body.velocity().sqrLength();
+    return ((p - last) * (1 / dt)).sqrLength();
 }
 
 void StickmanPlayer::releaseOnFirstGrounding() {

@@ -21,6 +21,8 @@ class StickmanPlayer : public Component {
   public:
     /// Squared speed (units²/s²) of the first limb below which the rider counts as still.
     static constexpr float kStillSqrSpeed = 0.55f;
+    /// No position measured yet (the stillness rule of a carried rider).
+    static constexpr float kNoPosition = std::numeric_limits<float>::max();
     /// Sound strength S = this x the contact's raw damage.
     static constexpr float kSoundPerDamage = 3;
     /// Parts of the limb's threshold T at which each reaction starts.
@@ -52,6 +54,7 @@ class StickmanPlayer : public Component {
     int fracturesCount = 0;
     bool conditionExists = false;
     float lastConditionTime = std::numeric_limits<float>::max();
+    Vec2 lastStillnessPosition_{kNoPosition, kNoPosition};
     float conditionsDelay = 3;
     bool OnOutCar = false;
     float lastImpactSoundTime = 0;
@@ -96,6 +99,8 @@ class StickmanPlayer : public Component {
     double frameRealSeconds() const;
     ScoreTicks airPoints_, heightPoints_, distancePoints_;
     void stillnessRule();
+    /// The squared speed of `body`; a kinematic one (carried by a rocket) by how far it moved.
+    float stillnessSpeed2(const Rigidbody2D& body);
     void releaseOnFirstGrounding();
     void playCry(std::string_view name, float volumeMin, float volumeMax, float pitchMin,
                  float pitchMax);

@@ -2,15 +2,8 @@
 // current (as the map selection leaves it): holding the gas, every run ends by itself, its road
 // map advances with every mission event (a kill tier may fill several steps at once), its kills
 // complete a mission goal, and the same seed gives the same run.
-#include "app/App.h"
-#include "core/EventDispatcher.h"
-#include "economy/Catalogue.h"
-#include "economy/LogicManager.h"
-#include "economy/MapsInfoScriptObjectAble.h"
-#include "run/CurrentScoreListener.h"
+#include "support/LevelRun.h"
 #include "support/Golden.h"
-#include "support/SeenTours.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -29,27 +22,7 @@ const Level kLevels[] = {{1, true}, {2, true},  {3, false}, {4, true},
                          {5, true}, {6, false}, {7, true}};
 
 nlohmann::json levelRun(int number) {
-    EventDispatcher::resetPostCounts();
-    CurrentScoreListener::numScore = 0;
-    test::TempDir dir;
-    LaunchOptions o;
-    o.headless = true;
-    o.mute = true;
-    o.ads = "none";
-    o.scene = "LV" + std::to_string(number);
-    o.seed = 7;
-    o.dataDir = (dir.path() / "data").string();
-    test::markToursSeen(o.dataDir); // about the play of the level, not its preview
-    o.inputScript = dir.write("gas.txt", "0.5 press gas\n").string();
-    GameSession session(o);
-    EXPECT_TRUE(session.start());
-    for (const auto* map : Catalogue::current().maps())
-        if (map->ID == number) LogicManager::instance()->CurrrentMap = map;
-    session.run(kFrameLimit, true);
-    nlohmann::json r = session.report();
-    r.erase("real_seconds");
-    r.erase("log");
-    return r;
+    return test::gasHeldLevelRun(number, kFrameLimit);
 }
 
 class LevelRun : public ::testing::TestWithParam<Level> {};
@@ -80,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelRun, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return "LV" + std::to_string(info.param.number); });
 
 TEST(LevelRunRepeat, TheSameSeedGivesTheSameRun) {
-    EXPECT_EQ(levelRun(4), levelRun(4));
+    nlohmann::json first = levelRun(4), second = levelRun(4);
+    first.erase("log"); // names each run's own temporary folder
+    second.erase("log");
+    EXPECT_EQ(first, second);
 }
 
 } // namespace

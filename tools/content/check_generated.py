@@ -11,7 +11,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.join(os.path.dirname(os.path.dirname(HERE)), "resources")
 GENERATORS = ["make_scenes.py", "make_vehicle_templates.py", "make_riders.py", "make_progression_ui.py",
-              "make_world_templates.py", "make_skin_art.py", "make_map_art.py"]
+              "make_world_templates.py", "make_skin_art.py", "make_map_art.py", "make_world_props.py"]
 
 
 def written_files(root):

@@ -235,6 +235,8 @@ THEMES = {
                   far=("#2E3A5E", "#222B48"), near=("#1F2A40", "#141B2C"), cloud="#8C96B8B0", sun="#EEF0FF"),
     "volcano": dict(sky=("#1A0B0B", "#7A1F1F", "#E76F51"), horizon=("#6E3A32", "#582C26"),
                     far=("#4A2A26", "#37201C"), near=("#3A2220", "#241412"), cloud="#6E5A5AD8", sun="#FF7A33"),
+    "coast": dict(sky=("#1E6091", "#52B6DE", "#D7F3FA"), horizon=("#9CCFE0", "#7FB8CC"),
+                  far=("#6FAF9A", "#4E8C78"), near=("#7DBE6A", "#4C8A3E"), cloud="#FFFFFFF0", sun="#FFF8E1"),
     "storm": dict(sky=("#1F2A36", "#4B5D6E", "#9AA8B4"), horizon=("#7A8894", "#66737F"),
                   far=("#56656E", "#434F57"), near=("#3E4D4A", "#2A3533"), cloud="#737F8CF2", sun="#B3BFCC"),
 }

@@ -1,0 +1,50 @@
+#include "vehicles/rocket/rocketConfigPlayer.h"
+
+#include "run/GameManager.h"
+#include "stickman/PlayerController.h"
+#include "stickman/StickmanControlRotate.h"
+#include "vehicles/rocket/StickmanGrabRocketController.h"
+#include "vehicles/rocket/rocketController.h"
+#include "world/enemies/WayPoints.h"
+
+namespace wr {
+namespace {
+
+void setGrab(GameObject& player) {
+    if (auto* grab = player.getComponent<StickmanGrabRocketController>())
+        grab->SetStateGrab(true);
+    else if (auto* pose = player.getComponent<StickmanControlRotate>())
+        pose->setStateGrab(true);
+}
+
+void freeze(PlayerController* rider) {
+    if (!rider) return;
+    rider->SetOffVelocity();
+    rider->SetAllRigibody(0);
+    rider->setIsKillnematicAll(true);
+}
+
+} // namespace
+
+void rocketConfigPlayer::onTriggerBegin(Collider& other) {
+    if (!other.gameObject().compareTag(kPlayerTag) || isconfiged) return;
+    isconfiged = true;
+    GameManager* run = GameManager::_instance.get();
+    GameObject* player = run ? run->Player.get() : nullptr;
+    if (!player) return;
+    catchRider(*player);
+}
+
+void rocketConfigPlayer::catchRider(GameObject& player) {
+    player.transform().setPosition(transform().position());
+    setGrab(player);
+    player.setParent(&gameObject());
+    GameManager* run = GameManager::_instance.get();
+    freeze(run ? run->_PlayerCtrl.get() : player.getComponent<PlayerController>());
+    if (auto* rocket = gameObject().getComponentInParent<rocketController>())
+        rocket->setisactive(true);
+}
+
+WR_REGISTER_COMPONENT(rocketConfigPlayer);
+
+} // namespace wr

@@ -1,0 +1,84 @@
+#include "vehicles/rocket/rocketController.h"
+
+#include "platform/audio/Audio.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/runtime/Log.h"
+#include "run/GameManager.h"
+#include "stickman/PlayerController.h"
+#include "stickman/StickmanControlRotate.h"
+#include "vehicles/rocket/rocketConfigPlayer.h"
+#include "world/WorldEffects.h"
+#include "world/enemies/WayPoints.h"
+
+namespace wr {
+
+void rocketController::onStart() {
+    setOnOff(false);
+    Ways.reset(gameObject().getComponent<WayPoints>());
+    if (!Ways) logError(gameObject().path() + ": rocketController: no WayPoints on the object");
+    if (positionConfig) rocketconfig.reset(positionConfig->getComponent<rocketConfigPlayer>());
+    if (!rocketconfig)
+        logError(gameObject().path() + ": rocketController.positionConfig: no rocketConfigPlayer");
+    GameManager* run = GameManager::_instance.get();
+    if (run && run->Player)
+        stickmanControl.reset(run->Player->getComponent<StickmanControlRotate>());
+}
+
+void rocketController::onUpdate() {
+    if (!Ways || !Ways->isactive) return;
+    // Flown by its transform, the body must stay awake for its trigger to meet what rests.
+    if (auto* body = gameObject().getComponent<Rigidbody2D>()) body->wakeUp();
+    if (!NeverActive) return;
+    NeverActive = false;
+    setOnOff(true);
+}
+
+void rocketController::setOnOff(bool v) {
+    for (auto& flame : particles)
+        if (flame) flame->setActive(v);
+}
+
+void rocketController::setisactive(bool v) {
+    if (Ways) Ways->isactive = v;
+}
+
+void rocketController::onTriggerBegin(Collider& other) {
+    if (!layersEnems.contains(other.gameObject().layer()) || isbombed) return;
+    explode(other.gameObject());
+}
+
+void rocketController::explode(GameObject& other) {
+    isbombed = true;
+    Audio::playEffect(kExplosionSound);
+    WorldEffects::Place(kExplosionEffect, other.transform().position());
+    if (rocketconfig && rocketconfig->getIsConFig()) releaseRider();
+    gameObject().setActive(false);
+}
+
+void rocketController::onDisable() {
+    if (gameObject().destroyRequested() || !rocketconfig || !rocketconfig->getIsConFig()) return;
+    GameManager* run = GameManager::_instance.get();
+    if (run && run->Player && carries(*run->Player)) releaseRider();
+}
+
+bool rocketController::carries(const GameObject& player) const {
+    for (const GameObject* o = player.parent(); o; o = o->parent())
+        if (o == &gameObject()) return true;
+    return false;
+}
+
+void rocketController::releaseRider() {
+    GameManager* run = GameManager::_instance.get();
+    if (!run || !run->Player) return;
+    run->Player->setParent(nullptr);
+    PlayerController* rider = run->_PlayerCtrl.get();
+    if (!rider) rider = run->Player->getComponent<PlayerController>();
+    if (!rider) return;
+    rider->SetOffVelocity();
+    rider->SetAllRigibody(rider->GetGravity());
+    rider->setIsKillnematicAll(false);
+}
+
+WR_REGISTER_COMPONENT(rocketController);
+
+} // namespace wr

@@ -1,0 +1,50 @@
+#include "world/props/Ro.h"
+
+#include "economy/LogicManager.h"
+#include "economy/MapsInfoScriptObjectAble.h"
+#include "progression/LevelGoalManager.h"
+#include "world/props/PropReports.h"
+
+namespace wr {
+
+void Ro::onStart() {
+    goal = LevelGoal{};
+    LogicManager* logic = LogicManager::instance();
+    const MapsInfoScriptObjectAble* map = logic ? logic->CurrrentMap : nullptr;
+    if (!map) return;
+    const auto& m = map->MapMission.MissionMap;
+    Score1 = m.MissionVal1;
+    Score2 = m.MissionVal2;
+    Score3 = m.MissionVal3;
+}
+
+int Ro::Tier(int32_t count) const {
+    if (count >= Num3) return 3;
+    if (count >= Num2) return 2;
+    if (count >= Num1) return 1;
+    return 0;
+}
+
+void Ro::onTriggerBegin(Collider&) {
+    ++CountBox;
+    int tier = Tier(CountBox);
+    if (tier > 0) reach(tier);
+}
+
+void Ro::reach(int tier) {
+    bool* reached[] = {nullptr, &isdavao1, &isdavao2, &isdavao3};
+    int32_t scores[] = {0, Score1, Score2, Score3};
+    if (*reached[tier]) return;
+    *reached[tier] = true;
+    goal.progress = GoalProgress::completed;
+    goal.Stats.numStats += scores[tier];
+    if (LevelGoalManager* goals = LevelGoalManager::instance.get()) goals->GetGoal(goal);
+    PropReports::NoteRoadMap(*this);
+    PropReports::PostScore(*this, scores[tier]);
+    Vec3 p = transform().position();
+    PropReports::ShowText(Point, {p.x + kTextOffsetX, p.y + kTextOffsetY, 0}, "Goal", 0, 0.5f, 150);
+}
+
+WR_REGISTER_COMPONENT(Ro);
+
+} // namespace wr

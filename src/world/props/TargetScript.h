@@ -1,0 +1,19 @@
+#pragma once
+// A target board: its parts (TargetChildScript) report hits; the first hit on the board
+// completes the level goal.
+#include "platform/runtime/Reflect.h"
+#include "progression/RoadType.h"
+
+namespace wr {
+
+class TargetScript : public Component {
+  public:
+    RoadType road = RoadType::None;
+    bool isTargeted = false;
+
+    void onStart() override { isTargeted = false; }
+
+    static void reflect(TypeBuilder<TargetScript>& t) { t.field("road", &TargetScript::road); }
+};
+
+} // namespace wr

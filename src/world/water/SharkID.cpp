@@ -1,0 +1,5 @@
+#include "world/water/SharkID.h"
+
+namespace wr {
+WR_REGISTER_COMPONENT(SharkID);
+} // namespace wr

@@ -1,0 +1,13 @@
+"""LV9, Football Field: fly through the ring, kick the ball waiting before the goal into it,
+and drop into the basket."""
+from scenes.props import *
+
+NAME = "LV9"
+
+LOOK = theme(backdrop="meadow", trees=[0.6, 0.9, 0.6, 1], ground=[0.8, 1, 0.8, 1], grass="#7BC950")
+
+
+def build():
+    props = (rings("Ring", [43]) + [football("Ball", [71, FLOOR + 0.7]), goal("Goal", 84), basket("Basket", 104)] +
+             enemies("Keeper", [(x, FLOOR + ENEMY_CLEARANCE) for x in (92, 96)]))
+    return level_scene(LOOK, props, mission_goal("goal", "Score a goal", 0.16), 1.45, [], with_boxes=False)

@@ -1,0 +1,108 @@
+"""Building blocks of the water, prop and rocket levels (LV8 to LV14): pools with sharks,
+rings, flags, targets, boxes, goals, winds, bubbles, spinners, pushers and rockets, placed
+from the templates of tools/content/make_world_props.py."""
+from scenes.common import *
+
+RIDER = ["Player", "PlayerOutCar"]
+RIDER_AND_CAR = RIDER + ["Car", "CarSpecial"]
+POOL_WIDTH, POOL_DEPTH = 40, 12
+
+
+def flight_y(x, y0=0, vx=10.8, apex_x=30.2, apex_y=10.2):
+    """Height of the rider's usual flight from the ramp at x (the parabola of enemy_arc)."""
+    t = (x - apex_x) / vx
+    return apex_y - 4.9 * t * t + y0
+
+
+def pit_profile(x0, x1, depth=POOL_DEPTH + 0.5, floor=FLOOR, end=345):
+    """A flat valley with a pit from x0 to x1 (steep sides) for a pool."""
+    return [(26, floor), (x0 - 2, floor), (x0 + 2, floor - depth), (x1 - 2, floor - depth), (x1 + 2, floor), (end, floor)]
+
+
+def pool(name, x0, surface=FLOOR - 0.5, sharks=2, flag=True):
+    """A pool of water from x0 (40 units wide) whose surface stands at `surface`, with sharks
+    roaming the pool's inside; with `flag`, falling in completes a road-map step."""
+    cx = x0 + POOL_WIDTH / 2
+    comps = [comp("FlagMision21", layer=RIDER)] if flag else []
+    objs = [{"template": "World/Water/Pool", "name": name, "position": [cx, surface], "components": comps}]
+    group = []
+    for i in range(sharks):
+        x = x0 + 8 + i * (POOL_WIDTH - 16) / max(sharks - 1, 1)
+        group.append({"template": "World/Water/Shark", "name": "Shark %d" % (i + 1),
+                     "position": [round(x, 2), surface - 4 - 3 * (i % 2)],
+                     "components": [comp("SharkMovement", MinX=x0 + 2, MaxX=x0 + POOL_WIDTH - 2,
+                                         MinY=surface - POOL_DEPTH - 2, MaxY=surface - 0.5)]})
+    if group:
+        objs.append(obj(name + " Sharks", [0, 0], [comp("SharkController")], group))
+    return objs
+
+
+def rings(prefix, xs, fire=False, y0=0):
+    """Rings along the usual flight, each completing a road-map step when flown through."""
+    return [placed("World/Props/FireRing" if fire else "World/Props/Ring", "%s %d" % (prefix, i + 1),
+                   [x, round(flight_y(x, y0), 2)]) for i, x in enumerate(xs)]
+
+
+def ring_at(name, pos, fire=False):
+    return placed("World/Props/FireRing" if fire else "World/Props/Ring", name, list(pos))
+
+
+def finish_flag(name, x, y=FLOOR):
+    return placed("World/Props/FinishFlag", name, [x, y])
+
+
+def target_board(name, pos, road):
+    return {"template": "World/Props/TargetBoard", "name": name, "position": list(pos),
+            "components": [comp("TargetScript", road=road)]}
+
+
+def crate_box(name, x, tiers, y=FLOOR):
+    return {"template": "World/Props/Box", "name": name, "position": [x, y],
+            "components": [comp("Ro", Num1=tiers[0], Num2=tiers[1], Num3=tiers[2], Point="World/Props/Point")]}
+
+
+def wind(name, pos, direction, rot=0):
+    o = {"template": "World/Props/WindZone", "name": name, "position": list(pos),
+         "components": [comp("windsScript", MyDirec=direction)]}
+    if rot:
+        o["rotation"] = rot
+    return o
+
+
+def bubbles(prefix, spots):
+    return [placed("World/Props/Bubble", "%s %d" % (prefix, i + 1), list(p)) for i, p in enumerate(spots)]
+
+
+def spinner(name, pos, speed=120):
+    return {"template": "World/Props/Spinner", "name": name, "position": list(pos),
+            "components": [comp("AutoRotate", zspeed=speed)]}
+
+
+def pusher(name, pos, direction, force=900, every=2.5):
+    """A floating block shoved along `direction` every `every` seconds, the push taken at its
+    own centre (the point marker sits at the scene's root, so its local position is a world one)."""
+    marker = obj(name + " Push Point", list(pos))
+    return [marker, {"template": "World/Props/PusherBlock", "name": name, "position": list(pos),
+                     "components": [comp("AddForceWithDirec", Direc=list(direction), Force=force,
+                                         positionForce=name + " Push Point", timeAddForce=every)]}]
+
+
+def rocket(name, pos, path, speed=9):
+    """A rocket waiting at `pos`, its seat on the rider's flight; caught, it flies through the
+    points of `path`."""
+    points = [obj("%s Way %d" % (name, i + 1), list(p)) for i, p in enumerate(path)]
+    return points + [{"template": "World/Rocket", "name": name, "position": list(pos),
+                      "components": [comp("WayPoints", speed=speed,
+                                          wayPointList=["%s Way %d" % (name, i + 1) for i in range(len(path))])]}]
+
+
+def football(name, pos):
+    return placed("World/Props/FootBall", name, list(pos))
+
+
+def goal(name, x, y=FLOOR):
+    return placed("World/Props/Goal", name, [x, y])
+
+
+def basket(name, x, y=FLOOR):
+    return placed("World/Props/BasketHoop", name, [x, y])
