@@ -1,7 +1,8 @@
-// Whole runs of the levels LV1 to LV7 through the game's own frame loop, each with its map
-// current (as the map selection leaves it): holding the gas, every run ends by itself, its road
-// map advances with every mission event (a kill tier may fill several steps at once), its kills
-// complete a mission goal, and the same seed gives the same run.
+// Whole runs of the levels LV1 to LV14 through the game's own frame loop, each with its map
+// current (as the map selection leaves it): holding the gas, every run ends by itself, reaches
+// its first road-map step, pays the gold it earned, and the same seed gives the same run. Kill
+// levels complete their goal with kills; the prop levels' notes come from their props (a target
+// board repeats its own) and log no errors.
 #include "support/LevelRun.h"
 #include "support/Golden.h"
 
@@ -13,38 +14,56 @@ namespace {
 /// The longest level (a slide down the dunes) ends within a minute and a half of game.
 constexpr long kFrameLimit = 90 * 60;
 
+enum class Goal { kills, distance, props };
+
 struct Level {
     int number;
-    bool missionGoal; ///< kills complete the goal (else the distance grades it)
+    Goal goal;
 };
 
-const Level kLevels[] = {{1, true}, {2, true},  {3, false}, {4, true},
-                         {5, true}, {6, false}, {7, true}};
+const Level kLevels[] = {
+    {1, Goal::kills},  {2, Goal::kills},    {3, Goal::distance}, {4, Goal::kills},
+    {5, Goal::kills},  {6, Goal::distance}, {7, Goal::kills},    {8, Goal::props},
+    {9, Goal::props},  {10, Goal::props},   {11, Goal::props},   {12, Goal::props},
+    {13, Goal::props}, {14, Goal::props},
+};
 
 nlohmann::json levelRun(int number) {
     return test::gasHeldLevelRun(number, kFrameLimit);
 }
 
+void expectKillsCompleteTheGoal(const nlohmann::json& r, int missions) {
+    const auto& goal = r["stats"]["goal"];
+    EXPECT_GE(r["enemies_killed"].get<int>(), missions);
+    EXPECT_EQ(goal["progress"], "completed") << "a kill completes the goal";
+    EXPECT_EQ(goal["numStats"].get<int>() % 30, 0) << "30 units per scored kill";
+}
+
+void expectNoErrorLines(const nlohmann::json& r) {
+    for (const auto& line : r["log"])
+        EXPECT_EQ(line.get<std::string>().rfind("error", 0), std::string::npos) << line;
+}
+
 class LevelRun : public ::testing::TestWithParam<Level> {};
 
-TEST_P(LevelRun, EndsByItselfWithItsMissionsAndGoldConsistent) {
+TEST_P(LevelRun, EndsByItselfWithItsFirstStepAndGoldConsistent) {
     const Level& level = GetParam();
     nlohmann::json r = levelRun(level.number);
     ASSERT_EQ(r["state"], "after_gameplay") << r.dump(2);
     EXPECT_LT(r["frames"].get<long>(), kFrameLimit);
     int missions = r["missions"];
     long notes = r["events"].value("OnNoteRoadMap", 0L);
-    EXPECT_LE(notes, missions) << "every mission event advances the road map";
-    EXPECT_LE(missions, 3);
     EXPECT_GE(missions, 1) << "holding the gas reaches the first step: " << r["stats"].dump();
-    const auto& s = r["stats"];
-    if (level.missionGoal) {
-        EXPECT_GE(r["enemies_killed"].get<int>(), missions);
-        EXPECT_EQ(s["goal"]["progress"], "completed") << "a kill completes the goal";
-        EXPECT_EQ(s["goal"]["numStats"].get<int>() % 30, 0) << "30 units per scored kill";
+    EXPECT_LE(missions, 3);
+    if (level.goal == Goal::props) {
+        EXPECT_GE(notes, missions) << "each step is a prop's note";
+        expectNoErrorLines(r);
+    } else {
+        EXPECT_LE(notes, missions) << "every mission event advances the road map";
     }
+    if (level.goal == Goal::kills) expectKillsCompleteTheGoal(r, missions);
     EXPECT_EQ(r["gold_after"].get<int>() - r["gold_before"].get<int>(),
-              s["totalMoneyEarnfinal"].get<int>());
+              r["stats"]["totalMoneyEarnfinal"].get<int>());
     // The normal and the sanitizer (Debug) builds agree on the hash.
     test::expectGolden("LV" + std::to_string(level.number) + " whole run, seed 7", r["state_hash"]);
 }
@@ -52,11 +71,14 @@ TEST_P(LevelRun, EndsByItselfWithItsMissionsAndGoldConsistent) {
 INSTANTIATE_TEST_SUITE_P(Levels, LevelRun, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return "LV" + std::to_string(info.param.number); });
 
-TEST(LevelRunRepeat, TheSameSeedGivesTheSameRun) {
-    nlohmann::json first = levelRun(4), second = levelRun(4);
-    first.erase("log"); // names each run's own temporary folder
-    second.erase("log");
-    EXPECT_EQ(first, second);
+TEST(LevelRunRepeat, TheSameSeedGivesTheSameRunAndRocketRide) {
+    for (int number : {4, 11}) {
+        SCOPED_TRACE("LV" + std::to_string(number));
+        nlohmann::json first = levelRun(number), second = levelRun(number);
+        first.erase("log"); // names each run's own temporary folder
+        second.erase("log");
+        EXPECT_EQ(first, second);
+    }
 }
 
 } // namespace

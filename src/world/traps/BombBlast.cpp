@@ -5,6 +5,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/runtime/Engine.h"
 #include "platform/runtime/Random.h"
 #include "world/WorldEffects.h"
 
@@ -47,6 +48,19 @@ void Explode(GameObject& bomb, std::vector<Ref<GameObject>>& targets, LayerMask 
     if (auto* sprite = bomb.getComponent<SpriteRenderer>()) sprite->setEnabled(false);
     WorldEffects::Place("Explosion", bomb.transform().position());
     Audio::playEffect("explosion");
+}
+
+void Burn(GameObject& bomb, bool& exploded, float& elapsed, float lifetime,
+          std::vector<Ref<GameObject>>& targets, LayerMask layers) {
+    if (elapsed > lifetime) {
+        bomb.engine().destroy(bomb);
+        return;
+    }
+    if (!exploded) {
+        exploded = true;
+        Explode(bomb, targets, layers);
+    }
+    elapsed += bomb.engine().time().deltaTime;
 }
 
 } // namespace wr::BombBlast

@@ -20,5 +20,9 @@ constexpr float kImpulseMin = 0.25f, kImpulseMax = 1;
 void AddTarget(std::vector<Ref<GameObject>>& targets, GameObject& object);
 /// Explodes `bomb`, seeing colliders on `layers`, pushing everything in `targets`.
 void Explode(GameObject& bomb, std::vector<Ref<GameObject>>& targets, LayerMask layers);
+/// One frame of an armed bomb: it explodes the first time (`exploded` is set), then is
+/// destroyed once `elapsed` game seconds pass `lifetime`.
+void Burn(GameObject& bomb, bool& exploded, float& elapsed, float lifetime,
+          std::vector<Ref<GameObject>>& targets, LayerMask layers);
 
 } // namespace wr::BombBlast

@@ -21,15 +21,7 @@ void TNTScipts::onCollisionBegin(const Collision& collision) {
 
 void TNTScipts::onUpdate() {
     if (!isActive) return;
-    if (counttime > maxExplo) {
-        engine().destroy(gameObject());
-        return;
-    }
-    if (!isIntantEx) {
-        isIntantEx = true;
-        BombBlast::Explode(gameObject(), Target, ColLayerMask);
-    }
-    counttime += engine().time().deltaTime;
+    BombBlast::Burn(gameObject(), isIntantEx, counttime, maxExplo, Target, ColLayerMask);
 }
 
 WR_REGISTER_COMPONENT(TNTScipts);

@@ -35,15 +35,7 @@ bool TNTTimeScript::fuseBurning() {
 
 void TNTTimeScript::onUpdate() {
     if (!isTime || fuseBurning()) return;
-    if (counttime > maxExplo) {
-        engine().destroy(gameObject());
-        return;
-    }
-    if (!isIntantEx) {
-        isIntantEx = true;
-        BombBlast::Explode(gameObject(), Target, ColLayerMask);
-    }
-    counttime += engine().time().deltaTime;
+    BombBlast::Burn(gameObject(), isIntantEx, counttime, maxExplo, Target, ColLayerMask);
 }
 
 WR_REGISTER_COMPONENT(TNTTimeScript);
