@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "app/ReportWriter.h"
+
 #include "core/EventDispatcher.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
@@ -8,7 +10,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 
 namespace wr {
@@ -147,16 +148,11 @@ int runApp(int argc, char** argv) {
     session.run(frames, untilEnd);
     auto r = session.report();
     if (!report.empty()) {
-        std::ofstream out(report);
-        if (!out) {
-            logError("cannot write the report to " + report);
-            return 1;
-        }
-        out << r.dump(2) << "\n";
+        if (!writeReport(report, r)) return 1;
     } else if (opt.headless) {
         nlohmann::json brief = r;
         brief.erase("log");
-        std::cout << brief.dump(2) << "\n";
+        std::cout << reportText(std::move(brief)) << "\n";
     }
     return 0;
 }
