@@ -13,6 +13,14 @@ constexpr double kMinArea = 1e-5;
 // squared, so its area must stand clear of that (about 16 float epsilons of length²).
 constexpr double kMinAreaPerLengthSquared = 1e-6;
 
+// Box2D sums squares of body coordinates in float: beyond this they overflow or lose all
+// precision (content is held far inside it).
+constexpr float kMaxCoordinate = 1e7f;
+
+bool withinReach(Vec2 p) {
+    return std::fabs(p.x) <= kMaxCoordinate && std::fabs(p.y) <= kMaxCoordinate;
+}
+
 b2Vec2 toB2(Vec2 v) {
     return {v.x, v.y};
 }
@@ -144,7 +152,7 @@ bool pointsDistinct(const std::vector<Vec2>& piece) {
 bool usable(const std::vector<Vec2>& piece) {
     if (piece.size() < 3 || piece.size() > static_cast<size_t>(b2_maxPolygonVertices)) return false;
     for (Vec2 p : piece)
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+        if (!withinReach(p)) return false;
     if (!pointsDistinct(piece)) return false;
     double area = areaAboutCentre(piece);
     double length = longestEdge(piece);
@@ -160,8 +168,7 @@ float signedArea(const std::vector<Vec2>& p) {
 std::vector<Vec2> weldPoints(const std::vector<Vec2>& pts, float minDistance, bool closed) {
     std::vector<Vec2> out;
     for (Vec2 p : pts)
-        if (std::isfinite(p.x) && std::isfinite(p.y) &&
-            (out.empty() || distance(out.back(), p) >= minDistance))
+        if (withinReach(p) && (out.empty() || distance(out.back(), p) >= minDistance))
             out.push_back(p);
     if (closed)
         while (out.size() > 1 && distance(out.front(), out.back()) < minDistance)
@@ -213,8 +220,13 @@ void ShapeCollector::circle(Vec2 centre, float radius) {
         problem = "circle radius too small";
         return;
     }
+    Vec2 at = toBody_(centre);
+    if (!(r <= kMaxCoordinate) || !withinReach(at)) {
+        problem = "circle out of the physics' reach";
+        return;
+    }
     b2CircleShape c;
-    c.m_p = toB2(toBody_(centre));
+    c.m_p = toB2(at);
     c.m_radius = r;
     circles.push_back(c);
 }
