@@ -247,8 +247,8 @@ const Sprite* SpriteLibrary::get(const std::string& path) {
         error = "sprite \"" + path + "\": invalid sprite path";
     } else if (std::ifstream in(file); !in) {
         error = "missing sprite \"" + path + "\" (" + key + ")";
-    } else if (auto doc = nlohmann::json::parse(in, nullptr, false, true); doc.is_discarded()) {
-        error = key + ": not valid JSON";
+    } else if (auto doc = Resources::parseJson(in, error); doc.is_discarded()) {
+        error = key + ": not valid JSON: " + error;
     } else {
         entry.sprite = parse(doc, key, error);
         if (entry.sprite) entry.sprite->path = path;
