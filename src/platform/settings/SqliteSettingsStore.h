@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 struct sqlite3_stmt;
@@ -43,11 +44,15 @@ class SqliteSettingsStore final : public SettingsStore {
     void loadRow(sqlite3_stmt* row);
     bool moveAside(const std::string& why);
     bool fail(size_t count, const std::string& why);
+    /// Copies the stored row of `key` into settings_kept (inside the save's transaction).
+    bool keepAside(Database& d, const std::string& key);
 
     std::filesystem::path file_;
     std::filesystem::path movedTo_;
     std::unique_ptr<Database> db_;
     std::string unsavedReason_; ///< why saves cannot reach the file (when db_ is missing)
+    /// Keys whose stored row did not fit its type: kept aside before they are overwritten.
+    std::set<std::string, std::less<>> misfits_;
 };
 
 } // namespace wr
