@@ -12,7 +12,13 @@ constexpr int kSettingsInstallPriority = -100;
 
 [[maybe_unused]] const bool installed =
     Installers::add(kSettingsInstallPriority, "settings", [](Engine& e, const LaunchOptions& o) {
-        e.addSystem<SqliteSettingsStore>(settingsFileIn(dataDirectory(o.dataDir)));
+        std::filesystem::path dir = dataDirectory(o.dataDir);
+        std::filesystem::path file = settingsFileIn(dir);
+        DataFolderLock lock = dir.empty() ? DataFolderLock() : DataFolderLock(dir);
+        if (file.empty())
+            e.addSystem<SqliteSettingsStore>(file);
+        else
+            e.addSystem<SqliteSettingsStore>(file, std::move(lock));
     });
 
 } // namespace

@@ -156,6 +156,25 @@ SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file, bool makeCu
     open();
 }
 
+SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file, DataFolderLock lock)
+    : SettingsStore(true), file_(std::move(file)), lock_(std::move(lock)), shared_(!lock_.held()) {
+    if (shared_) {
+        openShared();
+        return;
+    }
+    open();
+}
+
+void SqliteSettingsStore::openShared() {
+    unsavedReason_ = lock_.why();
+    logError("settings: " + lock_.why() +
+             "; this one runs read-only: it shows the stored settings but saves nothing");
+    std::string why;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file_, ec))
+        tryOpen(SQLITE_OPEN_READONLY, fileUri(file_, "?mode=ro"), why);
+}
+
 SqliteSettingsStore::~SqliteSettingsStore() {
     if (pendingChanges() > 0) save();
 }
@@ -346,7 +365,7 @@ bool SqliteSettingsStore::fail(size_t count, const std::string& why) {
 }
 
 bool SqliteSettingsStore::write(const std::vector<Change>& changes) {
-    if (!db_) return fail(changes.size(), unsavedReason_);
+    if (!db_ || shared_) return fail(changes.size(), unsavedReason_);
     Database& d = *db_;
     if (!d.upsert || !d.remove) return fail(changes.size(), "the file is read-only");
     if (!d.exec("BEGIN IMMEDIATE")) return fail(changes.size(), d.error());

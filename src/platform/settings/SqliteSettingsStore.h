@@ -2,6 +2,7 @@
 // The settings store on disk: one SQLite file with the table
 // settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value), journalled in WAL mode so that a
 // save is one transaction: a crash or kill during a save leaves the old or the new values.
+#include "platform/settings/DataFolderLock.h"
 #include "platform/settings/SettingsStore.h"
 
 #include <filesystem>
@@ -20,6 +21,9 @@ class SqliteSettingsStore final : public SettingsStore {
     /// a file that cannot be written is read when possible and every save fails loudly.
     /// `makeCurrent`: become the store returned by SettingsStore::current() while alive.
     explicit SqliteSettingsStore(std::filesystem::path file, bool makeCurrent = true);
+    /// The store of a game session, keeping `lock` on its folder while it lives. Without the
+    /// lock (another instance holds it) the file is only read and every save fails loudly.
+    SqliteSettingsStore(std::filesystem::path file, DataFolderLock lock);
     /// Saves what is still pending, then closes the file.
     ~SqliteSettingsStore() override;
 
@@ -35,6 +39,8 @@ class SqliteSettingsStore final : public SettingsStore {
     enum class OpenResult { Ok, Broken, NoAccess };
 
     void open();
+    /// Reads the file of a folder another instance holds, changing nothing.
+    void openShared();
     /// Opens `uri`, checks the file and loads it; on success the store uses it.
     OpenResult tryOpen(int flags, const std::string& uri, std::string& why);
     OpenResult classify(Database& d, std::string& why);
@@ -48,6 +54,8 @@ class SqliteSettingsStore final : public SettingsStore {
     bool keepAside(Database& d, const std::string& key);
 
     std::filesystem::path file_;
+    DataFolderLock lock_;
+    bool shared_ = false; ///< another instance holds the folder: read only, never write
     std::filesystem::path movedTo_;
     std::unique_ptr<Database> db_;
     std::string unsavedReason_; ///< why saves cannot reach the file (when db_ is missing)
