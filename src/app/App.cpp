@@ -1,18 +1,23 @@
 #include "app/App.h"
 
 #include "app/Demo.h"
+#include "app/ReportWriter.h"
 
 #include "core/EventDispatcher.h"
 #include "platform/clock/DateTime.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Resources.h"
+#include "platform/runtime/RunProblems.h"
+#include "platform/settings/SettingsStore.h"
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 
 namespace wr {
@@ -20,6 +25,25 @@ namespace {
 
 constexpr long kDefaultHeadlessFrames = 600;
 constexpr long kUntilEndFrameLimit = 60 * 60 * 5; // five minutes of game at 60 frames a second
+/// More frames than this (about six months of game) is a typing error.
+constexpr unsigned long long kMaxFrames = 1'000'000'000;
+constexpr int kBadCommandLine = 2;
+constexpr int kRunFailed = 1;
+
+/// A decimal whole number of at most `max` (digits only: "010" is ten, not eight).
+bool parseDecimal(const std::string& text, unsigned long long max, unsigned long long& out) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    unsigned long long v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, 10);
+    if (ec != std::errc() || end != text.data() + text.size() || v > max) return false;
+    out = v;
+    return true;
+}
+
+int badCommandLine(const CLI::App& app, const std::string& what) {
+    std::cerr << what << "\n" << app.help();
+    return kBadCommandLine;
+}
 
 bool hasDisplay() {
     const char* d = std::getenv("DISPLAY");
@@ -32,6 +56,7 @@ bool hasDisplay() {
 GameSession::GameSession(LaunchOptions options) : options_(std::move(options)) {
     Random::seed(options_.seed);
     RunSignal::reset();
+    RunProblems::reset();
     std::unique_ptr<Clock> clock;
     if (options_.headless)
         clock = std::make_unique<FixedClock>(options_.frameSeconds);
@@ -68,6 +93,11 @@ long GameSession::run(long maxFrames, bool untilEnd) {
     return ran;
 }
 
+bool GameSession::finish() {
+    if (auto* render = RenderSystem::current()) render->finishScreenshot();
+    return SettingsStore::current().save();
+}
+
 nlohmann::json GameSession::report() const {
     nlohmann::json r;
     r["scene"] = engine_->activeScene().name();
@@ -96,19 +126,22 @@ int runApp(int argc, char** argv) {
     LaunchOptions opt;
     bool headless = false;
     long frames = -1;
+    std::string framesText;
+    std::string seedText;
     bool untilEnd = false;
     std::string report;
     std::string screenshot;
     app.add_flag("--headless", headless, "Run without a window, as fast as possible");
     app.add_option("--scene", opt.scene, "Start in this scene");
-    app.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", framesText, "Stop after N frames");
     app.add_flag("--until-end", untilEnd, "Stop when the run has ended");
     app.add_option("--report", report, "Write a JSON report to FILE");
     app.add_option("--input", opt.inputScript, "Replay a timed input script")
         ->check(CLI::ExistingFile);
     app.add_option("--screenshot", screenshot, "Save a PNG picture: FILE[@frame]");
-    app.add_option("--seed", opt.seed, "Seed of the random generator");
-    app.add_option("--data-dir", opt.dataDir, "Folder for settings and screenshots");
+    app.add_option("--seed", seedText, "Seed of the random generator");
+    auto* dataDir = app.add_option("--data-dir", opt.dataDir,
+                                   "Folder for settings and screenshots (an absolute path)");
     app.add_option("--ads", opt.ads, "Advert stand-in: ready, none, fail or skip")
         ->check(CLI::IsMember({"ready", "none", "fail", "skip"}));
     app.add_option("--clock", opt.wallClock, "Start the device clock at an ISO 8601 time")
@@ -131,16 +164,31 @@ int runApp(int argc, char** argv) {
         std::cerr << app.help();
         return 2;
     }
+    unsigned long long number = 0;
+    if (!framesText.empty()) {
+        if (!parseDecimal(framesText, kMaxFrames, number))
+            return badCommandLine(app, "--frames: expected a whole number from 0 to " +
+                                           std::to_string(kMaxFrames) + ", not \"" + framesText +
+                                           "\"");
+        frames = static_cast<long>(number);
+    }
+    if (!seedText.empty()) {
+        if (!parseDecimal(seedText, std::numeric_limits<uint64_t>::max(), number))
+            return badCommandLine(app, "--seed: expected a whole number, not \"" + seedText + "\"");
+        opt.seed = number;
+    }
+    // The player's own store is used only when no folder is named: an empty or relative
+    // name is a mistake, not a wish for the default.
+    if (dataDir->count() > 0 && !std::filesystem::path(opt.dataDir).is_absolute())
+        return badCommandLine(app, "--data-dir: expected an absolute folder path, not \"" +
+                                       opt.dataDir + "\"");
     if (!screenshot.empty()) {
         auto at = screenshot.rfind('@');
         if (at != std::string::npos) {
-            try {
-                opt.screenshotFrame = std::stol(screenshot.substr(at + 1));
-            } catch (...) {
-                std::cerr << "--screenshot: bad frame number in \"" << screenshot << "\"\n"
-                          << app.help();
-                return 2;
-            }
+            if (!parseDecimal(screenshot.substr(at + 1), kMaxFrames, number))
+                return badCommandLine(app,
+                                      "--screenshot: bad frame number in \"" + screenshot + "\"");
+            opt.screenshotFrame = static_cast<long>(number);
             screenshot = screenshot.substr(0, at);
         }
         opt.screenshotFile = screenshot;
@@ -160,22 +208,20 @@ int runApp(int argc, char** argv) {
     if (untilEnd && frames < 0) frames = kUntilEndFrameLimit;
 
     GameSession session(opt);
-    if (!session.start()) return 1;
+    if (!session.start()) return kRunFailed;
     session.run(frames, untilEnd);
+    bool saved = session.finish();
     auto r = session.report();
+    r["saved"] = saved;
+    r["problems"] = RunProblems::list();
     if (!report.empty()) {
-        std::ofstream out(report);
-        if (!out) {
-            logError("cannot write the report to " + report);
-            return 1;
-        }
-        out << r.dump(2) << "\n";
+        if (!writeReport(report, r)) return kRunFailed;
     } else if (opt.headless) {
         nlohmann::json brief = r;
         brief.erase("log");
-        std::cout << brief.dump(2) << "\n";
+        std::cout << reportText(std::move(brief)) << "\n";
     }
-    return 0;
+    return saved && RunProblems::list().empty() ? 0 : kRunFailed;
 }
 
 } // namespace wr

@@ -1,8 +1,8 @@
 #include "app/Demo.h"
 
 #include "app/App.h"
+#include "app/ReportWriter.h"
 #include "core/EventDispatcher.h"
-#include "platform/runtime/Log.h"
 #include "platform/ui/ScreenCapture.h"
 
 #include <cstdio>
@@ -21,6 +21,7 @@ constexpr const char* kCrashPicture = "screenshots/demo-crash.png";
 /// The picture is taken this long after the vehicle hits the wall: the rider is in the air.
 constexpr long kFramesAfterCrash = 100;
 constexpr long kDemoFrameLimit = 60 * 60 * 2;
+constexpr int kDemoFailed = 1;
 
 std::filesystem::path writeDemoScript() {
     auto path = std::filesystem::temp_directory_path() /
@@ -83,23 +84,20 @@ int runDemo(LaunchOptions options, const std::string& reportFile) {
     options.inputScript = script.string();
     std::string picture;
     nlohmann::json report;
+    bool saved = false;
     {
         GameSession session(options);
-        if (!session.start()) return 1;
+        if (!session.start()) return kDemoFailed;
         picture = playDemo(session);
+        saved = session.finish();
         report = session.report();
+        report["saved"] = saved;
     }
     std::error_code ec;
     std::filesystem::remove(script, ec);
     std::cout << demoSummary(report, picture);
-    if (reportFile.empty()) return 0;
-    std::ofstream out(reportFile);
-    if (!out) {
-        logError("cannot write the report to " + reportFile);
-        return 1;
-    }
-    out << report.dump(2) << "\n";
-    return 0;
+    if (!reportFile.empty() && !writeReport(reportFile, report)) return kDemoFailed;
+    return saved ? 0 : kDemoFailed;
 }
 
 } // namespace wr

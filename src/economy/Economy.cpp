@@ -34,7 +34,16 @@ void Economy::onDestroy() {
 }
 
 int32_t Economy::money() {
-    if (_money == -1) _money = Keys::money.get();
+    if (_money == -1) {
+        int32_t stored = Keys::money.get();
+        if (stored < 0) {
+            // A balance below 0 would refuse every credit; the stored row stays as it is.
+            logError("gold: the stored balance " + std::to_string(stored) +
+                     " is below 0; it reads as 0");
+            stored = 0;
+        }
+        _money = stored;
+    }
     return _money;
 }
 

@@ -11,15 +11,33 @@
 namespace wr {
 namespace {
 
+/// Deeper trees are not searched (the scene loader refuses them too).
+constexpr int kMaxSearchDepth = 256;
+
+/// The list under `key` of a template object, or nullptr when there is none.
+const Json* listIn(const Json& object, const char* key) {
+    if (!object.is_object()) return nullptr;
+    auto it = object.find(key);
+    return it != object.end() && it->is_array() ? &*it : nullptr;
+}
+
+bool isCarController(const Json& component) {
+    if (!component.is_object()) return false;
+    auto type = component.find("type");
+    return type != component.end() && *type == "SimpleCarController";
+}
+
 /// The "MyCarInfo" of the first SimpleCarController in a template's object tree, or nullptr.
-const Json* carInfoIn(const Json& object) {
-    if (auto comps = object.find("components"); comps != object.end() && comps->is_array())
+/// Anything malformed is passed over: the scene loader reports it when the template is built.
+const Json* carInfoIn(const Json& object, int depth = 0) {
+    if (depth > kMaxSearchDepth) return nullptr;
+    if (const Json* comps = listIn(object, "components"))
         for (auto& c : *comps)
-            if (c.value("type", "") == "SimpleCarController")
+            if (isCarController(c))
                 if (auto info = c.find("MyCarInfo"); info != c.end()) return &*info;
-    if (auto kids = object.find("children"); kids != object.end() && kids->is_array())
+    if (const Json* kids = listIn(object, "children"))
         for (auto& k : *kids)
-            if (const Json* found = carInfoIn(k)) return found;
+            if (const Json* found = carInfoIn(k, depth + 1)) return found;
     return nullptr;
 }
 

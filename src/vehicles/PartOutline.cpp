@@ -4,6 +4,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Reflect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,8 @@ std::vector<Vec2> convexHull(std::vector<Vec2> p) {
 
 namespace {
 
+constexpr float kDefaultPixelsPerUnit = 100;
+
 float area(const std::vector<Vec2>& p) {
     float a = 0;
     for (size_t i = 0; i < p.size(); ++i)
@@ -47,20 +50,26 @@ std::vector<Vec2> largestPolygon(const std::string& spritePath) {
     Engine* engine = Engine::currentIfAny();
     const Json* doc = engine ? engine->resources().json("sprites/" + spritePath) : nullptr;
     if (!doc || !doc->is_object()) return {};
-    const float ppu = doc->value("pixelsPerUnit", 100.0f);
+    // The sprite loader reports what is wrong in the file; here a bad value only means no outline.
+    float ppu = kDefaultPixelsPerUnit;
+    if (auto it = doc->find("pixelsPerUnit");
+        it != doc->end() && (!readFloat(*it, ppu).empty() || !(ppu > 0)))
+        return {};
     Vec2 pivot;
-    if (auto it = doc->find("pivot"); it != doc->end() && it->is_array() && it->size() == 2)
-        pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    if (auto it = doc->find("pivot"); it != doc->end() && !readVec(*it, &pivot.x, 2, 2).empty())
+        return {};
     std::vector<Vec2> best;
     auto shapes = doc->find("shapes");
     if (shapes == doc->end() || !shapes->is_array()) return {};
     for (auto& shape : *shapes) {
-        if (shape.value("type", "") != "polygon" || !shape.contains("points")) continue;
+        if (!shape.is_object() || !shape.contains("points") || !shape.contains("type") ||
+            shape["type"] != "polygon" || !shape["points"].is_array())
+            continue;
         std::vector<Vec2> points;
-        for (auto& p : shape["points"])
-            if (p.is_array() && p.size() == 2)
-                points.push_back(
-                    {(p[0].get<float>() - pivot.x) / ppu, (p[1].get<float>() - pivot.y) / ppu});
+        for (auto& p : shape["points"]) {
+            Vec2 v;
+            if (readVec(p, &v.x, 2, 2).empty()) points.push_back((v - pivot) / ppu);
+        }
         if (points.size() >= 3 && area(points) > area(best)) best = std::move(points);
     }
     return best;

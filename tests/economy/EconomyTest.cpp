@@ -93,6 +93,23 @@ TEST(Economy, APurchaseSavesTheSpendAndTheItemTogether) {
     EXPECT_EQ(onDisk.getInt("Car_isBuyedcar_suv", 0), 1);
 }
 
+TEST(Economy, ANegativeStoredBalanceReadsAsZeroAndTakesCredits) {
+    for (int32_t stored : {-5, -1, std::numeric_limits<int32_t>::min()}) {
+        SCOPED_TRACE(stored);
+        test::ScopedTempDir dir;
+        Engine engine;
+        auto& store = engine.addSystem<SqliteSettingsStore>(dir / "settings.sqlite3");
+        store.setInt("money", stored);
+        LogCapture::clear();
+        Economy& gold = *Economy::instance();
+        EXPECT_EQ(gold.money(), 0);
+        EXPECT_TRUE(LogCapture::contains("gold: the stored balance " + std::to_string(stored) +
+                                         " is below 0; it reads as 0"));
+        EXPECT_TRUE(gold.AddMoney(100));
+        EXPECT_EQ(store.getInt("money", 0), 100);
+    }
+}
+
 TEST(Economy, IntToCurrencyStringGroupsThreeDigitsFromTheRight) {
     struct Case {
         int64_t number;

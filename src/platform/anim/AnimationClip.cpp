@@ -1,6 +1,7 @@
 #include "platform/anim/AnimationClip.h"
 
 #include "platform/anim/Easing.h"
+#include "platform/runtime/Reflect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +47,7 @@ AnimValue readValue(const Json& j, AnimProperty p, int& width, const std::string
         return v;
     }
     if (j.is_number() && lo == 1) {
-        v[0] = j.get<float>();
+        if (auto e = readFloat(j, v[0]); !e.empty()) fail(where, e);
         width = 1;
         return v;
     }
@@ -55,7 +56,7 @@ AnimValue readValue(const Json& j, AnimProperty p, int& width, const std::string
                         " for " + propertyName(p));
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) fail(where, "expected numbers");
-        v[i] = j[i].get<float>();
+        if (auto e = readFloat(j[i], v[i]); !e.empty()) fail(where, e);
     }
     width = p == AnimProperty::Color ? 4 : static_cast<int>(j.size());
     return v;
@@ -70,9 +71,9 @@ E readName(const Json& j, const char* const (&names)[N], const std::string& wher
 }
 
 float readTime(const Json& j, const std::string& where) {
-    if (!j.is_number() || j.get<float>() < 0 || !std::isfinite(j.get<float>()))
-        fail(where, "expected a time of 0 or more seconds");
-    return j.get<float>();
+    float t = 0;
+    if (!readFloat(j, t).empty() || t < 0) fail(where, "expected a time of 0 or more seconds");
+    return t;
 }
 
 std::string readText(const Json& o, const char* key, const std::string& where) {
@@ -168,9 +169,10 @@ std::shared_ptr<AnimationClip> AnimationClip::parse(const Json& doc, const std::
             clip->loop = doc["loop"].get<bool>();
         }
         if (doc.contains("frameRate")) {
-            if (!doc["frameRate"].is_number() || doc["frameRate"].get<float>() <= 0)
+            float rate = 0;
+            if (!readFloat(doc["frameRate"], rate).empty() || rate <= 0)
                 fail(file + ".frameRate", "expected a positive number");
-            clip->authoredFrameRate_ = clip->frameRate_ = doc["frameRate"].get<float>();
+            clip->authoredFrameRate_ = clip->frameRate_ = rate;
         }
         const Json& tracks = doc.contains("tracks") ? doc["tracks"] : Json::array();
         if (!tracks.is_array()) fail(file + ".tracks", "expected a list");

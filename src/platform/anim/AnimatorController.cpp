@@ -1,5 +1,7 @@
 #include "platform/anim/AnimatorController.h"
 
+#include "platform/runtime/Reflect.h"
+
 namespace wr {
 namespace {
 
@@ -60,8 +62,7 @@ AnimState readState(const Json& j, const std::string& where,
         if (!s.clip) fail(where + ".clip", error);
     }
     if (j.contains("speed")) {
-        if (!j["speed"].is_number()) fail(where + ".speed", "expected a number");
-        s.speed = j["speed"].get<float>();
+        if (auto e = readFloat(j["speed"], s.speed); !e.empty()) fail(where + ".speed", e);
     }
     return s;
 }
@@ -77,9 +78,8 @@ AnimTransition readTransition(const Json& j, const AnimatorController& c,
     if (from != "Any" && t.from < 0) fail(where + ".from", "no state \"" + from + "\"");
     if (t.to < 0) fail(where + ".to", "no state \"" + to + "\"");
     if (j.contains("exitTime")) {
-        if (!j["exitTime"].is_number() || j["exitTime"].get<float>() < 0)
+        if (!readFloat(j["exitTime"], t.exitTime).empty() || t.exitTime < 0)
             fail(where + ".exitTime", "expected a normalized time of 0 or more");
-        t.exitTime = j["exitTime"].get<float>();
     }
     const Json& conds = j.contains("conditions") ? j["conditions"] : Json::array();
     if (!conds.is_array()) fail(where + ".conditions", "expected a list");

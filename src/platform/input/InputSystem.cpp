@@ -6,6 +6,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/RunProblems.h"
 
 #include <SDL.h>
 
@@ -266,6 +267,7 @@ bool InputSystem::useScript(InputScript script) {
         for (auto& e : script.errors)
             logError(e);
         logError("input script " + script.file + " is not used");
+        RunProblems::note("input script " + script.file + " is not used");
         script_.reset();
         return false;
     }

@@ -115,14 +115,20 @@ struct JointSuspension2D {
 template <> struct FieldCodec<LayerMask> {
     static std::string read(LayerMask& v, const Json& j, LoadContext&) {
         if (j.is_number_integer()) {
-            v.value = static_cast<uint32_t>(j.get<long long>());
+            long long mask = 0;
+            if (auto e = readWhole(j, mask, 0, std::numeric_limits<uint32_t>::max()); !e.empty())
+                return e;
+            v.value = static_cast<uint32_t>(mask);
             return {};
         }
         if (!j.is_array()) return "expected a layer mask number or a list of layer names";
         uint32_t m = 0;
         for (auto& n : j) {
-            int layer = n.is_string() ? Layers::nameToLayer(n.get<std::string>())
-                                      : (n.is_number_integer() ? n.get<int>() : -1);
+            long long layer = -1;
+            if (n.is_string())
+                layer = Layers::nameToLayer(n.get<std::string>());
+            else if (n.is_number_integer())
+                (void)readWhole(n, layer, 0, 31);
             if (layer < 0 || layer > 31)
                 return "unknown layer " +
                        (n.is_string() ? "\"" + n.get<std::string>() + "\"" : n.dump());

@@ -24,7 +24,9 @@ struct Range {
 template <> struct FieldCodec<Range> {
     static std::string read(Range& v, const Json& j, LoadContext&) {
         if (j.is_number()) {
-            v = Range(j.get<float>());
+            float f = 0;
+            if (auto e = readFloat(j, f); !e.empty()) return e;
+            v = Range(f);
             return {};
         }
         float f[2];

@@ -5,6 +5,7 @@
 #include "platform/render/backend/SdlWindow.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/RunProblems.h"
 
 #include <chrono>
 #include <thread>
@@ -182,10 +183,7 @@ void RenderSystem::render() {
     bool shotNow = !options_.screenshotFile.empty() && !screenshotTaken_ &&
                    options_.screenshotFrame >= 0 && frame == options_.screenshotFrame;
     if (!windowed()) {
-        if (shotNow) {
-            screenshotTaken_ = true;
-            saveScreenshot(options_.screenshotFile);
-        }
+        if (shotNow) takeWantedScreenshot();
         return;
     }
     if (backend_->window->minimised()) {
@@ -196,10 +194,12 @@ void RenderSystem::render() {
     std::string error;
     if (shotNow) {
         screenshotTaken_ = true;
-        if (backend_->canvas->savePng(options_.screenshotFile, error))
+        if (backend_->canvas->savePng(options_.screenshotFile, error)) {
             log("screenshot saved to " + options_.screenshotFile);
-        else
+        } else {
             logError(error);
+            RunProblems::note("screenshot " + options_.screenshotFile + " was not saved");
+        }
     }
     if (!pendingCapture_.empty()) {
         if (!backend_->canvas->savePng(pendingCapture_, error)) logError(error);
@@ -210,13 +210,22 @@ void RenderSystem::render() {
 }
 
 void RenderSystem::shutdown() {
+    finishScreenshot();
+}
+
+void RenderSystem::finishScreenshot() {
     if (options_.screenshotFile.empty() || screenshotTaken_) return;
-    screenshotTaken_ = true;
     if (options_.screenshotFrame >= 0)
         logWarning("screenshot frame " + std::to_string(options_.screenshotFrame) +
                    " was never reached; saving the last frame (" +
                    std::to_string(engine_.time().frameCount) + ") instead");
-    saveScreenshot(options_.screenshotFile);
+    takeWantedScreenshot();
+}
+
+void RenderSystem::takeWantedScreenshot() {
+    screenshotTaken_ = true;
+    if (!saveScreenshot(options_.screenshotFile))
+        RunProblems::note("screenshot " + options_.screenshotFile + " was not saved");
 }
 
 [[maybe_unused]] static const bool kInstalled = Installers::add(

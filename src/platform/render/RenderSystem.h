@@ -29,6 +29,8 @@ class RenderSystem : public EngineSystem {
 
     void render() override;
     void shutdown() override;
+    /// Saves the --screenshot now (the current frame) unless it was taken already.
+    void finishScreenshot();
 
     /// Measures text with the game font (an estimate when no font is found).
     const TextMeasure& textMeasure();
@@ -66,6 +68,8 @@ class RenderSystem : public EngineSystem {
 
   private:
     struct Backend;
+    /// Saves the --screenshot file; a failure is a problem of the launch.
+    void takeWantedScreenshot();
     void updateView();
     void capIfNeeded();
 

@@ -66,13 +66,15 @@ class ShapeReader {
         throw ParseError{file_ + ": " + (field.empty() ? "" : field + ": ") + what};
     }
     float number(const nlohmann::json& j, const std::string& field) const {
-        if (!j.is_number()) fail(field, "expected a number");
-        return j.get<float>();
+        float f = 0;
+        if (auto e = readFloat(j, f); !e.empty()) fail(field, e);
+        return f;
     }
     Vec2 point(const nlohmann::json& j, const std::string& field) const {
-        if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-            fail(field, "expected a point [x, y]");
-        return {j[0].get<float>(), j[1].get<float>()};
+        Vec2 p;
+        if (auto e = readVec(j, &p.x, 2, 2); !e.empty())
+            fail(field, "expected a point [x, y]: " + e);
+        return p;
     }
     const nlohmann::json& need(const nlohmann::json& s, const char* key,
                                const std::string& at) const {
@@ -259,8 +261,8 @@ const Sprite* SpriteLibrary::get(const std::string& path) {
         error = "sprite \"" + path + "\": invalid sprite path";
     } else if (std::ifstream in(file); !in) {
         error = "missing sprite \"" + path + "\" (" + key + ")";
-    } else if (auto doc = nlohmann::json::parse(in, nullptr, false, true); doc.is_discarded()) {
-        error = key + ": not valid JSON";
+    } else if (auto doc = Resources::parseJson(in, error); doc.is_discarded()) {
+        error = key + ": not valid JSON: " + error;
     } else {
         entry.sprite = parse(doc, key, error);
         if (entry.sprite) entry.sprite->path = path;

@@ -2,9 +2,22 @@
 
 #include "platform/runtime/GameObject.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace wr {
+namespace {
+
+/// Doubles at or above 2^63 do not fit a long long.
+constexpr double kCastLimit = 9.2e18;
+
+std::string number(double d) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", d);
+    return buf;
+}
+
+} // namespace
 
 void LoadContext::fail(std::string_view field, std::string_view what) {
     std::string line =
@@ -50,14 +63,44 @@ std::string readNumber(const Json& j, double& out) {
     return {};
 }
 
-std::string readVec(const Json& j, float* out, int minCount, int maxCount) {
+std::string readFloat(const Json& j, float& out, double limit) {
+    double d = 0;
+    if (auto e = readNumber(j, d); !e.empty()) return e;
+    if (std::isfinite(d) && std::fabs(d) > limit)
+        return number(d) + " is out of range (-" + number(limit) + " to " + number(limit) + ")";
+    out = static_cast<float>(d);
+    return {};
+}
+
+std::string readWhole(const Json& j, long long& out, long long lo, long long hi) {
+    std::string range = " (" + std::to_string(lo) + " to " + std::to_string(hi) + ")";
+    if (j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(hi))
+        return std::to_string(j.get<unsigned long long>()) + " is out of range" + range;
+    if (j.is_number_integer()) {
+        long long n = j.get<long long>();
+        if (n < lo || n > hi) return std::to_string(n) + " is out of range" + range;
+        out = n;
+        return {};
+    }
+    double d = 0;
+    if (auto e = readNumber(j, d); !e.empty()) return e;
+    if (d != std::trunc(d)) return "expected a whole number";
+    // Compared as doubles before any cast: a cast of an out-of-range double is undefined.
+    if (d < static_cast<double>(lo) || d > static_cast<double>(hi) || std::fabs(d) >= kCastLimit)
+        return number(d) + " is out of range" + range;
+    out = static_cast<long long>(d);
+    return {};
+}
+
+std::string readVec(const Json& j, float* out, int minCount, int maxCount, double limit) {
     if (!j.is_array() || static_cast<int>(j.size()) < minCount ||
         static_cast<int>(j.size()) > maxCount)
         return "expected a list of " + std::to_string(minCount) +
                (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers";
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return "expected a list of numbers";
-        out[i] = j[i].get<float>();
+        if (auto e = readFloat(j[i], out[i], limit); !e.empty())
+            return "item " + std::to_string(i) + ": " + e;
     }
     return {};
 }

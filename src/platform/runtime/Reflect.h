@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -190,18 +191,31 @@ template <class T> bool registerComponent(const char* name) {
 
 // ---------------------------------------------------------------- codecs
 
+/// Largest magnitude of any number a content file may give a float field: far above every
+/// sane size or speed, far below what overflows the physics' float sums.
+constexpr double kMaxContentMagnitude = 1e6;
+
+/// A JSON number. (Text cannot hold infinity or NaN; copies of live objects may, where a
+/// field uses them to mean "none".)
 std::string readNumber(const Json& j, double& out);
-std::string readVec(const Json& j, float* out, int minCount, int maxCount);
+/// A number within [-limit, limit], as float (an infinity or NaN from a copy is kept).
+std::string readFloat(const Json& j, float& out, double limit = kMaxContentMagnitude);
+/// A whole JSON number within [lo, hi] (no rounding, no wrap-around).
+std::string readWhole(const Json& j, long long& out, long long lo, long long hi);
+/// A list of `minCount` to `maxCount` numbers, each within [-limit, limit].
+std::string readVec(const Json& j, float* out, int minCount, int maxCount,
+                    double limit = kMaxContentMagnitude);
 std::string readColor(const Json& j, Color& out);
 GameObject* resolveSaved(const Json& j, LoadContext& ctx, std::string& err);
 Json saveObjectRef(const GameObject* target, const SaveContext& ctx);
 
 template <> struct FieldCodec<bool> {
     static std::string read(bool& v, const Json& j, LoadContext&) {
+        long long n = 0;
         if (j.is_boolean())
             v = j.get<bool>();
-        else if (j.is_number_integer() && (j.get<int>() == 0 || j.get<int>() == 1))
-            v = j.get<int>() == 1;
+        else if (j.is_number_integer() && readWhole(j, n, 0, 1).empty())
+            v = n == 1;
         else
             return "expected true or false";
         return {};
@@ -212,13 +226,19 @@ template <> struct FieldCodec<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static std::string read(T& v, const Json& j, LoadContext&) {
-        double d = 0;
-        if (auto e = readNumber(j, d); !e.empty()) return e;
         if constexpr (std::is_integral_v<T>) {
-            if (d != static_cast<double>(static_cast<long long>(d)))
-                return "expected a whole number";
+            static_assert(sizeof(T) < sizeof(long long) || std::is_signed_v<T>);
+            long long n = 0;
+            if (auto e = readWhole(j, n, std::numeric_limits<T>::min(),
+                                   static_cast<long long>(std::numeric_limits<T>::max()));
+                !e.empty())
+                return e;
+            v = static_cast<T>(n);
+        } else {
+            float f = 0;
+            if (auto e = readFloat(j, f); !e.empty()) return e;
+            v = static_cast<T>(f);
         }
-        v = static_cast<T>(d);
         return {};
     }
     static Json write(const T& v, const SaveContext&) { return v; }
@@ -226,13 +246,19 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
 
 template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static std::string read(E& v, const Json& j, LoadContext&) {
+        const auto& names = EnumNames<E>::names;
         if (j.is_number_integer()) {
-            v = static_cast<E>(j.get<int>());
+            long long n = 0;
+            long long hi = names.empty() ? std::numeric_limits<int>::max()
+                                         : static_cast<long long>(names.size()) - 1;
+            if (!readWhole(j, n, 0, hi).empty())
+                return "unknown value " + j.dump() + " (expected 0 to " + std::to_string(hi) +
+                       " or a name)";
+            v = static_cast<E>(n);
             return {};
         }
         if (j.is_string()) {
             auto s = j.get<std::string>();
-            const auto& names = EnumNames<E>::names;
             for (size_t i = 0; i < names.size(); ++i)
                 if (s == names[i]) {
                     v = static_cast<E>(i);
@@ -272,7 +298,9 @@ template <> struct FieldCodec<Vec3> {
 template <> struct FieldCodec<Quat> {
     static std::string read(Quat& v, const Json& j, LoadContext&) {
         if (j.is_number()) {
-            v = Quat::fromZ(j.get<float>());
+            float degrees = 0;
+            if (auto e = readFloat(j, degrees); !e.empty()) return e;
+            v = Quat::fromZ(degrees);
             return {};
         }
         return readVec(j, &v.x, 4, 4);

@@ -64,6 +64,15 @@ std::filesystem::path Resources::pathOf(std::string_view relative) const {
     return p;
 }
 
+nlohmann::json Resources::parseJson(std::istream& in, std::string& error) {
+    try {
+        return nlohmann::json::parse(in, nullptr, true, true);
+    } catch (const nlohmann::json::exception& e) {
+        error = e.what();
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    }
+}
+
 bool Resources::exists(std::string_view relative) const {
     std::error_code ec;
     return std::filesystem::is_regular_file(pathOf(relative), ec);
@@ -84,9 +93,10 @@ const nlohmann::json* Resources::json(std::string_view relative, std::string* er
         if (error) *error = "missing resource \"" + rel + "\" (" + path.string() + ")";
         return nullptr;
     }
-    auto doc = nlohmann::json::parse(in, nullptr, false, true);
+    std::string why;
+    auto doc = parseJson(in, why);
     if (doc.is_discarded()) {
-        if (error) *error = path.string() + ": not valid JSON";
+        if (error) *error = path.string() + ": not valid JSON: " + why;
         return nullptr;
     }
     return &cache_.emplace(rel, std::move(doc)).first->second;

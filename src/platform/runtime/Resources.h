@@ -33,6 +33,9 @@ class Resources {
     bool exists(std::string_view relative) const;
     /// Parsed JSON of "folder/name" (cached); nullptr with `error` filled when missing or broken.
     const nlohmann::json* json(std::string_view relative, std::string* error = nullptr);
+    /// Parses JSON text (comments allowed). On a syntax error: a discarded value, and `error`
+    /// holds the parser's message with the line and column.
+    static nlohmann::json parseJson(std::istream& in, std::string& error);
     /// Every JSON asset directly in `folder`, as resource paths sorted by file name.
     std::vector<std::string> list(std::string_view folder) const;
     /// Drops cached files (tests that rewrite resources).

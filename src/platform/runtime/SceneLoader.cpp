@@ -10,6 +10,21 @@ namespace wr {
 namespace {
 
 constexpr int kMaxTemplateDepth = 16;
+/// Objects nested deeper than this (children and templates together) are refused: deeper
+/// trees only come from broken or hostile files, and each level costs stack.
+constexpr int kMaxNesting = 256;
+constexpr long long kLastLayer = 31;
+/// Positions within 1000 km and scales within a thousandfold keep physics sums in float range.
+constexpr double kMaxPosition = kMaxContentMagnitude;
+constexpr double kMaxScale = 1e3;
+
+/// A position or scale of two or three numbers, each within [-limit, limit].
+std::string readVec3(const Json& j, Vec3& out, double limit) {
+    float f[3] = {0, 0, 0};
+    auto e = readVec(j, f, 2, 3, limit);
+    if (e.empty()) out = {f[0], f[1], f[2]};
+    return e;
+}
 
 const std::set<std::string, std::less<>> kObjectKeys = {
     "name",  "tag",        "layer",    "active",   "position", "rotation",
@@ -23,6 +38,18 @@ GameObject* findInRoots(const std::vector<GameObject*>& roots, std::string_view 
             return slash == std::string_view::npos ? r : r->findChild(path.substr(slash + 1));
     return nullptr;
 }
+
+/// Counts one level of object nesting for as long as it lives.
+class NestingLevel {
+  public:
+    explicit NestingLevel(int& n) : n_(n) { ++n_; }
+    ~NestingLevel() { --n_; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+
+  private:
+    int& n_;
+};
 
 } // namespace
 
@@ -48,15 +75,15 @@ void SceneLoader::applyObjectKeys(GameObject& obj, const Json& j, LoadContext& c
     str("tag", [&](std::string v) { obj.setTag(std::move(v)); });
     if (j.contains("layer")) {
         auto& l = j["layer"];
-        int layer = -1;
+        long long layer = -1;
         if (l.is_number_integer())
-            layer = l.get<int>();
+            (void)readWhole(l, layer, 0, kLastLayer);
         else if (l.is_string())
             layer = Layers::nameToLayer(l.get<std::string>());
-        if (layer < 0 || layer > 31)
+        if (layer < 0 || layer > kLastLayer)
             ctx.fail("layer", "expected a layer number 0-31 or a layer name");
         else
-            obj.layer_ = layer;
+            obj.layer_ = static_cast<int>(layer);
     }
     if (j.contains("active")) {
         bool a = true;
@@ -65,7 +92,7 @@ void SceneLoader::applyObjectKeys(GameObject& obj, const Json& j, LoadContext& c
     }
     Vec3 v;
     if (j.contains("position")) {
-        if (auto e = FieldCodec<Vec3>::read(v, j["position"], ctx); !e.empty())
+        if (auto e = readVec3(j["position"], v, kMaxPosition); !e.empty())
             ctx.fail("position", e);
         else
             obj.transform().setLocalPosition(v);
@@ -78,10 +105,13 @@ void SceneLoader::applyObjectKeys(GameObject& obj, const Json& j, LoadContext& c
             obj.transform().setLocalRotation(q);
     }
     if (j.contains("scale")) {
+        float s = 0;
         if (j["scale"].is_number()) {
-            float s = j["scale"].get<float>();
-            obj.transform().setLocalScale({s, s, 1});
-        } else if (auto e = FieldCodec<Vec3>::read(v, j["scale"], ctx); !e.empty()) {
+            if (auto e = readFloat(j["scale"], s, kMaxScale); !e.empty())
+                ctx.fail("scale", e);
+            else
+                obj.transform().setLocalScale({s, s, 1});
+        } else if (auto e = readVec3(j["scale"], v, kMaxScale); !e.empty()) {
             ctx.fail("scale", e);
         } else {
             if (j["scale"].size() == 2) v.z = 1;
@@ -132,6 +162,12 @@ std::unique_ptr<GameObject> SceneLoader::buildObject(const Json& j, LoadContext&
     std::unique_ptr<GameObject> obj;
     if (!j.is_object()) {
         ctx.fail("object", "expected an object");
+        ctx.objectPath = savedPath;
+        return nullptr;
+    }
+    NestingLevel level(nesting_);
+    if (nesting_ > kMaxNesting) {
+        ctx.fail("children", "objects nest deeper than " + std::to_string(kMaxNesting) + " levels");
         ctx.objectPath = savedPath;
         return nullptr;
     }

@@ -37,6 +37,7 @@ class SceneLoader {
     bool finish(LoadContext& ctx, std::vector<std::string>& errors);
 
     Engine& engine_;
+    int nesting_ = 0; ///< objects being built inside one another right now
 };
 
 /// Marks a built tree as ready: its moments may run from now on.

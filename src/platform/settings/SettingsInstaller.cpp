@@ -12,7 +12,11 @@ constexpr int kSettingsInstallPriority = -100;
 
 [[maybe_unused]] const bool installed =
     Installers::add(kSettingsInstallPriority, "settings", [](Engine& e, const LaunchOptions& o) {
-        auto& store = e.addSystem<SqliteSettingsStore>(settingsFileIn(dataDirectory(o.dataDir)));
+        std::filesystem::path dir = dataDirectory(o.dataDir);
+        std::filesystem::path file = settingsFileIn(dir);
+        DataFolderLock lock = dir.empty() ? DataFolderLock() : DataFolderLock(dir);
+        auto& store = file.empty() ? e.addSystem<SqliteSettingsStore>(file)
+                                   : e.addSystem<SqliteSettingsStore>(file, std::move(lock));
         store.writeInBackground(); // no frame waits for the disk
     });
 

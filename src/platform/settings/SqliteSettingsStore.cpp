@@ -5,7 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cstdint>
 #include <ctime>
 #include <limits>
@@ -17,8 +19,15 @@ namespace {
 constexpr int kBusyTimeoutMs = 2000;
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)";
-constexpr const char* kFindTable =
-    "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'settings'";
+constexpr const char* kCreateKeptTable =
+    "CREATE TABLE IF NOT EXISTS settings_kept(key TEXT NOT NULL, type TEXT, value, kept_at TEXT)";
+// Everything in the file's schema, in a fixed order, to compare with ours.
+constexpr const char* kSchema = "SELECT type || ' ' || name FROM sqlite_master ORDER BY type, name";
+constexpr const char* kColumns = "SELECT name || ' ' || type || ' ' || \"notnull\" || ' ' || pk "
+                                 "FROM pragma_table_info('settings') ORDER BY cid";
+constexpr const char* kKeepRow =
+    "INSERT INTO settings_kept(key, type, value, kept_at) "
+    "SELECT key, type, value, datetime('now') FROM settings WHERE key = ?1";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM settings";
 constexpr const char* kUpsert =
     "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
@@ -63,11 +72,13 @@ class SqliteSettingsStore::Database {
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
+    sqlite3_stmt* keep = nullptr;
     bool hasTable = false;
 
     ~Database() {
         sqlite3_finalize(upsert);
         sqlite3_finalize(remove);
+        sqlite3_finalize(keep);
         sqlite3_close_v2(db);
     }
     std::string error() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
@@ -101,7 +112,30 @@ class SqliteSettingsStore::Database {
 
 namespace {
 
+/// False when the store file or one of SQLite's side files exists and is not a regular file.
+bool onlyRegularFiles(const std::filesystem::path& file) {
+    for (const char* side : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code ec;
+        auto st = std::filesystem::status(withSuffix(file, side), ec);
+        if (std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) return false;
+    }
+    return true;
+}
+
 /// Faults of the file's content make it broken; faults of access leave it alone.
+/// The schema objects our store consists of: nothing else may be in the file (a trigger or a
+/// view would run or answer in place of our table).
+bool isOurSchema(const std::vector<std::string>& schema) {
+    static const std::vector<std::vector<std::string>> ours = {
+        {"index sqlite_autoindex_settings_1", "table settings"},
+        {"index sqlite_autoindex_settings_1", "table settings", "table settings_kept"}};
+    return schema.empty() || std::find(ours.begin(), ours.end(), schema) != ours.end();
+}
+
+bool isOurTable(const std::vector<std::string>& columns) {
+    return columns == std::vector<std::string>{"key TEXT 0 1", "type TEXT 1 0", "value  0 0"};
+}
+
 bool contentFault(int code) {
     switch (code & 0xff) {
     case SQLITE_NOTADB:
@@ -121,6 +155,25 @@ bool contentFault(int code) {
 SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file, bool makeCurrent)
     : SettingsStore(makeCurrent), file_(std::move(file)) {
     open();
+}
+
+SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file, DataFolderLock lock)
+    : SettingsStore(true), file_(std::move(file)), lock_(std::move(lock)), shared_(!lock_.held()) {
+    if (shared_) {
+        openShared();
+        return;
+    }
+    open();
+}
+
+void SqliteSettingsStore::openShared() {
+    unsavedReason_ = lock_.why();
+    logError("settings: " + lock_.why() +
+             "; this one runs read-only: it shows the stored settings but saves nothing");
+    std::string why;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file_, ec))
+        tryOpen(SQLITE_OPEN_READONLY, fileUri(file_, "?mode=ro"), why);
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() {
@@ -164,7 +217,11 @@ void SqliteSettingsStore::open() {
                  "--data-dir); settings are kept in memory only and not saved");
         return;
     }
+    // Past a file-size limit (ulimit -f) a write must fail like a full disk, not kill the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string why;
+    // Opening a FIFO or device blocks or reads garbage: only regular files are opened.
+    if (!onlyRegularFiles(file_) && !moveAside("not a regular file")) return;
     OpenResult r = tryOpen(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, fileUri(file_, ""), why);
     if (r == OpenResult::Ok) return;
     if (r == OpenResult::Broken) {
@@ -193,6 +250,7 @@ void SqliteSettingsStore::open() {
 SqliteSettingsStore::OpenResult SqliteSettingsStore::tryOpen(int flags, const std::string& uri,
                                                              std::string& why) {
     clearMemory();
+    misfits_.clear();
     why.clear();
     auto d = std::make_unique<Database>();
     OpenResult r =
@@ -227,12 +285,18 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::inspect(Database& d, std::s
         why = "integrity check failed: " + (check.empty() ? std::string("no answer") : check[0]);
         return OpenResult::Broken;
     }
-    // A "settings" table of another shape is not ours: refuse it before changing the file.
-    std::vector<std::string> table;
-    if (!d.rows(kFindTable, table)) return classify(d, why);
-    d.hasTable = !table.empty();
-    if (d.hasTable && (!d.prepares(kSelectAll) || !d.prepares(kUpsert))) {
-        why = "no usable settings table: " + d.error();
+    // A file with anything besides our table is not ours: refuse it before changing it.
+    std::vector<std::string> schema;
+    if (!d.rows(kSchema, schema)) return classify(d, why);
+    if (!isOurSchema(schema)) {
+        why = "not a settings store of this game (it holds " + schema.front() +
+              (schema.size() > 1 ? " and more" : "") + ")";
+        return OpenResult::Broken;
+    }
+    d.hasTable = !schema.empty();
+    std::vector<std::string> columns;
+    if (d.hasTable && (!d.rows(kColumns, columns) || !isOurTable(columns))) {
+        why = "no usable settings table: its columns are not key, type, value";
         return OpenResult::Broken;
     }
     return OpenResult::Ok;
@@ -245,14 +309,17 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::prepare(Database& d, bool r
         if (!d.rows("PRAGMA journal_mode=WAL", mode)) return classify(d, why);
         if (mode.empty() || mode[0] != "wal")
             logWarning("settings: " + file_.string() + " could not switch to WAL journalling");
-        if (!d.exec("PRAGMA synchronous=FULL") || !d.exec(kCreateTable)) return classify(d, why);
+        if (!d.exec("PRAGMA synchronous=FULL") || !d.exec(kCreateTable) ||
+            !d.exec(kCreateKeptTable))
+            return classify(d, why);
         d.hasTable = true;
     }
     // A read-only file without the table holds nothing and can take nothing: an empty store
     // whose saves fail.
     if (!d.hasTable) return OpenResult::Ok;
     if (sqlite3_prepare_v2(d.db, kUpsert, -1, &d.upsert, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(d.db, kDelete, -1, &d.remove, nullptr) != SQLITE_OK) {
+        sqlite3_prepare_v2(d.db, kDelete, -1, &d.remove, nullptr) != SQLITE_OK ||
+        (!readOnly && sqlite3_prepare_v2(d.db, kKeepRow, -1, &d.keep, nullptr) != SQLITE_OK)) {
         why = "no usable settings table: " + d.error();
         return OpenResult::Broken;
     }
@@ -292,7 +359,10 @@ void SqliteSettingsStore::loadRow(sqlite3_stmt* st) {
                          std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 2))));
     }
     logWarning("settings: " + file_.string() + ": the stored value of \"" + key +
-               "\" does not fit its type \"" + type + "\"; the key reads as its default");
+               "\" does not fit its type \"" + type +
+               "\"; the key reads as its default, and the row is kept aside in settings_kept "
+               "when the key is next saved");
+    misfits_.insert(std::move(key));
 }
 
 bool SqliteSettingsStore::moveAside(const std::string& why) {
@@ -327,6 +397,7 @@ bool SqliteSettingsStore::fail(size_t count, const std::string& why) {
 
 bool SqliteSettingsStore::write(const std::vector<Change>& changes) {
     reportBackgroundFailure();
+    if (!db_ || shared_) return fail(changes.size(), unsavedReason_);
     if (writer_) {
         SettingsWriter::Batch batch;
         for (const Change& c : changes)
@@ -355,6 +426,11 @@ bool SqliteSettingsStore::commit(const std::vector<Change>& changes, std::string
         return false;
     }
     for (const Change& c : changes) {
+        if (misfits_.contains(c.key) && !keepAside(d, c.key)) {
+            why = d.error();
+            d.rollback();
+            return false;
+        }
         sqlite3_stmt* st = c.value ? d.upsert : d.remove;
         sqlite3_bind_text(st, 1, c.key.data(), static_cast<int>(c.key.size()), SQLITE_STATIC);
         if (c.value) {
@@ -383,6 +459,20 @@ bool SqliteSettingsStore::commit(const std::vector<Change>& changes, std::string
         d.rollback();
         return false;
     }
+    for (const Change& c : changes)
+        misfits_.erase(c.key);
+    return true;
+}
+
+bool SqliteSettingsStore::keepAside(Database& d, const std::string& key) {
+    if (!d.keep) return false;
+    sqlite3_bind_text(d.keep, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    int rc = sqlite3_step(d.keep);
+    sqlite3_reset(d.keep);
+    sqlite3_clear_bindings(d.keep);
+    if (rc != SQLITE_DONE) return false;
+    logWarning("settings: the unreadable stored row of \"" + key +
+               "\" was kept in settings_kept before its new value was saved");
     return true;
 }
 

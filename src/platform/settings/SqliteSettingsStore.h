@@ -2,12 +2,14 @@
 // The settings store on disk: one SQLite file with the table
 // settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value), journalled in WAL mode so that a
 // save is one transaction: a crash or kill during a save leaves the old or the new values.
+#include "platform/settings/DataFolderLock.h"
 // With background writes on, saves are committed by a writer thread and the frame never
 // waits for the disk; a save is acknowledged once durableSaves() reaches its number.
 #include "platform/settings/SettingsStore.h"
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 struct sqlite3_stmt;
@@ -23,6 +25,9 @@ class SqliteSettingsStore final : public SettingsStore {
     /// a file that cannot be written is read when possible and every save fails loudly.
     /// `makeCurrent`: become the store returned by SettingsStore::current() while alive.
     explicit SqliteSettingsStore(std::filesystem::path file, bool makeCurrent = true);
+    /// The store of a game session, keeping `lock` on its folder while it lives. Without the
+    /// lock (another instance holds it) the file is only read and every save fails loudly.
+    SqliteSettingsStore(std::filesystem::path file, DataFolderLock lock);
     /// Saves what is still pending, then closes the file.
     ~SqliteSettingsStore() override;
 
@@ -63,6 +68,8 @@ class SqliteSettingsStore final : public SettingsStore {
     enum class OpenResult { Ok, Broken, NoAccess };
 
     void open();
+    /// Reads the file of a folder another instance holds, changing nothing.
+    void openShared();
     /// Opens `uri`, checks the file and loads it; on success the store uses it.
     OpenResult tryOpen(int flags, const std::string& uri, std::string& why);
     OpenResult classify(Database& d, std::string& why);
@@ -72,13 +79,19 @@ class SqliteSettingsStore final : public SettingsStore {
     void loadRow(sqlite3_stmt* row);
     bool moveAside(const std::string& why);
     bool fail(size_t count, const std::string& why);
+    /// Copies the stored row of `key` into settings_kept (inside the save's transaction).
+    bool keepAside(Database& d, const std::string& key);
 
     std::filesystem::path file_;
+    DataFolderLock lock_;
+    bool shared_ = false; ///< another instance holds the folder: read only, never write
     std::filesystem::path movedTo_;
     std::unique_ptr<Database> db_;
     std::string unsavedReason_; ///< why saves cannot reach the file (when db_ is missing)
     std::unique_ptr<SettingsWriter> writer_; ///< the only user of db_ while it exists
     uint64_t queuedSaves_ = 0;
+    /// Keys whose stored row did not fit its type: kept aside before they are overwritten.
+    std::set<std::string, std::less<>> misfits_;
 };
 
 } // namespace wr

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -129,9 +131,28 @@ const Corruption kCorruptions[] = {
          writeManyKeys(f);
          std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2);
      }},
-    {"ForeignTable", [](const std::filesystem::path& f) {
+    {"ForeignTable",
+     [](const std::filesystem::path& f) {
          rawSql(f, "CREATE TABLE settings(name TEXT, value);"
                    "INSERT INTO settings VALUES('money', 5);");
+     }},
+    {"ForeignDatabase",
+     [](const std::filesystem::path& f) { rawSql(f, "CREATE TABLE scores(name TEXT, points);"); }},
+    {"ViewNamedSettings",
+     [](const std::filesystem::path& f) {
+         rawSql(f, "CREATE TABLE t(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+                   "CREATE VIEW settings AS SELECT * FROM t;");
+     }},
+    {"ExtraNotNullColumn",
+     [](const std::filesystem::path& f) {
+         rawSql(f, "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value, "
+                   "owner TEXT NOT NULL);"
+                   "INSERT INTO settings VALUES('money', 'int', 5, 'x');");
+     }},
+    {"Trigger", [](const std::filesystem::path& f) {
+         rawSql(f, "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+                   "INSERT INTO settings VALUES('money', 'int', 5);"
+                   "CREATE TRIGGER wipe AFTER UPDATE ON settings BEGIN DELETE FROM settings; END;");
      }}};
 
 void PrintTo(const Corruption& c, std::ostream* os) {
@@ -163,6 +184,90 @@ TEST_P(BrokenStoreFile, IsMovedAsideWithOneClearLineAndTheGameStartsWithDefaults
 
 INSTANTIATE_TEST_SUITE_P(Corruptions, BrokenStoreFile, testing::ValuesIn(kCorruptions),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// The stored rows of settings_kept as "key|type|typeof(value)|value".
+std::vector<std::string> keptRows(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    std::vector<std::string> out;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) return out;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT key || '|' || type || '|' || typeof(value) || '|' || value "
+                       "FROM settings_kept ORDER BY rowid",
+                       -1, &st, nullptr);
+    while (st && sqlite3_step(st) == SQLITE_ROW)
+        out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+TEST(SqliteSettingsStore, AWrongTypedRowIsKeptAsideBeforeItIsOverwritten) {
+    struct Case {
+        const char* stored;
+        const char* kept;
+    } cases[] = {
+        {"5000.5", "money|int|real|5000.5"},
+        {"'5000'", "money|int|text|5000"},
+        {"1099511627776", "money|int|integer|1099511627776"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ScopedTempDir dir;
+        auto file = dir / "settings.sqlite3";
+        { SqliteSettingsStore(file).setInt("other", 1); }
+        rawSql(file, std::string("INSERT INTO settings VALUES('money', 'int', ") + c.stored + ")");
+        LogCapture::clear();
+        {
+            SqliteSettingsStore s(file);
+            EXPECT_EQ(s.getInt("money", 1000), 1000);
+            s.setInt("money", 1200);
+            ASSERT_TRUE(s.save());
+            s.setInt("money", 1300); // a second save keeps nothing more
+            ASSERT_TRUE(s.save());
+        }
+        EXPECT_TRUE(LogCapture::contains("\"money\" was kept in settings_kept"));
+        EXPECT_EQ(keptRows(file), std::vector<std::string>{c.kept});
+        EXPECT_EQ(SqliteSettingsStore(file).getInt("money", 0), 1300);
+    }
+}
+
+TEST(SqliteSettingsStore, AFifoInPlaceOfTheFileIsMovedAsideNotOpened) {
+    ScopedTempDir dir;
+    auto file = dir / "settings.sqlite3";
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    LogCapture::clear();
+    SqliteSettingsStore s(file);
+    ASSERT_FALSE(s.movedAsideTo().empty());
+    EXPECT_TRUE(std::filesystem::is_fifo(s.movedAsideTo()));
+    EXPECT_TRUE(LogCapture::contains("(not a regular file)"));
+    s.setInt("money", 1100);
+    EXPECT_TRUE(s.save());
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+}
+
+TEST(SqliteSettingsStore, AFileSizeLimitFailsTheSaveLikeAFullDisk) {
+    ScopedTempDir dir;
+    auto file = dir / "settings.sqlite3";
+    pid_t pid = fork();
+    if (pid == 0) {
+        SqliteSettingsStore s(file);
+        s.setInt("money", 1500);
+        if (!s.save()) _exit(1);
+        rlimit limit{1 << 20, 1 << 20};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(77);
+        s.setString("huge", std::string(4 << 20, 'x'));
+        if (s.save()) _exit(2); // the save must fail, and the process live on
+        if (s.getInt("money", 0) != 1500) _exit(3);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot set a file-size limit here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(SqliteSettingsStore(file).getInt("money", 0), 1500);
+}
 
 /// Runs `body` in a child process that cannot write `dir` (a normal user loses the write bits;
 /// root, which ignores them, becomes "nobody"). The child's exit status is the result.

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Layers.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Reflect.h"
 #include "platform/runtime/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,10 @@ namespace wr::physics_detail {
 namespace {
 
 using Json = nlohmann::json;
+
+/// A hundred times Earth's gravity: more only comes from a typing error.
+constexpr double kMaxGravity = 1000;
+constexpr long long kMaxIterations = 1000;
 
 struct Reader {
     std::string file;
@@ -67,18 +72,19 @@ void readMatrix(const Json& doc, const Reader& r, LayerMatrix& m) {
 
 void readNumbers(const Json& doc, const Reader& r, Settings& s) {
     if (doc.contains("gravity")) {
-        const Json& g = doc["gravity"];
-        if (g.is_array() && g.size() == 2 && g[0].is_number() && g[1].is_number())
-            s.gravity = {g[0].get<float>(), g[1].get<float>()};
+        float g[2] = {0, 0};
+        if (auto e = readVec(doc["gravity"], g, 2, 2, kMaxGravity); e.empty())
+            s.gravity = {g[0], g[1]};
         else
-            r.fail("gravity", "expected [x, y]");
+            r.fail("gravity", "expected [x, y]: " + e);
     }
     auto iterations = [&](const char* key, int& out) {
         if (!doc.contains(key)) return;
-        if (doc[key].is_number_integer() && doc[key].get<int>() > 0)
-            out = doc[key].get<int>();
+        long long n = 0;
+        if (auto e = readWhole(doc[key], n, 1, kMaxIterations); e.empty())
+            out = static_cast<int>(n);
         else
-            r.fail(key, "expected a whole number above 0");
+            r.fail(key, "expected a whole number above 0: " + e);
     };
     iterations("velocityIterations", s.velocityIterations);
     iterations("positionIterations", s.positionIterations);

@@ -8,7 +8,18 @@ namespace {
 
 // Box2D welds polygon points closer than half its linear slop; stay well clear of that.
 constexpr float kMinEdge = b2_linearSlop;
-constexpr float kMinArea = 1e-5f;
+constexpr double kMinArea = 1e-5;
+// Box2D sums the area in float: a long needle's rounding error grows with its length
+// squared, so its area must stand clear of that (about 16 float epsilons of length²).
+constexpr double kMinAreaPerLengthSquared = 1e-6;
+
+// Box2D sums squares of body coordinates in float: beyond this they overflow or lose all
+// precision (content is held far inside it).
+constexpr float kMaxCoordinate = 1e7f;
+
+bool withinReach(Vec2 p) {
+    return std::fabs(p.x) <= kMaxCoordinate && std::fabs(p.y) <= kMaxCoordinate;
+}
 
 b2Vec2 toB2(Vec2 v) {
     return {v.x, v.y};
@@ -102,27 +113,62 @@ std::vector<std::vector<Vec2>> splitConvex(const std::vector<Vec2>& p, int maxVe
     return out;
 }
 
-bool usable(const std::vector<Vec2>& piece) {
-    if (piece.size() < 3 || signedArea(piece) < kMinArea) return false;
+// Area measured about the piece's own centre, in double: from body coordinates of thousands
+// the products' rounding error is larger than a sliver's area.
+double areaAboutCentre(const std::vector<Vec2>& piece) {
+    double cx = 0, cy = 0;
+    for (Vec2 p : piece) {
+        cx += p.x;
+        cy += p.y;
+    }
+    cx /= static_cast<double>(piece.size());
+    cy /= static_cast<double>(piece.size());
+    double a = 0;
+    for (size_t i = 0; i < piece.size(); ++i) {
+        Vec2 p = piece[i], q = piece[(i + 1) % piece.size()];
+        a += (p.x - cx) * (q.y - cy) - (q.x - cx) * (p.y - cy);
+    }
+    return 0.5 * a;
+}
+
+double longestEdge(const std::vector<Vec2>& piece) {
+    double longest = 0;
     for (size_t i = 0; i < piece.size(); ++i)
-        if (distance(piece[i], piece[(i + 1) % piece.size()]) < kMinEdge) return false;
+        longest = std::max(longest,
+                           static_cast<double>(distance(piece[i], piece[(i + 1) % piece.size()])));
+    return longest;
+}
+
+// Box2D welds any two points closer than half its linear slop, not only neighbours.
+bool pointsDistinct(const std::vector<Vec2>& piece) {
+    for (size_t i = 0; i < piece.size(); ++i)
+        for (size_t j = i + 1; j < piece.size(); ++j)
+            if (distance(piece[i], piece[j]) < kMinEdge) return false;
     return true;
+}
+
+// A piece Box2D can take: finite, distinct corners, an area well above Box2D's epsilon and
+// above its own rounding error.
+bool usable(const std::vector<Vec2>& piece) {
+    if (piece.size() < 3 || piece.size() > static_cast<size_t>(b2_maxPolygonVertices)) return false;
+    for (Vec2 p : piece)
+        if (!withinReach(p)) return false;
+    if (!pointsDistinct(piece)) return false;
+    double area = areaAboutCentre(piece);
+    double length = longestEdge(piece);
+    return area >= kMinArea && area >= kMinAreaPerLengthSquared * length * length;
 }
 
 } // namespace
 
 float signedArea(const std::vector<Vec2>& p) {
-    float a = 0;
-    for (size_t i = 0; i < p.size(); ++i)
-        a += cross(p[i], p[(i + 1) % p.size()]);
-    return 0.5f * a;
+    return p.empty() ? 0.0f : static_cast<float>(areaAboutCentre(p));
 }
 
 std::vector<Vec2> weldPoints(const std::vector<Vec2>& pts, float minDistance, bool closed) {
     std::vector<Vec2> out;
     for (Vec2 p : pts)
-        if (std::isfinite(p.x) && std::isfinite(p.y) &&
-            (out.empty() || distance(out.back(), p) >= minDistance))
+        if (withinReach(p) && (out.empty() || distance(out.back(), p) >= minDistance))
             out.push_back(p);
     if (closed)
         while (out.size() > 1 && distance(out.front(), out.back()) < minDistance)
@@ -174,8 +220,13 @@ void ShapeCollector::circle(Vec2 centre, float radius) {
         problem = "circle radius too small";
         return;
     }
+    Vec2 at = toBody_(centre);
+    if (!(r <= kMaxCoordinate) || !withinReach(at)) {
+        problem = "circle out of the physics' reach";
+        return;
+    }
     b2CircleShape c;
-    c.m_p = toB2(toBody_(centre));
+    c.m_p = toB2(at);
     c.m_radius = r;
     circles.push_back(c);
 }

@@ -1,0 +1,132 @@
+// The game's command line run in-process: what a player or a script sees from one launch
+// (exit status and the written report).
+#include "app/App.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace wr {
+namespace {
+
+struct Launch {
+    int status = -1;
+    nlohmann::json report;
+    std::string reportText;
+};
+
+/// Runs the game with `args` (after the program name), writing its report into `dir`.
+Launch launch(const test::TempDir& dir, std::vector<std::string> args) {
+    args.insert(args.begin(), "wreckride");
+    std::string reportPath = (dir.path() / "report.json").string();
+    args.insert(args.end(), {"--report", reportPath});
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    Launch l;
+    l.status = runApp(static_cast<int>(argv.size()), argv.data());
+    std::ifstream in(reportPath, std::ios::binary);
+    std::stringstream buf;
+    buf << in.rdbuf();
+    l.reportText = buf.str();
+    l.report = nlohmann::json::parse(l.reportText, nullptr, false);
+    return l;
+}
+
+std::vector<std::string> shortRun(const test::TempDir& dir) {
+    return {"--headless", "--mute",   "--ads", "none",       "--scene",
+            "LV0",        "--frames", "3",     "--data-dir", (dir.path() / "data").string()};
+}
+
+bool logHas(const nlohmann::json& report, const std::string& needle) {
+    for (auto& line : report["log"])
+        if (line.get<std::string>().find(needle) != std::string::npos) return true;
+    return false;
+}
+
+TEST(AppCommandLine, ReportIsValidJsonWhenTheLogHoldsBytesThatAreNotUtf8) {
+    test::TempDir dir;
+    auto script = dir.write("binary.txt", std::string("0.5 press g\xFF\xFE\n\x01\x80\n", 13));
+    auto args = shortRun(dir);
+    args.insert(args.end(), {"--input", script.string()});
+    Launch l = launch(dir, args);
+    ASSERT_FALSE(l.report.is_discarded()) << "not JSON:\n" << l.reportText;
+    EXPECT_TRUE(logHas(l.report, "g\\xFF\\xFE")) << l.reportText;
+}
+
+TEST(AppCommandLine, MistakenArgumentsAreRejectedBeforeTheGameStarts) {
+    const std::vector<std::string> cases[] = {
+        {"--data-dir", ""},
+        {"--data-dir", "relative/data"},
+        {"--frames", "99999999999999999999"},
+        {"--frames", "1000000001"},
+        {"--frames", "-1"},
+        {"--frames", "1e3"},
+        {"--seed", "0x10"},
+        {"--screenshot", "shot.png@-3"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c[0] + " " + c[1]);
+        test::TempDir dir;
+        std::vector<std::string> args = {"--headless", "--scene", "LV0", c[0], c[1]};
+        Launch l = launch(dir, args);
+        EXPECT_EQ(l.status, 2);
+        EXPECT_TRUE(l.reportText.empty()) << "no game was run";
+    }
+}
+
+TEST(AppCommandLine, NumbersWithALeadingZeroAreDecimal) {
+    test::TempDir dir;
+    auto args = shortRun(dir);
+    *std::find(args.begin(), args.end(), "3") = "010";
+    Launch l = launch(dir, args);
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.report["frames"], 10);
+}
+
+TEST(AppCommandLine, FailuresOfTheLaunchEndWithAnErrorStatus) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> extra;
+        const char* problem;
+    };
+    test::TempDir files;
+    auto broken = files.write("broken.txt", "0.5 hold gas\n").string();
+    auto notAFolder = files.write("plain-file", "x").string();
+    const Case cases[] = {
+        {"broken input script", {"--input", broken}, "input script"},
+        {"screenshot into a missing folder",
+         {"--screenshot", notAFolder + "/shot.png"},
+         "screenshot"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        auto args = shortRun(dir);
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        Launch l = launch(dir, args);
+        EXPECT_EQ(l.status, 1);
+        ASSERT_FALSE(l.report.is_discarded());
+        ASSERT_EQ(l.report["problems"].size(), 1u) << l.reportText;
+        EXPECT_NE(l.report["problems"][0].get<std::string>().find(c.problem), std::string::npos);
+    }
+}
+
+TEST(AppCommandLine, ARunWhoseSavesFailSaysSoAndEndsWithAnErrorStatus) {
+    test::TempDir dir;
+    auto notAFolder = dir.write("plain-file", "x").string();
+    std::vector<std::string> args = {
+        "--headless", "--mute",   "--ads", "none",       "--scene",
+        "LV0",        "--frames", "3",     "--data-dir", notAFolder + "/data"};
+    Launch l = launch(dir, args);
+    EXPECT_EQ(l.status, 1);
+    ASSERT_FALSE(l.report.is_discarded());
+    EXPECT_EQ(l.report["saved"], false);
+    EXPECT_TRUE(logHas(l.report, "settings: could not save")) << l.reportText;
+}
+
+} // namespace
+} // namespace wr
