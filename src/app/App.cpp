@@ -6,6 +6,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Resources.h"
+#include "replay/ReplayLaunch.h"
 
 #include <CLI/CLI.hpp>
 
@@ -98,12 +99,15 @@ int runApp(int argc, char** argv) {
     bool untilEnd = false;
     std::string report;
     std::string screenshot;
+    std::string replay;
     app.add_flag("--headless", headless, "Run without a window, as fast as possible");
     app.add_option("--scene", opt.scene, "Start in this scene");
     app.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     app.add_flag("--until-end", untilEnd, "Stop when the run has ended");
     app.add_option("--report", report, "Write a JSON report to FILE");
     app.add_option("--input", opt.inputScript, "Replay a timed input script")
+        ->check(CLI::ExistingFile);
+    app.add_option("--replay", replay, "Play a recorded run (headless: check its end state)")
         ->check(CLI::ExistingFile);
     app.add_option("--screenshot", screenshot, "Save a PNG picture: FILE[@frame]");
     app.add_option("--seed", opt.seed, "Seed of the random generator");
@@ -144,6 +148,12 @@ int runApp(int argc, char** argv) {
         logError(Resources::notFoundMessage());
         return 1;
     }
+    if (!replay.empty()) {
+        if (std::string why = ReplayLaunch::prepare(replay, opt, frames); !why.empty()) {
+            std::cerr << "cannot play the replay: " << why << "\n";
+            return 1;
+        }
+    }
     bool demo = !headless && !hasDisplay() && frames < 0 && !untilEnd && opt.scene.empty() &&
                 opt.inputScript.empty();
     if (demo) {
@@ -168,6 +178,13 @@ int runApp(int argc, char** argv) {
         nlohmann::json brief = r;
         brief.erase("log");
         std::cout << brief.dump(2) << "\n";
+    }
+    if (!replay.empty() && opt.headless) {
+        if (std::string why = ReplayLaunch::verdict(r); !why.empty()) {
+            std::cerr << "replay " << replay << ": " << why << "\n";
+            return 1;
+        }
+        std::cout << "replay " << replay << ": the end state matches the recording\n";
     }
     return 0;
 }

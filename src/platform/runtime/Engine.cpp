@@ -492,6 +492,7 @@ void Engine::runPhysicsSteps() {
 void Engine::frame() {
     inFrame_ = true;
     double real = clock_->advance();
+    realFrameSeconds_ = real;
     time_.unscaledDeltaTime = static_cast<float>(real);
     time_.deltaTime = std::min(static_cast<float>(real), kMaximumDeltaTime) * time_.timeScale;
     smoothDelta_ =
@@ -528,6 +529,22 @@ void Engine::frame() {
                 pendingScene_.reset();
         }
     }
+}
+
+ClockState Engine::clockState() const {
+    return {time_.time,      time_.unscaledTime,   time_.fixedTime, time_.frameCount,
+            time_.timeScale, time_.fixedDeltaTime, smoothDelta_};
+}
+
+void Engine::restoreClockState(const ClockState& s) {
+    time_.time = s.time;
+    time_.unscaledTime = s.unscaledTime;
+    time_.fixedTime = s.fixedTime;
+    time_.frameCount = s.frameCount;
+    time_.timeScale = s.timeScale;
+    time_.fixedDeltaTime = s.fixedDeltaTime;
+    time_.smoothDeltaTime = s.smoothDeltaTime;
+    smoothDelta_ = s.smoothDeltaTime;
 }
 
 void Engine::setAppPaused(bool paused) {

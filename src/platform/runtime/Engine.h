@@ -50,6 +50,13 @@ class Engine {
         if (clock) clock_ = std::move(clock);
     }
 
+    /// Real seconds the clock gave this frame (unrounded, as the sums used them).
+    double realFrameSeconds() const { return realFrameSeconds_; }
+    /// The clock values now (a replay records them where a run starts).
+    ClockState clockState() const;
+    /// Puts the clock values back (a replay, before the scene of its run loads).
+    void restoreClockState(const ClockState& state);
+
     // ---- services ----
     template <class T, class... A> T& addSystem(A&&... args) {
         auto s = std::make_unique<T>(std::forward<A>(args)...);
@@ -191,6 +198,7 @@ class Engine {
     bool inFrame_ = false;
     double physicsAccumulator_ = 0;
     float smoothDelta_ = 0;
+    double realFrameSeconds_ = 0;
     bool quitRequested_ = false;
     std::vector<std::function<void()>> quitHandlers_;
 };

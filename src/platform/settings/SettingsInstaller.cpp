@@ -2,6 +2,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Launch.h"
 #include "platform/settings/DataDir.h"
+#include "platform/settings/NullSettingsStore.h"
 #include "platform/settings/SqliteSettingsStore.h"
 
 namespace wr {
@@ -12,7 +13,10 @@ constexpr int kSettingsInstallPriority = -100;
 
 [[maybe_unused]] const bool installed =
     Installers::add(kSettingsInstallPriority, "settings", [](Engine& e, const LaunchOptions& o) {
-        e.addSystem<SqliteSettingsStore>(settingsFileIn(dataDirectory(o.dataDir)));
+        if (o.memorySettings)
+            e.addSystem<NullSettingsStore>();
+        else
+            e.addSystem<SqliteSettingsStore>(settingsFileIn(dataDirectory(o.dataDir)));
     });
 
 } // namespace

@@ -46,6 +46,8 @@ class SettingsStore : public EngineSystem {
     /// Writes every change since the last successful save as one unit. False (with an error
     /// line) when it fails; the values stay in memory and the next save tries again.
     bool save();
+    /// Every value in memory by key (a snapshot, e.g. where a recorded run starts).
+    const std::map<std::string, SettingValue, std::less<>>& values() const { return values_; }
     /// Number of keys changed since the last successful save.
     size_t pendingChanges() const { return dirty_.size(); }
 
