@@ -3,8 +3,10 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Launch.h"
 #include "platform/runtime/Log.h"
+#include "platform/settings/DataDir.h"
 #include "replay/ReplayClock.h"
 #include "replay/ReplayFile.h"
+#include "replay/ReplayLibrary.h"
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayRecorder.h"
 
@@ -40,7 +42,12 @@ void installPlayer(Engine& e, const LaunchOptions& o) {
 
 [[maybe_unused]] const bool recorderInstalled = Installers::add(
     kRecorderInstallPriority, "replay recorder", [](Engine& e, const LaunchOptions& o) {
-        if (o.replayFile.empty()) e.addSystem<ReplayRecorder>(e);
+        if (!o.replayFile.empty()) return;
+        auto& recorder = e.addSystem<ReplayRecorder>(e);
+        std::filesystem::path dir = dataDirectory(o.dataDir);
+        if (dir.empty() || o.memorySettings) return;
+        auto& library = e.addSystem<ReplayLibrary>(dir);
+        recorder.addListener([&library](const Replay& r) { library.runRecorded(r); });
     });
 
 [[maybe_unused]] const bool reported = ReportSections::add("replay", [](nlohmann::json& r) {

@@ -4,11 +4,14 @@
 #include "core/EventDispatcher.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayLaunch.h"
+#include "replay/ReplayLibrary.h"
 #include "replay/ReplayRecorder.h"
 #include "run/CurrentScoreListener.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace wr {
 namespace {
@@ -124,6 +127,37 @@ TEST(ReplayRun, AReplayOfAnotherVersionIsRefusedWithAClearMessage) {
         EXPECT_NE(why.find(file), std::string::npos) << "names the file: " << why;
         EXPECT_TRUE(o.replayFile.empty()) << "nothing is set up to play it";
     }
+}
+
+int runCommandLine(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    return runApp(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(ReplayRun, TheBestRunIsKeptAndTheCommandLineChecksIt) {
+    test::TempDir dir;
+    Replay recorded = recordRun(dir, true);
+    ReplayLibrary library(dir.path() / "data");
+    auto best = library.bestReplay("LV0");
+    ASSERT_FALSE(best.empty()) << "the run was ranked and its replay kept";
+    std::string report = (dir.path() / "check.json").string();
+    EXPECT_EQ(
+        runCommandLine({"wreckride", "--headless", "--replay", best.string(), "--report", report}),
+        0);
+    std::ifstream in(report);
+    nlohmann::json r = nlohmann::json::parse(in);
+    EXPECT_EQ(r["replay"]["matches"], true) << r["replay"].dump();
+    EXPECT_EQ(r["replay"]["state_hash"], recorded.endStateHash);
+
+    // A replay whose end differs from what this build plays is reported as such.
+    Replay wrongEnd = *ReplayFile::load(best).replay;
+    wrongEnd.endStateHash = "0000000000000000";
+    std::string file = dir.write("wrong.wrreplay", ReplayFile::encode(wrongEnd)).string();
+    EXPECT_EQ(runCommandLine({"wreckride", "--headless", "--replay", file, "--report", report}), 1);
+    std::string damaged = dir.write("damaged.wrreplay", "WRREPLAY garbage").string();
+    EXPECT_EQ(runCommandLine({"wreckride", "--headless", "--replay", damaged}), 1);
 }
 
 } // namespace
