@@ -9,6 +9,7 @@
 #include "replay/ReplayLibrary.h"
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayRecorder.h"
+#include "replay/ReplayViewer.h"
 
 namespace wr {
 namespace {
@@ -44,6 +45,7 @@ void installPlayer(Engine& e, const LaunchOptions& o) {
     kRecorderInstallPriority, "replay recorder", [](Engine& e, const LaunchOptions& o) {
         if (!o.replayFile.empty()) return;
         auto& recorder = e.addSystem<ReplayRecorder>(e);
+        e.addSystem<ReplayViewer>(e, o.headless);
         std::filesystem::path dir = dataDirectory(o.dataDir);
         if (dir.empty() || o.memorySettings) return;
         auto& library = e.addSystem<ReplayLibrary>(dir);

@@ -80,6 +80,7 @@ std::string ReplayLibrary::saveUnique(const Replay& replay, const std::string& p
 
 int ReplayLibrary::runRecorded(const Replay& replay) {
     last_ = replay;
+    ++runsRecorded_;
     std::string file = saveUnique(replay, "");
     std::vector<RankedRow> dropped;
     lastRank_ = table_.insert(replay.level, replay.result.score, rowFields(replay, file), dropped);

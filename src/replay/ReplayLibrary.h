@@ -50,6 +50,8 @@ class ReplayLibrary : public EngineSystem {
     const std::optional<Replay>& lastRun() const { return last_; }
     /// Rank the last run reached (0: none).
     int lastRank() const { return lastRank_; }
+    /// Runs recorded so far in this game (screens refresh when it changes).
+    long runsRecorded() const { return runsRecorded_; }
     /// Saves the last run under its own name; the file name, or "" (with an error line).
     std::string saveLastRun();
 
@@ -73,6 +75,7 @@ class ReplayLibrary : public EngineSystem {
     RankedTable table_;
     std::optional<Replay> last_;
     int lastRank_ = 0;
+    long runsRecorded_ = 0;
 };
 
 } // namespace wr

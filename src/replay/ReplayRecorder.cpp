@@ -78,7 +78,7 @@ void ReplayRecorder::sceneUnloaded() {
 }
 
 void ReplayRecorder::sceneLoaded() {
-    if (isLevel(engine_.activeScene().name())) begin();
+    if (!suspended_ && isLevel(engine_.activeScene().name())) begin();
 }
 
 void ReplayRecorder::begin() {

@@ -25,6 +25,11 @@ class ReplayRecorder : public EngineSystem {
     bool recording() const { return current_.has_value(); }
     /// The last run recorded to its end in this engine.
     const std::optional<Replay>& lastRecorded() const { return last_; }
+    /// While suspended (the instant replay plays), level loads start no recording.
+    void setSuspended(bool suspended) {
+        suspended_ = suspended;
+        if (suspended) current_.reset();
+    }
     /// Calls `listener` with every finished recording (until the recorder dies).
     void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
@@ -50,6 +55,7 @@ class ReplayRecorder : public EngineSystem {
     std::optional<Replay> current_;
     std::optional<Replay> last_;
     long endsAtStart_ = 0;
+    bool suspended_ = false;
     std::vector<Listener> listeners_;
 };
 

@@ -326,7 +326,10 @@ void InputSystem::playScript() {
 }
 
 void InputSystem::feed(const InputEvent& e) {
-    if (playback_) return; // a replay drives the game; live input does not reach it
+    if (playback_) { // a replay drives the game; live input does not reach it
+        if (live_) live_(e);
+        return;
+    }
     if (tap_) tap_(e);
     apply(e);
 }
@@ -384,8 +387,13 @@ void InputSystem::setTap(Tap tap) {
     tap_ = std::move(tap);
 }
 
-void InputSystem::setPlayback(Playback playback) {
+void InputSystem::setPlayback(Playback playback, Tap live) {
     playback_ = std::move(playback);
+    live_ = playback_ ? std::move(live) : Tap();
+}
+
+void InputSystem::heldFrame() {
+    if (sdl_) sdl_->pump();
 }
 
 [[maybe_unused]] static const bool kInstalled = Installers::add(

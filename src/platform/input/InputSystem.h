@@ -39,7 +39,10 @@ class InputSystem : public EngineSystem {
     void setTap(Tap tap);
     /// While set, live input and the script no longer reach the game: each snapshot applies
     /// what `playback` returns for this frame instead. An empty function returns to live input.
-    void setPlayback(Playback playback);
+    /// `live`, when set, receives the live input meanwhile (a replay viewer's own controls).
+    void setPlayback(Playback playback, Tap live = {});
+    /// Held frames still pump the window's events (to the live receiver of a playback).
+    void heldFrame() override;
     /// Applies one primary input to the input layer (or the UI for pointer events and clicks).
     void apply(const InputEvent& e);
 
@@ -55,6 +58,7 @@ class InputSystem : public EngineSystem {
     bool paused_ = false;
     Tap tap_;
     Playback playback_;
+    Tap live_;
 };
 
 } // namespace wr

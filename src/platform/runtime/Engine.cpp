@@ -490,6 +490,26 @@ void Engine::runPhysicsSteps() {
 }
 
 void Engine::frame() {
+    if (frameHold_ && frameHold_())
+        heldFrame();
+    else
+        runFrame(true);
+    while (catchUpFrames_ > 0) {
+        --catchUpFrames_;
+        runFrame(false);
+    }
+}
+
+void Engine::heldFrame() {
+    inFrame_ = true;
+    for (auto& s : systems_)
+        s.system->heldFrame();
+    for (auto& s : systems_)
+        s.system->render();
+    inFrame_ = false;
+}
+
+void Engine::runFrame(bool draw) {
     inFrame_ = true;
     double real = clock_->advance();
     realFrameSeconds_ = real;
@@ -512,8 +532,9 @@ void Engine::frame() {
     forEachEnabled([](Component& c) { c.onLateUpdate(); });
     for (auto& s : systems_)
         s.system->presentation();
-    for (auto& s : systems_)
-        s.system->render();
+    if (draw)
+        for (auto& s : systems_)
+            s.system->render();
     scheduler_.resumeEndOfFrame();
     inFrame_ = false;
     flushDestroyed();

@@ -28,6 +28,8 @@ class SettingsStore : public EngineSystem {
     /// The store of the running game: the last one created and still alive, else a
     /// process-wide in-memory store (bare engines in tests, tools).
     static SettingsStore& current();
+    /// Becomes the store current() returns (the player's store again after a replay's copy).
+    void makeCurrent();
 
     /// The integer under `key`, or `defaultValue` when absent or of another type.
     int32_t getInt(std::string_view key, int32_t defaultValue) const;

@@ -1,0 +1,245 @@
+#include "replay/ReplayViewer.h"
+
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/Random.h"
+#include "platform/settings/NullSettingsStore.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "replay/ReplayClock.h"
+#include "replay/ReplayPlayer.h"
+#include "replay/ReplayRecorder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace wr {
+namespace {
+
+ReplayViewer* g_current = nullptr;
+
+// The scrub bar's place on screen, as the viewer template lays it out (reference pixels of a
+// 1280x720 canvas matched half by width and half by height).
+constexpr float kBarLeft = 0.05f, kBarRight = 0.95f;
+constexpr float kBarBottom = 64, kBarHeight = 64, kTrackInsetLeft = 20, kTrackInsetRight = 160;
+constexpr float kReferenceWidth = 1280, kReferenceHeight = 720;
+
+float canvasScale(float w, float h) {
+    return std::sqrt(w / kReferenceWidth) * std::sqrt(h / kReferenceHeight);
+}
+
+std::string speedLabel(float speed) {
+    return speed >= 1 ? "1×" : speed >= 0.5f ? "0.5×" : "0.25×";
+}
+
+} // namespace
+
+ReplayViewer::ReplayViewer(Engine& engine, bool headless) : engine_(engine), headless_(headless) {
+    g_current = this;
+}
+
+ReplayViewer::~ReplayViewer() {
+    if (g_current == this) g_current = nullptr;
+}
+
+ReplayViewer* ReplayViewer::current() {
+    return g_current;
+}
+
+void ReplayViewer::play(Replay replay) {
+    if (!replay_) playerStore_ = &SettingsStore::current();
+    replay_ = std::move(replay);
+    if (auto* rec = engine_.system<ReplayRecorder>()) rec->setSuspended(true);
+    paused_ = false;
+    speed_ = 1;
+    seekTo_.reset();
+    restartRun();
+    engine_.setFrameHold([this] { return holdThisFrame(); });
+}
+
+void ReplayViewer::restartRun() {
+    restartPending_ = true;
+    engine_.loadScene(replay_->level);
+}
+
+void ReplayViewer::leave() {
+    if (!replay_) return;
+    engine_.setFrameHold({});
+    engine_.requestCatchUp(0);
+    if (auto* input = engine_.system<InputSystem>()) input->setPlayback({});
+    if (headless_)
+        engine_.setClock(std::make_unique<FixedClock>());
+    else
+        engine_.setClock(std::make_unique<SystemClock>());
+    std::string level = replay_->level;
+    replay_.reset();
+    restartPending_ = true; // the player's settings come back once the replay's scene is gone
+    engine_.loadScene(level);
+}
+
+long ReplayViewer::frame() const {
+    if (!replay_ || restartPending_) return -1; // the run has not started (again) yet
+    return engine_.time().frameCount - replay_->clock.frameCount - 1;
+}
+
+void ReplayViewer::setSpeed(float speed) {
+    speed_ = std::clamp(speed, kSpeeds[0], 1.0f);
+}
+
+void ReplayViewer::seek(long target) {
+    if (replay_) seekTo_ = std::clamp(target, 0L, std::max(0L, frames() - 1));
+}
+
+void ReplayViewer::sceneUnloaded() {
+    if (!restartPending_) return;
+    restartPending_ = false;
+    hud_ = nullptr;
+    if (!replay_) { // leaving: the old scene is gone, so nothing more writes to the copy
+        if (playerStore_) playerStore_->makeCurrent();
+        store_.reset();
+        Input::releaseAll();
+        if (auto* rec = engine_.system<ReplayRecorder>()) rec->setSuspended(false);
+        return;
+    }
+    // The run starts over exactly as recorded: settings, clock sums, random draws, inputs.
+    auto fresh = std::make_unique<NullSettingsStore>();
+    ReplayPlayer::loadSettings(*replay_);
+    store_ = std::move(fresh);
+    engine_.restoreClockState(replay_->clock);
+    Random::seed(replay_->seed);
+    engine_.setClock(std::make_unique<ReplayClock>(replay_->frameTimes));
+    nextInput_ = 0;
+    Input::releaseAll();
+    Input::snapshot();
+    Input::snapshot();
+    if (auto* input = engine_.system<InputSystem>())
+        input->setPlayback([this] { return due(); }, [this](const InputEvent& e) { control(e); });
+}
+
+void ReplayViewer::sceneLoaded() {
+    if (replay_) hud_ = engine_.instantiate(Template{kTemplate});
+}
+
+std::vector<InputEvent> ReplayViewer::due() {
+    std::vector<InputEvent> out;
+    long f = frame();
+    while (nextInput_ < replay_->inputs.size() && replay_->inputs[nextInput_].frame <= f)
+        out.push_back(replay_->inputs[nextInput_++].event);
+    return out;
+}
+
+bool ReplayViewer::holdThisFrame() {
+    if (!replay_ || restartPending_) return false;
+    if (frame() + 1 >= frames()) return true; // the end: stay on the last frame
+    if (paused_) {
+        bool run = stepRequested_;
+        stepRequested_ = false;
+        return !run;
+    }
+    long every = std::lround(1.0f / speed_);
+    return tick_++ % every != 0;
+}
+
+void ReplayViewer::control(const InputEvent& e) {
+    using K = InputEvent::Kind;
+    if ((e.kind == K::Key || e.kind == K::GamepadButton) && e.down) key(e.name);
+    if (e.kind == K::PointerDown || e.kind == K::PointerMove || e.kind == K::PointerUp) pointer(e);
+}
+
+void ReplayViewer::key(const std::string& name) {
+    long base = seekTo_.value_or(frame());
+    if (name == "Space" || name == "a") togglePause();
+    if (name == "." || name == "x") step();
+    if (name == "1") setSpeed(0.25f);
+    if (name == "2") setSpeed(0.5f);
+    if (name == "3") setSpeed(1);
+    if (name == "y") setSpeed(speed_ >= 1 ? 0.25f : speed_ * 2);
+    if (name == "Left" || name == "leftshoulder") seek(base - kSeekFrames);
+    if (name == "Right" || name == "rightshoulder") seek(base + kSeekFrames);
+    if (name == "Home") seek(0);
+    if (name == "End") seek(frames() - 1);
+    if (name == "Escape" || name == "b") leave();
+}
+
+void ReplayViewer::pointer(const InputEvent& e) {
+    auto* render = RenderSystem::current();
+    if (!render) return;
+    float w = static_cast<float>(render->frameWidth()),
+          h = static_cast<float>(render->frameHeight());
+    float s = canvasScale(w, h);
+    float left = kBarLeft * w + kTrackInsetLeft * s, right = kBarRight * w - kTrackInsetRight * s;
+    float top = h - (kBarBottom + kBarHeight) * s, bottom = h - kBarBottom * s;
+    bool onBar =
+        e.at.x >= kBarLeft * w && e.at.x <= kBarRight * w && e.at.y >= top && e.at.y <= bottom;
+    if (e.kind == InputEvent::Kind::PointerDown) dragging_ = onBar;
+    if (e.kind == InputEvent::Kind::PointerUp) {
+        dragging_ = false;
+        return;
+    }
+    if (!dragging_ || right <= left) return;
+    float share = std::clamp((e.at.x - left) / (right - left), 0.0f, 1.0f);
+    seek(std::lround(share * static_cast<float>(frames() - 1)));
+}
+
+void ReplayViewer::applySeek(bool inHeldFrame) {
+    if (!seekTo_ || restartPending_) return;
+    long target = *seekTo_, f = frame();
+    seekTo_.reset();
+    if (target > f) {
+        engine_.requestCatchUp(target - f);
+    } else if (target < f) {
+        // Behind: the run starts again from the load and runs up to the frame undrawn. A held
+        // frame first lets one frame of the old scene finish before the load.
+        restartRun();
+        engine_.requestCatchUp(target + 1 + (inHeldFrame ? 1 : 0));
+    }
+}
+
+void ReplayViewer::inputSnapshot() {
+    if (replay_) applySeek(false);
+}
+
+void ReplayViewer::heldFrame() {
+    if (!replay_) return;
+    applySeek(true);
+    showState();
+}
+
+void ReplayViewer::presentation() {
+    showState();
+}
+
+void ReplayViewer::showState() {
+    if (!replay_ || !hud_) return;
+    long f = std::max(0L, frame());
+    double now = 0;
+    for (long i = 0; i <= f && i < frames(); ++i)
+        now += replay_->frameTimes[static_cast<size_t>(i)];
+    bool atEnd = f + 1 >= frames();
+    if (auto* o = hud_->findChild("Status/Text"))
+        if (auto* t = o->getComponent<UIText>())
+            t->text = atEnd     ? "END · Home to watch again"
+                      : paused_ ? "❚❚ PAUSED"
+                                : "▶ " + speedLabel(speed_);
+    if (auto* o = hud_->findChild("Bar/Fill"))
+        if (auto* img = o->getComponent<UIImage>())
+            img->fillAmount =
+                frames() > 1 ? static_cast<float>(f) / static_cast<float>(frames() - 1) : 1;
+    if (auto* o = hud_->findChild("Bar/Time"))
+        if (auto* t = o->getComponent<UIText>()) {
+            char buf[48];
+            std::snprintf(buf, sizeof buf, "%.1f / %.1f s", now, replay_->seconds());
+            t->text = buf;
+        }
+}
+
+void ReplayViewer::shutdown() {
+    if (replay_ && playerStore_) playerStore_->makeCurrent();
+    if (auto* input = engine_.system<InputSystem>()) input->setPlayback({});
+    engine_.setFrameHold({});
+}
+
+} // namespace wr

@@ -1,0 +1,85 @@
+#pragma once
+// The instant replay: plays a recorded run again inside the running game, against an
+// in-memory copy of its settings, with pause, frame step, 0.25x / 0.5x / 1x and a scrub bar.
+// Seeking re-simulates from the level load without drawing. Keyboard (Space, '.', 1 2 3,
+// Left/Right, Home/End, Esc), gamepad (a pause, b leave, shoulders seek, x step) and mouse (the
+// bar) drive it; the game itself only sees the recorded inputs. Leaving restarts the level live.
+#include "platform/runtime/EngineSystem.h"
+#include "replay/Replay.h"
+
+#include <memory>
+#include <optional>
+
+namespace wr {
+
+class Engine;
+class GameObject;
+class NullSettingsStore;
+class SettingsStore;
+struct InputEvent;
+
+class ReplayViewer : public EngineSystem {
+  public:
+    static constexpr float kSpeeds[] = {0.25f, 0.5f, 1.0f};
+    static constexpr long kSeekFrames = 60;
+    static constexpr const char* kTemplate = "UI/ReplayViewer";
+
+    /// `headless`: the clock that takes over after leaving is the fixed step, not the system.
+    ReplayViewer(Engine& engine, bool headless);
+    ~ReplayViewer() override;
+
+    /// The viewer of the running game, if any.
+    static ReplayViewer* current();
+
+    /// Plays `replay` from its start (its level loads at the end of this frame).
+    void play(Replay replay);
+    /// Back to the live game: the player's settings and clock, the level afresh.
+    void leave();
+    bool active() const { return replay_.has_value(); }
+
+    void togglePause() { paused_ = !paused_; }
+    bool paused() const { return paused_; }
+    /// While paused: runs exactly one frame of the run.
+    void step() { stepRequested_ = true; }
+    void setSpeed(float speed);
+    float speed() const { return speed_; }
+    /// Goes to `frame` of the run (re-simulating from the start when it lies behind).
+    void seek(long frame);
+    /// The frame of the run last simulated (-1 before the first).
+    long frame() const;
+    long frames() const { return replay_ ? static_cast<long>(replay_->frames()) : 0; }
+
+    void sceneUnloaded() override;
+    void sceneLoaded() override;
+    void inputSnapshot() override;
+    void heldFrame() override;
+    void presentation() override;
+    void shutdown() override;
+
+  private:
+    bool holdThisFrame();
+    void control(const InputEvent& e);
+    void key(const std::string& name);
+    void pointer(const InputEvent& e);
+    void applySeek(bool inHeldFrame);
+    void restartRun();
+    void showState();
+    std::vector<InputEvent> due();
+
+    Engine& engine_;
+    bool headless_;
+    std::optional<Replay> replay_;
+    std::unique_ptr<NullSettingsStore> store_;
+    SettingsStore* playerStore_ = nullptr;
+    GameObject* hud_ = nullptr;
+    bool paused_ = false;
+    bool stepRequested_ = false;
+    float speed_ = 1;
+    long tick_ = 0;
+    size_t nextInput_ = 0;
+    std::optional<long> seekTo_;
+    bool restartPending_ = false;
+    bool dragging_ = false;
+};
+
+} // namespace wr
