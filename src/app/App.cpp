@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/ClipExport.h"
 #include "app/Demo.h"
 
 #include "core/EventDispatcher.h"
@@ -100,6 +101,7 @@ int runApp(int argc, char** argv) {
     std::string report;
     std::string screenshot;
     std::string replay;
+    std::string clip;
     app.add_flag("--headless", headless, "Run without a window, as fast as possible");
     app.add_option("--scene", opt.scene, "Start in this scene");
     app.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
@@ -109,6 +111,7 @@ int runApp(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     app.add_option("--replay", replay, "Play a recorded run (headless: check its end state)")
         ->check(CLI::ExistingFile);
+    app.add_option("--export-clip", clip, "With --replay: write its crash clip (animated WebP)");
     app.add_option("--screenshot", screenshot, "Save a PNG picture: FILE[@frame]");
     app.add_option("--seed", opt.seed, "Seed of the random generator");
     app.add_option("--data-dir", opt.dataDir, "Folder for settings and screenshots");
@@ -147,6 +150,18 @@ int runApp(int argc, char** argv) {
     if (!Resources::locate()) {
         logError(Resources::notFoundMessage());
         return 1;
+    }
+    if (!clip.empty()) {
+        if (replay.empty()) {
+            std::cerr << "--export-clip needs --replay FILE\n";
+            return 2;
+        }
+        if (std::string why = exportClip(replay, clip, opt); !why.empty()) {
+            std::cerr << "cannot write the clip: " << why << "\n";
+            return 1;
+        }
+        std::cout << "clip written to " << clip << "\n";
+        return 0;
     }
     if (!replay.empty()) {
         if (std::string why = ReplayLaunch::prepare(replay, opt, frames); !why.empty()) {
