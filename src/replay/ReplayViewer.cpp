@@ -24,7 +24,7 @@ ReplayViewer* g_current = nullptr;
 // The scrub bar's place on screen, as the viewer template lays it out (reference pixels of a
 // 1280x720 canvas matched half by width and half by height).
 constexpr float kBarLeft = 0.05f, kBarRight = 0.95f;
-constexpr float kBarBottom = 64, kBarHeight = 64, kTrackInsetLeft = 20, kTrackInsetRight = 160;
+constexpr float kBarBottom = 6, kBarHeight = 64, kTrackInsetLeft = 20, kTrackInsetRight = 160;
 constexpr float kReferenceWidth = 1280, kReferenceHeight = 720;
 
 float canvasScale(float w, float h) {
@@ -49,9 +49,10 @@ ReplayViewer* ReplayViewer::current() {
     return g_current;
 }
 
-void ReplayViewer::play(Replay replay) {
+void ReplayViewer::play(Replay replay, std::string returnScene) {
     if (!replay_) playerStore_ = &SettingsStore::current();
     replay_ = std::move(replay);
+    returnScene_ = std::move(returnScene);
     if (auto* rec = engine_.system<ReplayRecorder>()) rec->setSuspended(true);
     paused_ = false;
     speed_ = 1;
@@ -74,10 +75,10 @@ void ReplayViewer::leave() {
         engine_.setClock(std::make_unique<FixedClock>());
     else
         engine_.setClock(std::make_unique<SystemClock>());
-    std::string level = replay_->level;
+    std::string next = returnScene_.empty() ? replay_->level : returnScene_;
     replay_.reset();
     restartPending_ = true; // the player's settings come back once the replay's scene is gone
-    engine_.loadScene(level);
+    engine_.loadScene(next);
 }
 
 long ReplayViewer::frame() const {

@@ -31,9 +31,10 @@ class ReplayViewer : public EngineSystem {
     /// The viewer of the running game, if any.
     static ReplayViewer* current();
 
-    /// Plays `replay` from its start (its level loads at the end of this frame).
-    void play(Replay replay);
-    /// Back to the live game: the player's settings and clock, the level afresh.
+    /// Plays `replay` from its start (its level loads at the end of this frame). Leaving goes
+    /// to `returnScene`, or the replay's level afresh when empty.
+    void play(Replay replay, std::string returnScene = {});
+    /// Back to the live game: the player's settings and clock, then the return scene.
     void leave();
     bool active() const { return replay_.has_value(); }
 
@@ -69,6 +70,7 @@ class ReplayViewer : public EngineSystem {
     Engine& engine_;
     bool headless_;
     std::optional<Replay> replay_;
+    std::string returnScene_;
     std::unique_ptr<NullSettingsStore> store_;
     SettingsStore* playerStore_ = nullptr;
     GameObject* hud_ = nullptr;

@@ -73,6 +73,15 @@ TEST_F(ReplayViewerTest, PlaysTheRunToItsRecordedEndAndStaysThere) {
     EXPECT_EQ(&SettingsStore::current(), players) << "the player's own settings are back";
 }
 
+TEST_F(ReplayViewerTest, AReplayStartedFromTheListLeavesToTheStartScene) {
+    viewer_->play(replay_, "MainGamePlay");
+    runUntil(50);
+    EXPECT_EQ(session_->engine().activeScene().name(), "LV0");
+    viewer_->leave();
+    session_->engine().runFrames(2);
+    EXPECT_EQ(session_->engine().activeScene().name(), "MainGamePlay");
+}
+
 TEST_F(ReplayViewerTest, SeekingLandsOnTheStateWatchingReaches) {
     viewer_->play(replay_);
     runUntil(300);

@@ -1,5 +1,6 @@
 """MainGamePlay: the start scene, a demo ride behind the start menu."""
 from scenes.common import *
+from scenes.replays_list import replays_ui
 
 NAME = "MainGamePlay"
 
@@ -15,7 +16,7 @@ menu_ui = obj("Canvas", None, [comp("Canvas", referenceResolution=[1280, 720], m
            "PLAY", "#E55039", [target("Canvas", "LoadPlayGame", "UIStartScene")], 52, 40),
     obj("Hint", None, [rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], anchoredPosition=[0, 60], sizeDelta=[600, 36]),
                        text("press Enter or gas to play", 22, "#1E2430", raycastTarget=False)]),
-])
+] + replays_ui())
 def build():
     return [camera([0, 3])] + world(with_boxes=True) + [
     obj("GameManager", None, [comp("GameManager")]),
