@@ -43,6 +43,9 @@ struct Replay {
     std::map<std::string, SettingValue, std::less<>> settings;
     std::vector<double> frameTimes;
     std::vector<ReplayInput> inputs;
+    /// The score after each frame, kept in memory by the recorder (not in files): finds the
+    /// hardest hit for a clip of the run just played.
+    std::vector<int32_t> scoreByFrame;
     // ---- how it ended ----
     std::string endStateHash;
     ReplayResult result;

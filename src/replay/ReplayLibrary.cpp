@@ -91,6 +91,16 @@ int ReplayLibrary::runRecorded(const Replay& replay) {
     return lastRank_;
 }
 
+std::filesystem::path ReplayLibrary::newClipPath(const Replay& replay) const {
+    auto dir = folder_.parent_path() / kClipFolder;
+    std::string base = replay.level + "-" + stamp(replay.date);
+    std::error_code ec;
+    auto path = dir / (base + ".webp");
+    for (int n = 2; std::filesystem::exists(path, ec); ++n)
+        path = dir / (base + "-" + std::to_string(n) + ".webp");
+    return plainName(path.filename().string()) ? path : dir / "clip.webp";
+}
+
 std::string ReplayLibrary::saveLastRun() {
     if (!last_) {
         logError("save replay: no run has been recorded yet");

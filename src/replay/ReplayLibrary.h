@@ -35,6 +35,7 @@ class ReplayLibrary : public EngineSystem {
     static constexpr size_t kHighscoresPerLevel = 10;
     static constexpr const char* kFolder = "replays";
     static constexpr const char* kTable = "highscores";
+    static constexpr const char* kClipFolder = "clips";
 
     /// The library in `dataDir` (its replays/ folder and the settings file's table).
     explicit ReplayLibrary(const std::filesystem::path& dataDir);
@@ -61,6 +62,8 @@ class ReplayLibrary : public EngineSystem {
     std::filesystem::path bestReplay(const std::string& level) const;
     /// Every replay in the folder, newest first.
     std::vector<ReplayEntry> list() const;
+    /// Where a new clip of `replay` goes: clips/ beside replays/, a name not taken yet.
+    std::filesystem::path newClipPath(const Replay& replay) const;
     /// Full path of a file name of the folder; empty when `name` is not a plain file name.
     std::filesystem::path pathOf(const std::string& name) const;
     /// Renames a replay in the folder; false (with an error line) when it cannot.

@@ -104,7 +104,9 @@ void ReplayRecorder::inputSnapshot() {
 }
 
 void ReplayRecorder::render() {
-    if (current_ && RunSignal::endCount() > endsAtStart_) finish();
+    if (!current_) return;
+    current_->scoreByFrame.push_back(CurrentScoreListener::numScore);
+    if (RunSignal::endCount() > endsAtStart_) finish();
 }
 
 void ReplayRecorder::fillEnd(Replay& r) const {

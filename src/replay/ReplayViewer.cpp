@@ -2,13 +2,16 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/AnimatedWebpWriter.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Engine.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/settings/NullSettingsStore.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "replay/ReplayClock.h"
+#include "replay/ReplayLibrary.h"
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayRecorder.h"
 
@@ -30,6 +33,8 @@ constexpr float kReferenceWidth = 1280, kReferenceHeight = 720;
 float canvasScale(float w, float h) {
     return std::sqrt(w / kReferenceWidth) * std::sqrt(h / kReferenceHeight);
 }
+
+constexpr auto kClipResultShown = std::chrono::seconds(3);
 
 std::string speedLabel(float speed) {
     return speed >= 1 ? "1×" : speed >= 0.5f ? "0.5×" : "0.25×";
@@ -163,6 +168,10 @@ void ReplayViewer::key(const std::string& name) {
     if (name == "Home") seek(0);
     if (name == "End") seek(frames() - 1);
     if (name == "Escape" || name == "b") leave();
+    if (name == "I") markIn();
+    if (name == "O") markOut();
+    if (name == "C" || name == "start")
+        if (ReplayLibrary* lib = ReplayLibrary::current()) saveClip(lib->newClipPath(*replay_));
 }
 
 void ReplayViewer::pointer(const InputEvent& e) {
@@ -215,16 +224,19 @@ void ReplayViewer::presentation() {
 
 void ReplayViewer::showState() {
     if (!replay_ || !hud_) return;
+    hud_->setActive(!capturing_); // a clip shows the run, not the viewer
     long f = std::max(0L, frame());
     double now = 0;
     for (long i = 0; i <= f && i < frames(); ++i)
         now += replay_->frameTimes[static_cast<size_t>(i)];
+    pollClip();
     bool atEnd = f + 1 >= frames();
     if (auto* o = hud_->findChild("Status/Text"))
         if (auto* t = o->getComponent<UIText>())
-            t->text = atEnd     ? "END · Home to watch again"
-                      : paused_ ? "❚❚ PAUSED"
-                                : "▶ " + speedLabel(speed_);
+            t->text = !clipStatus().empty() ? clipStatus()
+                      : atEnd               ? "END · Home to watch again"
+                      : paused_             ? "❚❚ PAUSED"
+                                            : "▶ " + speedLabel(speed_);
     if (auto* o = hud_->findChild("Bar/Fill"))
         if (auto* img = o->getComponent<UIImage>())
             img->fillAmount =
@@ -237,7 +249,104 @@ void ReplayViewer::showState() {
         }
 }
 
+double ReplayViewer::secondsAt(long frame) const {
+    double t = 0;
+    for (long i = 0; i <= frame && i < frames(); ++i)
+        t += replay_->frameTimes[static_cast<size_t>(i)];
+    return t;
+}
+
+long ReplayViewer::frameAt(double seconds) const {
+    double t = 0;
+    for (long i = 0; i < frames(); ++i) {
+        t += replay_->frameTimes[static_cast<size_t>(i)];
+        if (t >= seconds) return i;
+    }
+    return std::max(0L, frames() - 1);
+}
+
+void ReplayViewer::markIn() {
+    if (replay_) markIn_ = secondsAt(frame());
+}
+
+void ReplayViewer::markOut() {
+    if (replay_) markOut_ = secondsAt(frame());
+}
+
+CrashClip::Window ReplayViewer::clipWindow() const {
+    if (markIn_ >= 0 && markOut_ > markIn_) return {markIn_, markOut_};
+    if (replay_->scoreByFrame.size() == replay_->frames())
+        return CrashClip::aroundHardestHit(*replay_, replay_->scoreByFrame);
+    double total = replay_->seconds();
+    return {std::max(0.0, total - (CrashClip::kBefore + CrashClip::kAfter)), total};
+}
+
+bool ReplayViewer::saveClip(const std::filesystem::path& file) {
+    if (!replay_ || savingClip()) return false;
+    clip_ = clipWindow();
+    clipFile_ = file;
+    clipNext_ = 0;
+    clipResult_.clear();
+    writer_ = std::make_shared<AnimatedWebpWriter>(CrashClip::kWidth, CrashClip::kHeight,
+                                                   CrashClip::kFps);
+    capturing_ = true;
+    paused_ = false;
+    speed_ = 1;
+    seek(std::max(0L, frameAt(clip_.from) - 1));
+    return true;
+}
+
+void ReplayViewer::captureClipFrames() {
+    auto* render = RenderSystem::current();
+    if (!capturing_ || !render || restartPending_ || seekTo_) return;
+    double now = secondsAt(frame());
+    int count = clip_.frames();
+    while (clipNext_ < count && clip_.from + clipNext_ / double(CrashClip::kFps) <= now) {
+        ++clipNext_;
+        if (!render->drawFrame()) continue;
+        int w = 0, h = 0;
+        std::vector<uint32_t> pixels = render->framePixels(w, h);
+        writer_->addFrame(std::move(pixels), w, h);
+    }
+    if (clipNext_ < count && frame() + 1 < frames()) return;
+    // The last frame is in: the worker finishes the file while the game goes on.
+    capturing_ = false;
+    finishing_ = std::async(std::launch::async, [writer = writer_, file = clipFile_] {
+        std::string error;
+        return writer->finish(file, error) ? std::string() : error;
+    });
+    writer_.reset();
+}
+
+void ReplayViewer::pollClip() {
+    if (!finishing_.valid() ||
+        finishing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    std::string error = finishing_.get();
+    clipResult_ = error.empty() ? "saved " + clipFile_.string() : error;
+    clipShownUntil_ = std::chrono::steady_clock::now() + kClipResultShown;
+    if (!error.empty()) logError("crash clip: " + error);
+}
+
+std::string ReplayViewer::clipStatus() const {
+    if (capturing_ || finishing_.valid()) {
+        int total = std::max(1, clip_.frames());
+        int done = writer_ ? writer_->framesEncoded() : total;
+        return "● CLIP " + std::to_string(std::min(99, done * 100 / total)) + "%";
+    }
+    if (!clipResult_.empty() && std::chrono::steady_clock::now() < clipShownUntil_)
+        return clipResult_.rfind("saved ", 0) == 0 ? "CLIP SAVED ✓" : "CLIP FAILED";
+    return {};
+}
+
+void ReplayViewer::render() {
+    if (!replay_) return;
+    captureClipFrames();
+    pollClip();
+}
+
 void ReplayViewer::shutdown() {
+    if (finishing_.valid()) finishing_.wait();
     if (replay_ && playerStore_) playerStore_->makeCurrent();
     if (auto* input = engine_.system<InputSystem>()) input->setPlayback({});
     engine_.setFrameHold({});

@@ -5,13 +5,18 @@
 // Left/Right, Home/End, Esc), gamepad (a pause, b leave, shoulders seek, x step) and mouse (the
 // bar) drive it; the game itself only sees the recorded inputs. Leaving restarts the level live.
 #include "platform/runtime/EngineSystem.h"
+#include "replay/CrashClip.h"
 #include "replay/Replay.h"
 
+#include <chrono>
+#include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 
 namespace wr {
 
+class AnimatedWebpWriter;
 class Engine;
 class GameObject;
 class NullSettingsStore;
@@ -46,6 +51,17 @@ class ReplayViewer : public EngineSystem {
     float speed() const { return speed_; }
     /// Goes to `frame` of the run (re-simulating from the start when it lies behind).
     void seek(long frame);
+    /// Marks where a clip starts ('i') or ends ('o'): the moment shown now.
+    void markIn();
+    void markOut();
+    /// Plays the clip's stretch at 1x and writes it to `file` (the marks when both are set,
+    /// else the seconds around the hardest hit, else the last seconds); the frames are encoded
+    /// off the frame thread and the HUD shows the progress. False when nothing is playing.
+    bool saveClip(const std::filesystem::path& file);
+    /// True while a clip is captured or encoded.
+    bool savingClip() const { return capturing_ || finishing_.valid(); }
+    /// The outcome of the last clip: "" while none finished, else "saved FILE" or the error.
+    const std::string& clipResult() const { return clipResult_; }
     /// The frame of the run last simulated (-1 before the first).
     long frame() const;
     long frames() const { return replay_ ? static_cast<long>(replay_->frames()) : 0; }
@@ -55,6 +71,7 @@ class ReplayViewer : public EngineSystem {
     void inputSnapshot() override;
     void heldFrame() override;
     void presentation() override;
+    void render() override;
     void shutdown() override;
 
   private:
@@ -66,6 +83,12 @@ class ReplayViewer : public EngineSystem {
     void restartRun();
     void showState();
     std::vector<InputEvent> due();
+    double secondsAt(long frame) const;
+    long frameAt(double seconds) const;
+    CrashClip::Window clipWindow() const;
+    void captureClipFrames();
+    void pollClip();
+    std::string clipStatus() const;
 
     Engine& engine_;
     bool headless_;
@@ -82,6 +105,15 @@ class ReplayViewer : public EngineSystem {
     std::optional<long> seekTo_;
     bool restartPending_ = false;
     bool dragging_ = false;
+    double markIn_ = -1, markOut_ = -1;
+    bool capturing_ = false;
+    CrashClip::Window clip_;
+    int clipNext_ = 0;
+    std::filesystem::path clipFile_;
+    std::shared_ptr<AnimatedWebpWriter> writer_;
+    std::future<std::string> finishing_;
+    std::string clipResult_;
+    std::chrono::steady_clock::time_point clipShownUntil_;
 };
 
 } // namespace wr

@@ -91,6 +91,17 @@ void UIReplayPanel::Save() {
     setText("Status", file.empty() ? "NOT SAVED" : "SAVED ✓");
 }
 
+void UIReplayPanel::Clip() {
+    ReplayLibrary* lib = ReplayLibrary::current();
+    ReplayViewer* viewer = ReplayViewer::current();
+    if (!lib || !lib->lastRun() || !viewer) {
+        logError("UIReplayPanel.Clip: no recorded run to make a clip of");
+        return;
+    }
+    viewer->play(*lib->lastRun());
+    viewer->saveClip(lib->newClipPath(*lib->lastRun()));
+}
+
 void UIReplayPanel::OpenRow(int row) {
     ReplayLibrary* lib = ReplayLibrary::current();
     ReplayViewer* viewer = ReplayViewer::current();

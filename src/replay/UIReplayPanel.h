@@ -16,6 +16,8 @@ class UIReplayPanel : public Component {
     void Replay();
     /// Saves the run just ended in the replays folder.
     void Save();
+    /// Plays the run just ended around its hardest hit and writes that as a crash clip.
+    void Clip();
     /// Plays the replay of highscore row `row` (0 = the best).
     void OpenRow(int row);
 
@@ -25,6 +27,7 @@ class UIReplayPanel : public Component {
     static void reflect(TypeBuilder<UIReplayPanel>& t) {
         t.op("Replay", &UIReplayPanel::Replay)
             .op("Save", &UIReplayPanel::Save)
+            .op("Clip", &UIReplayPanel::Clip)
             .op("OpenRow", &UIReplayPanel::OpenRow);
     }
 

@@ -82,6 +82,21 @@ TEST_F(ReplayViewerTest, AReplayStartedFromTheListLeavesToTheStartScene) {
     EXPECT_EQ(session_->engine().activeScene().name(), "MainGamePlay");
 }
 
+TEST_F(ReplayViewerTest, SavesTheMarkedStretchAsAClipWhileTheGameRuns) {
+    viewer_->play(replay_);
+    runUntil(120);
+    viewer_->markIn();
+    runUntil(180);
+    viewer_->markOut();
+    auto file = dir_.path() / "data" / "clips" / "marked.webp";
+    ASSERT_TRUE(viewer_->saveClip(file));
+    for (int i = 0; i < 2000 && viewer_->savingClip(); ++i)
+        session_->engine().frame();
+    EXPECT_FALSE(viewer_->savingClip());
+    EXPECT_EQ(viewer_->clipResult(), "saved " + file.string());
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
 TEST_F(ReplayViewerTest, SeekingLandsOnTheStateWatchingReaches) {
     viewer_->play(replay_);
     runUntil(300);
