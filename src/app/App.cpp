@@ -180,6 +180,7 @@ int runApp(int argc, char** argv) {
 
     GameSession session(opt);
     if (!session.start()) return 1;
+    if (!replay.empty() && !opt.headless) ReplayLaunch::startViewer(replay);
     session.run(frames, untilEnd);
     auto r = session.report();
     if (!report.empty()) {
