@@ -107,7 +107,8 @@ TEST(ReplayFile, KeepsEveryValueExactly) {
 
 TEST(ReplayFile, ADamagedFileGivesAClearErrorAndNoCrash) {
     const std::string good = ReplayFile::encode(sample());
-    auto [header, body] = parts();
+    const auto split = parts();
+    const std::string header = split.first, body = split.second;
     auto headerWith = [&](const char* key, nlohmann::json value) {
         auto h = nlohmann::json::parse(header);
         if (value.is_null())
