@@ -3,6 +3,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/AnimatedWebpWriter.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
@@ -35,6 +36,7 @@ float canvasScale(float w, float h) {
 }
 
 constexpr auto kClipResultShown = std::chrono::seconds(3);
+constexpr float kZoomStep = 1.25f, kMinZoom = 0.25f, kMaxZoom = 4;
 
 std::string speedLabel(float speed) {
     return speed >= 1 ? "1×" : speed >= 0.5f ? "0.5×" : "0.25×";
@@ -73,6 +75,8 @@ void ReplayViewer::restartRun() {
 
 void ReplayViewer::leave() {
     if (!replay_) return;
+    restoreRigCamera();
+    followCamera();
     engine_.setFrameHold({});
     engine_.requestCatchUp(0);
     if (auto* input = engine_.system<InputSystem>()) input->setPlayback({});
@@ -103,7 +107,8 @@ void ReplayViewer::sceneUnloaded() {
     if (!restartPending_) return;
     restartPending_ = false;
     hud_ = nullptr;
-    if (!replay_) { // leaving: the old scene is gone, so nothing more writes to the copy
+    rigPose_.saved = false; // that camera went with the old scene
+    if (!replay_) {         // leaving: the old scene is gone, so nothing more writes to the copy
         if (playerStore_) playerStore_->makeCurrent();
         store_.reset();
         Input::releaseAll();
@@ -138,6 +143,7 @@ std::vector<InputEvent> ReplayViewer::due() {
 }
 
 bool ReplayViewer::holdThisFrame() {
+    restoreRigCamera(); // every frame starts from the game's own camera
     if (!replay_ || restartPending_) return false;
     if (frame() + 1 >= frames()) return true; // the end: stay on the last frame
     if (paused_) {
@@ -168,6 +174,9 @@ void ReplayViewer::key(const std::string& name) {
     if (name == "Home") seek(0);
     if (name == "End") seek(frames() - 1);
     if (name == "Escape" || name == "b") leave();
+    if (name == "=" || name == "Keypad +") zoomCamera(1 / kZoomStep);
+    if (name == "-" || name == "Keypad -") zoomCamera(kZoomStep);
+    if (name == "F") followCamera();
     if (name == "I") markIn();
     if (name == "O") markOut();
     if (name == "C" || name == "start")
@@ -184,9 +193,18 @@ void ReplayViewer::pointer(const InputEvent& e) {
     float top = h - (kBarBottom + kBarHeight) * s, bottom = h - kBarBottom * s;
     bool onBar =
         e.at.x >= kBarLeft * w && e.at.x <= kBarRight * w && e.at.y >= top && e.at.y <= bottom;
-    if (e.kind == InputEvent::Kind::PointerDown) dragging_ = onBar;
+    if (e.kind == InputEvent::Kind::PointerDown) {
+        dragging_ = onBar;
+        panning_ = !onBar;
+        lastPointer_ = e.at;
+    }
     if (e.kind == InputEvent::Kind::PointerUp) {
-        dragging_ = false;
+        dragging_ = panning_ = false;
+        return;
+    }
+    if (panning_ && e.kind == InputEvent::Kind::PointerMove) {
+        panCamera(e.at - lastPointer_);
+        lastPointer_ = e.at;
         return;
     }
     if (!dragging_ || right <= left) return;
@@ -339,13 +357,55 @@ std::string ReplayViewer::clipStatus() const {
     return {};
 }
 
+void ReplayViewer::panCamera(Vec2 pixels) {
+    auto* render = RenderSystem::current();
+    auto* cam = engine_.findObjectOfType<Camera>();
+    if (!replay_ || !render || !cam) return;
+    float size = (rigPose_.saved ? rigPose_.size : cam->orthographicSize) * freeZoom_;
+    float worldPerPixel = 2 * size / static_cast<float>(render->frameHeight());
+    freeOffset_ += Vec2{-pixels.x, pixels.y} * worldPerPixel;
+    freeCam_ = true;
+}
+
+void ReplayViewer::zoomCamera(float factor) {
+    if (!replay_) return;
+    freeZoom_ = std::clamp(freeZoom_ * factor, kMinZoom, kMaxZoom);
+    freeCam_ = true;
+}
+
+void ReplayViewer::followCamera() {
+    freeCam_ = false;
+    freeOffset_ = {};
+    freeZoom_ = 1;
+}
+
+void ReplayViewer::applyFreeCamera() {
+    auto* cam = engine_.findObjectOfType<Camera>();
+    if (!freeCam_ || !cam || rigPose_.saved) return;
+    Transform& t = cam->gameObject().transform();
+    rigPose_ = {t.localPosition(), cam->orthographicSize, true};
+    t.setLocalPosition(rigPose_.position + Vec3{freeOffset_.x, freeOffset_.y, 0});
+    cam->orthographicSize = rigPose_.size * freeZoom_;
+}
+
+void ReplayViewer::restoreRigCamera() {
+    if (!rigPose_.saved) return;
+    rigPose_.saved = false;
+    if (auto* cam = engine_.findObjectOfType<Camera>()) {
+        cam->gameObject().transform().setLocalPosition(rigPose_.position);
+        cam->orthographicSize = rigPose_.size;
+    }
+}
+
 void ReplayViewer::render() {
     if (!replay_) return;
+    applyFreeCamera(); // drawn from here; put back before the next frame runs
     captureClipFrames();
     pollClip();
 }
 
 void ReplayViewer::shutdown() {
+    restoreRigCamera();
     if (finishing_.valid()) finishing_.wait();
     if (replay_ && playerStore_) playerStore_->makeCurrent();
     if (auto* input = engine_.system<InputSystem>()) input->setPlayback({});

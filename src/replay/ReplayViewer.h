@@ -5,6 +5,7 @@
 // Left/Right, Home/End, Esc), gamepad (a pause, b leave, shoulders seek, x step) and mouse (the
 // bar) drive it; the game itself only sees the recorded inputs. Leaving restarts the level live.
 #include "platform/runtime/EngineSystem.h"
+#include "platform/runtime/Math.h"
 #include "replay/CrashClip.h"
 #include "replay/Replay.h"
 
@@ -51,6 +52,12 @@ class ReplayViewer : public EngineSystem {
     float speed() const { return speed_; }
     /// Goes to `frame` of the run (re-simulating from the start when it lies behind).
     void seek(long frame);
+    /// Free camera: pans by `pixels` of the screen (drag), zooms by `factor` (< 1 closer), or
+    /// goes back to the game's follow camera. It only moves the picture, never the run.
+    void panCamera(Vec2 pixels);
+    void zoomCamera(float factor);
+    void followCamera();
+    bool freeCamera() const { return freeCam_; }
     /// Marks where a clip starts ('i') or ends ('o'): the moment shown now.
     void markIn();
     void markOut();
@@ -89,6 +96,8 @@ class ReplayViewer : public EngineSystem {
     void captureClipFrames();
     void pollClip();
     std::string clipStatus() const;
+    void applyFreeCamera();
+    void restoreRigCamera();
 
     Engine& engine_;
     bool headless_;
@@ -106,6 +115,14 @@ class ReplayViewer : public EngineSystem {
     bool restartPending_ = false;
     bool dragging_ = false;
     double markIn_ = -1, markOut_ = -1;
+    bool freeCam_ = false, panning_ = false;
+    Vec2 freeOffset_, lastPointer_;
+    float freeZoom_ = 1;
+    struct RigPose {
+        Vec3 position;
+        float size = 0;
+        bool saved = false;
+    } rigPose_;
     bool capturing_ = false;
     CrashClip::Window clip_;
     int clipNext_ = 0;

@@ -60,6 +60,9 @@ class ReplayViewerTest : public ::testing::Test {
 TEST_F(ReplayViewerTest, PlaysTheRunToItsRecordedEndAndStaysThere) {
     SettingsStore* players = &SettingsStore::current();
     viewer_->play(replay_);
+    runUntil(200);
+    viewer_->panCamera({300, -120}); // the free camera moves the picture, never the run
+    viewer_->zoomCamera(2);
     long last = static_cast<long>(replay_.frames()) - 1;
     runUntil(last);
     EXPECT_EQ(hex(), replay_.endStateHash);
