@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/ClipExport.h"
 #include "app/Demo.h"
 #include "app/ReportWriter.h"
 
@@ -11,6 +12,7 @@
 #include "platform/runtime/Resources.h"
 #include "platform/runtime/RunProblems.h"
 #include "platform/settings/SettingsStore.h"
+#include "replay/ReplayLaunch.h"
 
 #include <CLI/CLI.hpp>
 
@@ -131,6 +133,8 @@ int runApp(int argc, char** argv) {
     bool untilEnd = false;
     std::string report;
     std::string screenshot;
+    std::string replay;
+    std::string clip;
     app.add_flag("--headless", headless, "Run without a window, as fast as possible");
     app.add_option("--scene", opt.scene, "Start in this scene");
     app.add_option("--frames", framesText, "Stop after N frames");
@@ -138,6 +142,9 @@ int runApp(int argc, char** argv) {
     app.add_option("--report", report, "Write a JSON report to FILE");
     app.add_option("--input", opt.inputScript, "Replay a timed input script")
         ->check(CLI::ExistingFile);
+    app.add_option("--replay", replay, "Play a recorded run (headless: check its end state)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--export-clip", clip, "With --replay: write its crash clip (animated WebP)");
     app.add_option("--screenshot", screenshot, "Save a PNG picture: FILE[@frame]");
     app.add_option("--seed", seedText, "Seed of the random generator");
     auto* dataDir = app.add_option("--data-dir", opt.dataDir,
@@ -196,10 +203,28 @@ int runApp(int argc, char** argv) {
     opt.headless = headless || !hasDisplay();
     if (!Resources::locate()) {
         logError(Resources::notFoundMessage());
-        return 1;
+        return kRunFailed;
+    }
+    if (!clip.empty()) {
+        if (replay.empty()) {
+            std::cerr << "--export-clip needs --replay FILE\n";
+            return kBadCommandLine;
+        }
+        if (std::string why = exportClip(replay, clip, opt); !why.empty()) {
+            std::cerr << "cannot write the clip: " << why << "\n";
+            return kRunFailed;
+        }
+        std::cout << "clip written to " << clip << "\n";
+        return 0;
+    }
+    if (!replay.empty()) {
+        if (std::string why = ReplayLaunch::prepare(replay, opt, frames); !why.empty()) {
+            std::cerr << "cannot play the replay: " << why << "\n";
+            return kRunFailed;
+        }
     }
     bool demo = !headless && !hasDisplay() && frames < 0 && !untilEnd && opt.scene.empty() &&
-                opt.inputScript.empty();
+                opt.inputScript.empty() && replay.empty();
     if (demo) {
         std::cout << "No display found: playing a demo run headless." << std::endl;
         return runDemo(opt, report);
@@ -209,6 +234,7 @@ int runApp(int argc, char** argv) {
 
     GameSession session(opt);
     if (!session.start()) return kRunFailed;
+    if (!replay.empty() && !opt.headless) ReplayLaunch::startViewer(replay);
     session.run(frames, untilEnd);
     bool saved = session.finish();
     auto r = session.report();
@@ -220,6 +246,13 @@ int runApp(int argc, char** argv) {
         nlohmann::json brief = r;
         brief.erase("log");
         std::cout << reportText(std::move(brief)) << "\n";
+    }
+    if (!replay.empty() && opt.headless) {
+        if (std::string why = ReplayLaunch::verdict(r); !why.empty()) {
+            std::cerr << "replay " << replay << ": " << why << "\n";
+            return kRunFailed;
+        }
+        std::cout << "replay " << replay << ": the end state matches the recording\n";
     }
     return saved && RunProblems::list().empty() ? 0 : kRunFailed;
 }

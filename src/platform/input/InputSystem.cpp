@@ -35,6 +35,19 @@ int mouseIndex(Uint8 sdlButton) {
     }
 }
 
+InputEvent pointerInput(PointerEvent::Kind kind, Vec2 at, int id) {
+    auto k = kind == PointerEvent::Kind::Down ? InputEvent::Kind::PointerDown
+             : kind == PointerEvent::Kind::Up ? InputEvent::Kind::PointerUp
+                                              : InputEvent::Kind::PointerMove;
+    return InputEvent{k, false, id, at, {}};
+}
+
+PointerEvent::Kind pointerKind(InputEvent::Kind k) {
+    return k == InputEvent::Kind::PointerDown ? PointerEvent::Kind::Down
+           : k == InputEvent::Kind::PointerUp ? PointerEvent::Kind::Up
+                                              : PointerEvent::Kind::Move;
+}
+
 } // namespace
 
 /// The SDL event source of windowed runs.
@@ -79,8 +92,12 @@ struct InputSystem::SdlSource {
         return {x * s.x, y * s.y};
     }
     void pointerEvent(PointerEvent::Kind kind, Vec2 at, int id) {
-        PointerEvents::post({kind, at, id});
+        owner.feed(pointerInput(kind, at, id));
     }
+    void feed(InputEvent::Kind kind, std::string name, bool down, int id = 0, Vec2 at = {}) {
+        owner.feed(InputEvent{kind, down, id, at, std::move(name)});
+    }
+    void pointerMoved(Vec2 at) { feed(InputEvent::Kind::PointerMoved, {}, false, 0, at); }
 
     void pump() {
         SDL_Event e;
@@ -104,7 +121,7 @@ struct InputSystem::SdlSource {
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             pointer = toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-            Input::pointerMoved(pointer);
+            pointerMoved(pointer);
             pointerEvent(PointerEvent::Kind::Move, pointer, 0);
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -124,7 +141,7 @@ struct InputSystem::SdlSource {
             if (auto it = pads.find(e.cdevice.which); it != pads.end()) {
                 SDL_GameControllerClose(it->second);
                 pads.erase(it);
-                Input::releaseAll();
+                feed(InputEvent::Kind::ReleaseAll, {}, false);
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
@@ -143,11 +160,11 @@ struct InputSystem::SdlSource {
         switch (w.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
-            owner.setFocusLost(true);
+            feed(InputEvent::Kind::Focus, {}, true);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
-            owner.setFocusLost(false);
+            feed(InputEvent::Kind::Focus, {}, false);
             break;
         case SDL_WINDOWEVENT_CLOSE:
             owner.engine_.requestQuit();
@@ -168,7 +185,7 @@ struct InputSystem::SdlSource {
             if (down && PhysicsWorld::current()) PhysicsWorld::current()->toggleDebugDraw();
             return;
         }
-        Input::keyEvent(SDL_GetKeyName(k.keysym.sym), down);
+        feed(InputEvent::Kind::Key, SDL_GetKeyName(k.keysym.sym), down);
     }
 
     void mouseButton(const SDL_MouseButtonEvent& b) {
@@ -177,8 +194,8 @@ struct InputSystem::SdlSource {
         if (i < 0) return;
         bool down = b.type == SDL_MOUSEBUTTONDOWN;
         pointer = toPixels(static_cast<float>(b.x), static_cast<float>(b.y));
-        Input::pointerMoved(pointer);
-        Input::mouseButtonEvent(i, down);
+        pointerMoved(pointer);
+        feed(InputEvent::Kind::MouseButton, {}, down, i);
         if (i == 0)
             pointerEvent(down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, pointer, 0);
     }
@@ -198,8 +215,9 @@ struct InputSystem::SdlSource {
         }
         // The first touch also acts as the left mouse button.
         if (id == 1) {
-            Input::pointerMoved(at);
-            if (f.type != SDL_FINGERMOTION) Input::mouseButtonEvent(0, f.type == SDL_FINGERDOWN);
+            pointerMoved(at);
+            if (f.type != SDL_FINGERMOTION)
+                feed(InputEvent::Kind::MouseButton, {}, f.type == SDL_FINGERDOWN, 0);
         }
         auto kind = f.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
                     : f.type == SDL_FINGERUP ? PointerEvent::Kind::Up
@@ -213,7 +231,7 @@ struct InputSystem::SdlSource {
         const char* name = SDL_GameControllerGetStringForButton(button);
         if (!name) return;
         bool down = b.type == SDL_CONTROLLERBUTTONDOWN;
-        Input::gamepadButton(name, down);
+        feed(InputEvent::Kind::GamepadButton, name, down);
         if (button == SDL_CONTROLLER_BUTTON_START)
             pointerEvent(down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, pointer, 0);
         const float step = 40.0f;
@@ -229,7 +247,7 @@ struct InputSystem::SdlSource {
         if (a.axis == SDL_CONTROLLER_AXIS_LEFTY) stick.y = v;
         if (a.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
             bool on = v > kTriggerPressed;
-            if (on != rightTrigger) Input::gamepadButton("righttrigger", on);
+            if (on != rightTrigger) feed(InputEvent::Kind::GamepadButton, "righttrigger", on);
             rightTrigger = on;
         }
     }
@@ -237,7 +255,7 @@ struct InputSystem::SdlSource {
     void nudge(Vec2 d) {
         pointer += d;
         clampPointer();
-        Input::pointerMoved(pointer);
+        pointerMoved(pointer);
         pointerEvent(PointerEvent::Kind::Move, pointer, 0);
     }
 
@@ -289,13 +307,8 @@ void InputSystem::setFocusLost(bool lost) {
 void InputSystem::playScript() {
     if (!script_) return;
     for (const ScriptEvent& ev : script_->due(engine_.time().time)) {
-        bool key = ev.target == "Space";
-        auto apply = [&](bool held) {
-            if (key)
-                Input::keyEvent("Space", held);
-            else
-                Input::scriptButton(ev.target, held);
-        };
+        auto kind = ev.target == "Space" ? InputEvent::Kind::Key : InputEvent::Kind::ScriptButton;
+        auto apply = [&](bool held) { feed(InputEvent{kind, held, 0, {}, ev.target}); };
         switch (ev.kind) {
         case ScriptEvent::Kind::Press:
             apply(true);
@@ -308,18 +321,81 @@ void InputSystem::playScript() {
             apply(false);
             break;
         case ScriptEvent::Kind::Click:
-            if (!PointerEvents::postClick(ev.target))
-                logError(script_->script().file + ":" + std::to_string(ev.line) + ": click on \"" +
-                         ev.target + "\": no UI object handled it");
+            feed(InputEvent{InputEvent::Kind::Click, false, ev.line, {}, ev.target});
             break;
         }
     }
 }
 
+void InputSystem::feed(const InputEvent& e) {
+    if (playback_) { // a replay drives the game; live input does not reach it
+        if (live_) live_(e);
+        return;
+    }
+    if (tap_) tap_(e);
+    apply(e);
+}
+
+void InputSystem::apply(const InputEvent& e) {
+    switch (e.kind) {
+    case InputEvent::Kind::Key:
+        Input::keyEvent(e.name, e.down);
+        break;
+    case InputEvent::Kind::GamepadButton:
+        Input::gamepadButton(e.name, e.down);
+        break;
+    case InputEvent::Kind::MouseButton:
+        Input::mouseButtonEvent(e.id, e.down);
+        break;
+    case InputEvent::Kind::PointerMoved:
+        Input::pointerMoved(e.at);
+        break;
+    case InputEvent::Kind::PointerDown:
+    case InputEvent::Kind::PointerUp:
+    case InputEvent::Kind::PointerMove:
+        PointerEvents::post({pointerKind(e.kind), e.at, e.id});
+        break;
+    case InputEvent::Kind::ScriptButton:
+        Input::scriptButton(e.name, e.down);
+        break;
+    case InputEvent::Kind::Click:
+        if (!PointerEvents::postClick(e.name))
+            logError(clickSource() + ":" + std::to_string(e.id) + ": click on \"" + e.name +
+                     "\": no UI object handled it");
+        break;
+    case InputEvent::Kind::Focus:
+        setFocusLost(e.down);
+        break;
+    case InputEvent::Kind::ReleaseAll:
+        Input::releaseAll();
+        break;
+    }
+}
+
+std::string InputSystem::clickSource() const {
+    return script_ ? script_->script().file : std::string("replay");
+}
+
 void InputSystem::inputSnapshot() {
     if (sdl_) sdl_->pump();
     playScript();
+    if (playback_)
+        for (const InputEvent& e : playback_())
+            apply(e);
     Input::snapshot();
+}
+
+void InputSystem::setTap(Tap tap) {
+    tap_ = std::move(tap);
+}
+
+void InputSystem::setPlayback(Playback playback, Tap live) {
+    playback_ = std::move(playback);
+    live_ = playback_ ? std::move(live) : Tap();
+}
+
+void InputSystem::heldFrame() {
+    if (sdl_) sdl_->pump();
 }
 
 [[maybe_unused]] static const bool kInstalled = Installers::add(

@@ -504,8 +504,29 @@ void Engine::runPhysicsSteps() {
 }
 
 void Engine::frame() {
+    if (frameHold_ && frameHold_())
+        heldFrame();
+    else
+        runFrame(true);
+    while (catchUpFrames_ > 0) {
+        --catchUpFrames_;
+        runFrame(false);
+    }
+}
+
+void Engine::heldFrame() {
+    inFrame_ = true;
+    for (auto& s : systems_)
+        s.system->heldFrame();
+    for (auto& s : systems_)
+        s.system->render();
+    inFrame_ = false;
+}
+
+void Engine::runFrame(bool draw) {
     inFrame_ = true;
     double real = clock_->advance();
+    realFrameSeconds_ = real;
     time_.unscaledDeltaTime = static_cast<float>(real);
     time_.deltaTime = std::min(static_cast<float>(real), kMaximumDeltaTime) * time_.timeScale;
     smoothDelta_ =
@@ -525,8 +546,9 @@ void Engine::frame() {
     forEachEnabled([](Component& c) { c.onLateUpdate(); });
     for (auto& s : systems_)
         s.system->presentation();
-    for (auto& s : systems_)
-        s.system->render();
+    if (draw)
+        for (auto& s : systems_)
+            s.system->render();
     scheduler_.resumeEndOfFrame();
     inFrame_ = false;
     flushDestroyed();
@@ -542,6 +564,22 @@ void Engine::frame() {
                 pendingScene_.reset();
         }
     }
+}
+
+ClockState Engine::clockState() const {
+    return {time_.time,      time_.unscaledTime,   time_.fixedTime, time_.frameCount,
+            time_.timeScale, time_.fixedDeltaTime, smoothDelta_};
+}
+
+void Engine::restoreClockState(const ClockState& s) {
+    time_.time = s.time;
+    time_.unscaledTime = s.unscaledTime;
+    time_.fixedTime = s.fixedTime;
+    time_.frameCount = s.frameCount;
+    time_.timeScale = s.timeScale;
+    time_.fixedDeltaTime = s.fixedDeltaTime;
+    time_.smoothDeltaTime = s.smoothDeltaTime;
+    smoothDelta_ = s.smoothDeltaTime;
 }
 
 void Engine::setAppPaused(bool paused) {

@@ -50,6 +50,13 @@ class Engine {
         if (clock) clock_ = std::move(clock);
     }
 
+    /// Real seconds the clock gave this frame (unrounded, as the sums used them).
+    double realFrameSeconds() const { return realFrameSeconds_; }
+    /// The clock values now (a replay records them where a run starts).
+    ClockState clockState() const;
+    /// Puts the clock values back (a replay, before the scene of its run loads).
+    void restoreClockState(const ClockState& state);
+
     // ---- services ----
     template <class T, class... A> T& addSystem(A&&... args) {
         auto s = std::make_unique<T>(std::forward<A>(args)...);
@@ -124,8 +131,15 @@ class Engine {
     bool loadSceneJson(const nlohmann::json& doc, std::string_view file);
 
     // ---- frame loop ----
-    /// Runs one frame in the engine's frame order.
+    /// Runs one frame in the engine's frame order (or a held frame, see setFrameHold), then
+    /// the catch-up frames asked for.
     void frame();
+    /// While `hold` returns true, a frame only lets the services take live input (heldFrame)
+    /// and redraws: no clocks, physics, moments or routines (a paused or slowed replay).
+    /// An empty function ends holding.
+    void setFrameHold(std::function<bool()> hold) { frameHold_ = std::move(hold); }
+    /// After the current frame, runs `n` more frames without drawing (seeking in a replay).
+    void requestCatchUp(long n) { catchUpFrames_ = n > 0 ? n : 0; }
     void runFrames(long n) {
         for (long i = 0; i < n; ++i)
             frame();
@@ -158,6 +172,8 @@ class Engine {
     std::unique_ptr<GameObject> buildTemplate(const Template& t);
     /// Puts a built tree under `parent` (or the active scene) and runs its moments.
     GameObject* place(std::unique_ptr<GameObject> obj, GameObject* parent);
+    void runFrame(bool draw);
+    void heldFrame();
     void runPhysicsSteps();
     void runStarts();
     void flushDestroyed();
@@ -193,6 +209,9 @@ class Engine {
     bool inFrame_ = false;
     double physicsAccumulator_ = 0;
     float smoothDelta_ = 0;
+    double realFrameSeconds_ = 0;
+    std::function<bool()> frameHold_;
+    long catchUpFrames_ = 0;
     bool quitRequested_ = false;
     std::vector<std::function<void()>> quitHandlers_;
 };

@@ -12,6 +12,8 @@ class EngineSystem {
     virtual void physicsStep(float /*dt*/) {}
     /// Takes this frame's input snapshot (after the physics steps).
     virtual void inputSnapshot() {}
+    /// A held frame (the game stands still): take live input that is not the game's.
+    virtual void heldFrame() {}
     /// Camera rig, animation and UI layout (after the late moments).
     virtual void presentation() {}
     /// Draws the frame.

@@ -25,6 +25,8 @@ struct LaunchOptions {
     std::string wallClock;    ///< --clock: ISO 8601 time the device clock starts at ("" = system)
     bool noAnalytics = false; ///< --no-analytics: no analytics events are written
     double frameSeconds = 1.0 / 60.0; ///< real seconds per frame of a headless run
+    bool memorySettings = false;      ///< settings in memory only (a replay never touches disk)
+    std::string replayFile;           ///< --replay FILE: play this recorded run
 };
 
 /// Services add themselves to every new engine through installers, run in priority order
@@ -49,11 +51,20 @@ class ReportSections {
 /// Set by the game when a run's end-of-run step has run (for --until-end).
 class RunSignal {
   public:
-    static void runEnded() { ended() = true; }
+    static void runEnded() {
+        ended() = true;
+        ++endings();
+    }
     static bool hasEnded() { return ended(); }
     static void reset() { ended() = false; }
+    /// Runs ended since the process started (a recorder notices each end).
+    static long endCount() { return endings(); }
 
   private:
+    static long& endings() {
+        static long n = 0;
+        return n;
+    }
     static bool& ended() {
         static bool e = false;
         return e;

@@ -19,6 +19,10 @@ void Random::seed(uint64_t seed) {
     g_state = seed;
 }
 
+uint64_t Random::state() {
+    return g_state;
+}
+
 float Random::value() {
     return static_cast<float>(next() >> 40) / static_cast<float>(1 << 24);
 }

@@ -8,6 +8,8 @@ class Random {
   public:
     /// Reseeds the shared generator; the same seed gives the same sequence.
     static void seed(uint64_t seed);
+    /// The generator's whole state: seeding with it continues the same sequence from here.
+    static uint64_t state();
     /// Uniform float in [0, 1].
     static float value();
     /// Uniform float in [minInclusive, maxInclusive].

@@ -21,6 +21,17 @@ struct Time {
     bool inFixedStep = false;                      ///< true while physics-step moments run
 };
 
+/// The clock values a run depends on, so a replayed run can start from the very same sums.
+struct ClockState {
+    double time = 0;
+    double unscaledTime = 0;
+    double fixedTime = 0;
+    long frameCount = 0;
+    float timeScale = 1;
+    float fixedDeltaTime = kDefaultFixedDeltaTime;
+    float smoothDeltaTime = 0;
+};
+
 /// Source of real time: the system clock in windowed runs, a fixed step in tests.
 class Clock {
   public:

@@ -2,6 +2,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Launch.h"
 #include "platform/settings/DataDir.h"
+#include "platform/settings/NullSettingsStore.h"
 #include "platform/settings/SqliteSettingsStore.h"
 
 namespace wr {
@@ -12,6 +13,10 @@ constexpr int kSettingsInstallPriority = -100;
 
 [[maybe_unused]] const bool installed =
     Installers::add(kSettingsInstallPriority, "settings", [](Engine& e, const LaunchOptions& o) {
+        if (o.memorySettings) {
+            e.addSystem<NullSettingsStore>(); // a replay never touches the player's store
+            return;
+        }
         std::filesystem::path dir = dataDirectory(o.dataDir);
         std::filesystem::path file = settingsFileIn(dir);
         DataFolderLock lock = dir.empty() ? DataFolderLock() : DataFolderLock(dir);

@@ -27,6 +27,11 @@ SettingsStore::SettingsStore(bool makeCurrent) : current_(makeCurrent) {
     if (current_) g_current = this;
 }
 
+void SettingsStore::makeCurrent() {
+    current_ = true;
+    g_current = this;
+}
+
 SettingsStore::~SettingsStore() {
     if (current_ && g_current == this) g_current = nullptr;
 }

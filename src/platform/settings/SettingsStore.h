@@ -28,6 +28,8 @@ class SettingsStore : public EngineSystem {
     /// The store of the running game: the last one created and still alive, else a
     /// process-wide in-memory store (bare engines in tests, tools).
     static SettingsStore& current();
+    /// Becomes the store current() returns (the player's store again after a replay's copy).
+    void makeCurrent();
 
     /// The integer under `key`, or `defaultValue` when absent or of another type.
     int32_t getInt(std::string_view key, int32_t defaultValue) const;
@@ -46,6 +48,8 @@ class SettingsStore : public EngineSystem {
     /// Writes every change since the last successful save as one unit. False (with an error
     /// line) when it fails; the values stay in memory and the next save tries again.
     bool save();
+    /// Every value in memory by key (a snapshot, e.g. where a recorded run starts).
+    const std::map<std::string, SettingValue, std::less<>>& values() const { return values_; }
     /// Number of keys changed since the last successful save.
     size_t pendingChanges() const { return dirty_.size(); }
 

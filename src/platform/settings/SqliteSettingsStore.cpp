@@ -122,14 +122,21 @@ bool onlyRegularFiles(const std::filesystem::path& file) {
     return true;
 }
 
-/// Faults of the file's content make it broken; faults of access leave it alone.
-/// The schema objects our store consists of: nothing else may be in the file (a trigger or a
-/// view would run or answer in place of our table).
+/// Our store is the settings table with its key index; beside it the file may hold only
+/// plain tables (rows kept aside, the game's ranked tables). A trigger, a view or another index
+/// would run or answer in place of our table, so such a file is not ours.
 bool isOurSchema(const std::vector<std::string>& schema) {
-    static const std::vector<std::vector<std::string>> ours = {
-        {"index sqlite_autoindex_settings_1", "table settings"},
-        {"index sqlite_autoindex_settings_1", "table settings", "table settings_kept"}};
-    return schema.empty() || std::find(ours.begin(), ours.end(), schema) != ours.end();
+    if (schema.empty()) return true;
+    bool table = false, index = false;
+    for (const std::string& object : schema) {
+        if (object == "table settings")
+            table = true;
+        else if (object == "index sqlite_autoindex_settings_1")
+            index = true;
+        else if (object.rfind("table ", 0) != 0)
+            return false;
+    }
+    return table && index;
 }
 
 bool isOurTable(const std::vector<std::string>& columns) {

@@ -4,6 +4,7 @@ corner is kept free for the achievements button."""
 from scenes.common import *
 from scenes.progression_panels import progression_panels
 from scenes.menu_parts import *
+from scenes.replays_list import replays_ui
 
 NAME = "MainGamePlay"
 HOST = "Canvas"
@@ -77,7 +78,7 @@ def menu_ui():
         obj("Video", None, [corner(1, 1, -24, -24, 76, 56), comp("UIImage", color="#3A86FF", cornerRadius=24, shadowColor=[0, 0, 0, 0.3]),
                             comp("UIButton", onClick=[target("Canvas/Video", "BtnWatchVideo_Click", "UIBtnWatchvideo")]),
                             comp("UIBtnWatchvideo")], [label("Text", "+500", 20)]),
-    ] + progression_panels())
+    ] + progression_panels() + replays_ui())
 
 
 def build():

@@ -1,0 +1,35 @@
+#pragma once
+// One primary input as it reaches the input layer: a key, a gamepad button, a mouse button, a
+// pointer move or event, a scripted button or UI click, a focus change. The input system can
+// hand these to a recorder and take them back from a player.
+#include "platform/runtime/Math.h"
+
+#include <cstdint>
+#include <string>
+
+namespace wr {
+
+struct InputEvent {
+    enum class Kind : uint8_t {
+        Key,           ///< name: SDL key name; down
+        GamepadButton, ///< name: SDL game controller button name; down
+        MouseButton,   ///< id: 0 left, 1 right, 2 middle; down
+        PointerMoved,  ///< at: pointer position in frame pixels
+        PointerDown,   ///< a pointer event for the UI; id: pointer id; at
+        PointerUp,
+        PointerMove,
+        ScriptButton, ///< name: virtual button; down
+        Click,        ///< name: UI object path
+        Focus,        ///< down: focus lost
+        ReleaseAll,   ///< a gamepad went away: everything held is let go
+    };
+    static constexpr int kKindCount = 11;
+
+    Kind kind = Kind::Key;
+    bool down = false;
+    int id = 0;
+    Vec2 at;
+    std::string name;
+};
+
+} // namespace wr

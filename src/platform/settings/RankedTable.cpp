@@ -1,0 +1,128 @@
+#include "platform/settings/RankedTable.h"
+
+#include "platform/runtime/Log.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace wr {
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+
+bool validName(const std::string& n) {
+    return !n.empty() && std::all_of(n.begin(), n.end(),
+                                     [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
+} // namespace
+
+class RankedTable::Db {
+  public:
+    sqlite3* db = nullptr;
+    ~Db() { sqlite3_close_v2(db); }
+    bool exec(const std::string& sql) {
+        return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    std::string error() const { return sqlite3_errmsg(db); }
+};
+
+/// A prepared statement freed at the end of its scope.
+struct Statement {
+    sqlite3_stmt* st = nullptr;
+    Statement(sqlite3* db, const std::string& sql) {
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(st); }
+    explicit operator bool() const { return st != nullptr; }
+};
+
+RankedTable::RankedTable(std::filesystem::path file, std::string name, size_t keep)
+    : file_(std::move(file)), name_(std::move(name)), keep_(keep) {
+    if (!validName(name_)) {
+        logError("ranked table: \"" + name_ + "\" is not a table name");
+        return;
+    }
+    auto db = std::make_unique<Db>();
+    int rc = sqlite3_open_v2(file_.c_str(), &db->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    if (rc == SQLITE_OK) sqlite3_busy_timeout(db->db, kBusyTimeoutMs);
+    if (rc != SQLITE_OK ||
+        !db->exec("CREATE TABLE IF NOT EXISTS " + name_ +
+                  "(id INTEGER PRIMARY KEY AUTOINCREMENT, grp TEXT NOT NULL, score REAL NOT "
+                  "NULL, fields TEXT NOT NULL)")) {
+        logError(file_.string() + ": table " + name_ +
+                 " cannot be opened: " + (db->db ? db->error() : std::string("out of memory")));
+        return;
+    }
+    db_ = std::move(db);
+}
+
+RankedTable::~RankedTable() = default;
+
+bool RankedTable::isOpen() const {
+    return db_ != nullptr;
+}
+
+bool RankedTable::write(const std::string& group, double score, const nlohmann::json& fields,
+                        int64_t& id) {
+    Statement ins(db_->db, "INSERT INTO " + name_ + "(grp, score, fields) VALUES(?1, ?2, ?3)");
+    if (!ins) return false;
+    std::string text = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    sqlite3_bind_text(ins.st, 1, group.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_double(ins.st, 2, score);
+    sqlite3_bind_text(ins.st, 3, text.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(ins.st) != SQLITE_DONE) return false;
+    id = sqlite3_last_insert_rowid(db_->db);
+    Statement prune(db_->db, "DELETE FROM " + name_ +
+                                 " WHERE grp = ?1 AND id NOT IN (SELECT id FROM " + name_ +
+                                 " WHERE grp = ?1 ORDER BY score DESC, id ASC LIMIT ?2)");
+    if (!prune) return false;
+    sqlite3_bind_text(prune.st, 1, group.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int64(prune.st, 2, static_cast<sqlite3_int64>(keep_));
+    return sqlite3_step(prune.st) == SQLITE_DONE;
+}
+
+int RankedTable::insert(const std::string& group, double score, const nlohmann::json& fields,
+                        std::vector<RankedRow>& dropped) {
+    if (!db_) return 0;
+    std::vector<RankedRow> before = rows(group);
+    int64_t id = 0;
+    bool ok =
+        db_->exec("BEGIN IMMEDIATE") && write(group, score, fields, id) && db_->exec("COMMIT");
+    if (!ok) {
+        logError(file_.string() + ": table " + name_ + ": the run was not ranked: " + db_->error());
+        db_->exec("ROLLBACK");
+        return 0;
+    }
+    std::vector<RankedRow> after = rows(group);
+    for (RankedRow& old : before)
+        if (std::none_of(after.begin(), after.end(), [&](auto& r) { return r.id == old.id; }))
+            dropped.push_back(std::move(old));
+    for (size_t i = 0; i < after.size(); ++i)
+        if (after[i].id == id) return static_cast<int>(i) + 1;
+    dropped.push_back({id, group, score, fields});
+    return 0;
+}
+
+std::vector<RankedRow> RankedTable::rows(const std::string& group) const {
+    std::vector<RankedRow> out;
+    if (!db_) return out;
+    Statement q(db_->db, "SELECT id, score, fields FROM " + name_ +
+                             " WHERE grp = ?1 ORDER BY score DESC, id ASC");
+    if (!q) return out;
+    sqlite3_bind_text(q.st, 1, group.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(q.st) == SQLITE_ROW) {
+        RankedRow r{sqlite3_column_int64(q.st, 0), group, sqlite3_column_double(q.st, 1), {}};
+        const unsigned char* text = sqlite3_column_text(q.st, 2);
+        r.fields =
+            nlohmann::json::parse(text ? reinterpret_cast<const char*>(text) : "", nullptr, false);
+        if (r.fields.is_discarded()) r.fields = nlohmann::json::object();
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+} // namespace wr

@@ -1,0 +1,50 @@
+#pragma once
+// A table of ranked records beside the settings, in the same SQLite file: rows of a group
+// (e.g. one per level) ordered by score, the best `keep` of each group kept. An insert and the
+// pruning it causes are one transaction, so a crash leaves the old or the new table.
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace wr {
+
+struct RankedRow {
+    int64_t id = 0;
+    std::string group;
+    double score = 0;
+    nlohmann::json fields; ///< the caller's own values
+};
+
+class RankedTable {
+  public:
+    /// Opens (creating when missing) table `name` (letters, digits and '_') in `file`.
+    /// A table that cannot be opened logs one error line naming the file; every call then
+    /// fails softly (nothing ranked, nothing listed).
+    RankedTable(std::filesystem::path file, std::string name, size_t keep);
+    ~RankedTable();
+    RankedTable(const RankedTable&) = delete;
+    RankedTable& operator=(const RankedTable&) = delete;
+
+    bool isOpen() const;
+    /// Adds a row and drops what falls below the best `keep` of its group, in one transaction.
+    /// Returns the row's rank (1 = best), or 0 when it did not enter or the write failed.
+    /// `dropped` receives the rows pushed out (the new row itself when it did not enter).
+    int insert(const std::string& group, double score, const nlohmann::json& fields,
+               std::vector<RankedRow>& dropped);
+    /// The rows of `group`, best first (equal scores: the earlier first).
+    std::vector<RankedRow> rows(const std::string& group) const;
+
+  private:
+    class Db;
+    bool write(const std::string& group, double score, const nlohmann::json& fields, int64_t& id);
+    std::filesystem::path file_;
+    std::string name_;
+    size_t keep_;
+    std::unique_ptr<Db> db_;
+};
+
+} // namespace wr

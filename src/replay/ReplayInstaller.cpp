@@ -1,0 +1,75 @@
+// Every engine of the game records its level runs, or, launched with a replay, plays it back
+// against an in-memory copy of the recorded settings under the recorded frame times.
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/Launch.h"
+#include "platform/runtime/Log.h"
+#include "platform/settings/DataDir.h"
+#include "replay/ReplayClock.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayLibrary.h"
+#include "replay/ReplayPlayer.h"
+#include "replay/ReplayRecorder.h"
+#include "replay/ReplayViewer.h"
+
+namespace wr {
+namespace {
+
+/// After the settings store, before the services that read settings.
+constexpr int kPlayerInstallPriority = -95;
+/// After the input system, whose primary input the recorder taps.
+constexpr int kRecorderInstallPriority = 50;
+
+void installPlayer(Engine& e, const LaunchOptions& o) {
+    ReplayLoad load = ReplayFile::load(o.replayFile);
+    if (!load.replay) {
+        logError(load.error);
+        return;
+    }
+    if (std::string why = ReplayFile::incompatibility(*load.replay); !why.empty()) {
+        logError(o.replayFile + ": " + why);
+        return;
+    }
+    if (!o.memorySettings)
+        logWarning("replay " + o.replayFile + " plays against the settings on disk");
+    ReplayPlayer::loadSettings(*load.replay);
+    e.setClock(std::make_unique<ReplayClock>(load.replay->frameTimes, o.frameSeconds));
+    e.addSystem<ReplayPlayer>(e, std::move(*load.replay), !o.headless);
+}
+
+[[maybe_unused]] const bool playerInstalled =
+    Installers::add(kPlayerInstallPriority, "replay player", [](Engine& e, const LaunchOptions& o) {
+        if (!o.replayFile.empty()) installPlayer(e, o);
+    });
+
+[[maybe_unused]] const bool recorderInstalled = Installers::add(
+    kRecorderInstallPriority, "replay recorder", [](Engine& e, const LaunchOptions& o) {
+        if (!o.replayFile.empty()) return;
+        auto& recorder = e.addSystem<ReplayRecorder>(e);
+        e.addSystem<ReplayViewer>(e, o.headless);
+        std::filesystem::path dir = dataDirectory(o.dataDir);
+        if (dir.empty() || o.memorySettings) return;
+        auto& library = e.addSystem<ReplayLibrary>(dir);
+        recorder.addListener([&library](const Replay& r) { library.runRecorded(r); });
+    });
+
+[[maybe_unused]] const bool reported = ReportSections::add("replay", [](nlohmann::json& r) {
+    Engine* e = Engine::currentIfAny();
+    if (!e) return;
+    if (auto* player = e->system<ReplayPlayer>()) {
+        r["replay"] = {{"level", player->replay().level},
+                       {"frames", player->replay().frames()},
+                       {"finished", player->finished()},
+                       {"recorded_state_hash", player->replay().endStateHash},
+                       {"state_hash", player->endStateHash()},
+                       {"matches", player->matches()}};
+    } else if (auto* rec = e->system<ReplayRecorder>(); rec && rec->lastRecorded()) {
+        const Replay& last = *rec->lastRecorded();
+        r["replay"] = {{"recorded_level", last.level},
+                       {"frames", last.frames()},
+                       {"inputs", last.inputs.size()},
+                       {"bytes", ReplayFile::encode(last).size()}};
+    }
+});
+
+} // namespace
+} // namespace wr

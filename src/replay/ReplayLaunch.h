@@ -1,0 +1,24 @@
+#pragma once
+// Launching the game with --replay FILE: the replay's level, settings in memory only, and
+// (headless) exactly the recorded frames.
+#include "platform/runtime/Launch.h"
+
+#include <string>
+
+namespace wr {
+
+class ReplayLaunch {
+  public:
+    /// Sets `options` up to play `file`; `frames` becomes the recorded frame count when
+    /// headless. Returns the reason when the file cannot be played (damaged, foreign, other
+    /// version), empty when it can. A windowed game starts normally in the replay's level and
+    /// plays it in the replay viewer (see `startViewer`).
+    static std::string prepare(const std::string& file, LaunchOptions& options, long& frames);
+    /// A windowed game, just started: opens `file` in the replay viewer (leaving goes to the
+    /// start menu).
+    static void startViewer(const std::string& file);
+    /// After a headless playback: empty when the end state matched, else what differed.
+    static std::string verdict(const nlohmann::json& report);
+};
+
+} // namespace wr

@@ -1,0 +1,177 @@
+#include "replay/ReplayLibrary.h"
+
+#include "platform/runtime/Log.h"
+#include "platform/settings/DataDir.h"
+#include "replay/ReplayFile.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace wr {
+namespace {
+
+ReplayLibrary* g_current = nullptr;
+
+/// Letters, digits, '-', '_' and '.' only, never starting with '.'.
+bool plainName(const std::string& n) {
+    return !n.empty() && n.size() < 200 && n[0] != '.' &&
+           std::all_of(n.begin(), n.end(), [](unsigned char c) {
+               return std::isalnum(c) || c == '-' || c == '_' || c == '.';
+           });
+}
+
+/// The date as a file name part: "2026-12-24 18:00:00" -> "20261224-180000".
+std::string stamp(const std::string& date) {
+    std::string out;
+    for (char c : date)
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            out += c;
+        else if (c == ' ')
+            out += '-';
+    return out;
+}
+
+nlohmann::json rowFields(const Replay& r, const std::string& file) {
+    return {{"score", r.result.score},
+            {"distance", r.result.distance},
+            {"air_time", r.result.airTime},
+            {"fractures", r.result.fractures},
+            {"vehicle", r.vehicle},
+            {"date", r.date},
+            {"replay", file}};
+}
+
+} // namespace
+
+ReplayLibrary::ReplayLibrary(const std::filesystem::path& dataDir)
+    : folder_(dataDir / kFolder), table_(settingsFileIn(dataDir), kTable, kHighscoresPerLevel) {
+    g_current = this;
+}
+
+ReplayLibrary::~ReplayLibrary() {
+    if (g_current == this) g_current = nullptr;
+}
+
+ReplayLibrary* ReplayLibrary::current() {
+    return g_current;
+}
+
+std::filesystem::path ReplayLibrary::pathOf(const std::string& name) const {
+    return plainName(name) ? folder_ / name : std::filesystem::path();
+}
+
+std::string ReplayLibrary::saveUnique(const Replay& replay, const std::string& prefix) {
+    std::string base = prefix + replay.level + "-" + stamp(replay.date);
+    std::string name = base + ReplayFile::kExtension;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(folder_ / name, ec); ++n)
+        name = base + "-" + std::to_string(n) + ReplayFile::kExtension;
+    if (!plainName(name)) {
+        logError("replay of \"" + replay.level + "\": no usable file name");
+        return {};
+    }
+    std::string error;
+    if (!ReplayFile::save(replay, folder_ / name, error)) {
+        logError(error);
+        return {};
+    }
+    return name;
+}
+
+int ReplayLibrary::runRecorded(const Replay& replay) {
+    last_ = replay;
+    ++runsRecorded_;
+    std::string file = saveUnique(replay, "");
+    std::vector<RankedRow> dropped;
+    lastRank_ = table_.insert(replay.level, replay.result.score, rowFields(replay, file), dropped);
+    std::error_code ec;
+    for (const RankedRow& row : dropped)
+        if (auto p = pathOf(row.fields.value("replay", std::string())); !p.empty())
+            std::filesystem::remove(p, ec);
+    return lastRank_;
+}
+
+std::filesystem::path ReplayLibrary::newClipPath(const Replay& replay) const {
+    auto dir = folder_.parent_path() / kClipFolder;
+    std::string base = replay.level + "-" + stamp(replay.date);
+    std::error_code ec;
+    auto path = dir / (base + ".webp");
+    for (int n = 2; std::filesystem::exists(path, ec); ++n)
+        path = dir / (base + "-" + std::to_string(n) + ".webp");
+    return plainName(path.filename().string()) ? path : dir / "clip.webp";
+}
+
+std::string ReplayLibrary::saveLastRun() {
+    if (!last_) {
+        logError("save replay: no run has been recorded yet");
+        return {};
+    }
+    return saveUnique(*last_, "saved-");
+}
+
+std::vector<Highscore> ReplayLibrary::highscores(const std::string& level) const {
+    std::vector<Highscore> out;
+    for (const RankedRow& row : table_.rows(level)) {
+        const auto& f = row.fields;
+        Highscore h;
+        h.rank = static_cast<int>(out.size()) + 1;
+        h.result = {f.value("score", 0), f.value("distance", 0.0f), f.value("air_time", 0.0f),
+                    f.value("fractures", 0)};
+        h.vehicle = f.value("vehicle", std::string());
+        h.date = f.value("date", std::string());
+        h.replayFile = f.value("replay", std::string());
+        std::error_code ec;
+        if (pathOf(h.replayFile).empty() || !std::filesystem::exists(pathOf(h.replayFile), ec))
+            h.replayFile.clear();
+        out.push_back(std::move(h));
+    }
+    return out;
+}
+
+std::filesystem::path ReplayLibrary::bestReplay(const std::string& level) const {
+    auto rows = highscores(level);
+    return rows.empty() || rows[0].replayFile.empty() ? std::filesystem::path()
+                                                      : pathOf(rows[0].replayFile);
+}
+
+std::vector<ReplayEntry> ReplayLibrary::list() const {
+    std::vector<ReplayEntry> out;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder_, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (it->path().extension() != ReplayFile::kExtension) continue;
+        ReplayLoad load = ReplayFile::load(it->path());
+        out.push_back({it->path().filename().string(), std::move(load.replay), load.error});
+    }
+    std::sort(out.begin(), out.end(), [](const ReplayEntry& a, const ReplayEntry& b) {
+        std::string da = a.replay ? a.replay->date : "", db = b.replay ? b.replay->date : "";
+        return da != db ? da > db : a.file < b.file;
+    });
+    return out;
+}
+
+bool ReplayLibrary::rename(const std::string& from, const std::string& to) {
+    std::string target = to.ends_with(ReplayFile::kExtension) ? to : to + ReplayFile::kExtension;
+    auto a = pathOf(from), b = pathOf(target);
+    std::error_code ec;
+    if (a.empty() || b.empty() || std::filesystem::exists(b, ec)) {
+        logError("rename replay \"" + from + "\" to \"" + to +
+                 "\": use letters, digits, '-' and '_' and a name not taken");
+        return false;
+    }
+    std::filesystem::rename(a, b, ec);
+    if (ec) logError("rename replay " + a.string() + ": " + ec.message());
+    return !ec;
+}
+
+bool ReplayLibrary::remove(const std::string& name) {
+    auto p = pathOf(name);
+    std::error_code ec;
+    if (p.empty() || !std::filesystem::remove(p, ec)) {
+        logError("delete replay \"" + name + "\": " + (ec ? ec.message() : "no such replay"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace wr

@@ -1,0 +1,84 @@
+#pragma once
+// The player's replays in the data directory (replays/) and the local highscores. Each level
+// keeps its ten best runs (score, distance, air time, fractures, vehicle, date) in the
+// "highscores" table beside the settings, each with its replay, so the best run of every level
+// is kept by itself; any run can also be saved by hand. One transaction per run.
+#include "platform/runtime/EngineSystem.h"
+#include "platform/settings/RankedTable.h"
+#include "replay/Replay.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wr {
+
+/// One row of a level's highscore table.
+struct Highscore {
+    int rank = 0;
+    ReplayResult result;
+    std::string vehicle;
+    std::string date;
+    std::string replayFile; ///< file name in the replays folder ("" when it was lost)
+};
+
+/// A replay file of the folder with its header, or why it cannot be read.
+struct ReplayEntry {
+    std::string file; ///< file name in the replays folder
+    std::optional<Replay> replay;
+    std::string error;
+};
+
+class ReplayLibrary : public EngineSystem {
+  public:
+    static constexpr size_t kHighscoresPerLevel = 10;
+    static constexpr const char* kFolder = "replays";
+    static constexpr const char* kTable = "highscores";
+    static constexpr const char* kClipFolder = "clips";
+
+    /// The library in `dataDir` (its replays/ folder and the settings file's table).
+    explicit ReplayLibrary(const std::filesystem::path& dataDir);
+    ~ReplayLibrary() override;
+
+    /// The library of the running game, if any.
+    static ReplayLibrary* current();
+
+    /// A finished run: ranked, its replay kept while it is in the level's top ten.
+    /// Returns its rank (0 when it did not enter).
+    int runRecorded(const Replay& replay);
+    /// The last run recorded in this game.
+    const std::optional<Replay>& lastRun() const { return last_; }
+    /// Rank the last run reached (0: none).
+    int lastRank() const { return lastRank_; }
+    /// Runs recorded so far in this game (screens refresh when it changes).
+    long runsRecorded() const { return runsRecorded_; }
+    /// Saves the last run under its own name; the file name, or "" (with an error line).
+    std::string saveLastRun();
+
+    /// The level's highscores, best first.
+    std::vector<Highscore> highscores(const std::string& level) const;
+    /// The best run's replay file of `level` (empty when there is none).
+    std::filesystem::path bestReplay(const std::string& level) const;
+    /// Every replay in the folder, newest first.
+    std::vector<ReplayEntry> list() const;
+    /// Where a new clip of `replay` goes: clips/ beside replays/, a name not taken yet.
+    std::filesystem::path newClipPath(const Replay& replay) const;
+    /// Full path of a file name of the folder; empty when `name` is not a plain file name.
+    std::filesystem::path pathOf(const std::string& name) const;
+    /// Renames a replay in the folder; false (with an error line) when it cannot.
+    bool rename(const std::string& from, const std::string& to);
+    /// Deletes a replay of the folder; false (with an error line) when it cannot.
+    bool remove(const std::string& name);
+
+  private:
+    std::string saveUnique(const Replay& replay, const std::string& prefix);
+
+    std::filesystem::path folder_;
+    RankedTable table_;
+    std::optional<Replay> last_;
+    int lastRank_ = 0;
+    long runsRecorded_ = 0;
+};
+
+} // namespace wr

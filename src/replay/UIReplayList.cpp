@@ -1,0 +1,106 @@
+#include "replay/UIReplayList.h"
+
+#include "platform/runtime/Log.h"
+#include "platform/ui/UIText.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayLibrary.h"
+#include "replay/ReplayViewer.h"
+
+#include <algorithm>
+
+namespace wr {
+namespace {
+
+constexpr const char* kPanel = "List";
+
+std::string describe(const ReplayEntry& e) {
+    if (!e.replay) return e.file + " · cannot be read";
+    const Replay& r = *e.replay;
+    return r.level + "  ·  " + std::to_string(r.result.score) + " pts  ·  " + r.vehicle + "  ·  " +
+           r.date.substr(0, 16);
+}
+
+} // namespace
+
+void UIReplayList::setText(const std::string& child, const std::string& text) {
+    if (GameObject* o = gameObject().findChild(child))
+        if (auto* t = o->getComponent<UIText>()) t->text = text;
+}
+
+void UIReplayList::onEnable() {
+    if (GameObject* list = gameObject().findChild(kPanel)) list->setActive(false);
+}
+
+void UIReplayList::Show(bool show) {
+    if (GameObject* list = gameObject().findChild(kPanel)) list->setActive(show);
+    if (show) {
+        page_ = 0;
+        refresh();
+    }
+}
+
+void UIReplayList::refresh() {
+    ReplayLibrary* lib = ReplayLibrary::current();
+    std::vector<ReplayEntry> entries = lib ? lib->list() : std::vector<ReplayEntry>{};
+    int pages = std::max(1, (static_cast<int>(entries.size()) + kRows - 1) / kRows);
+    page_ = std::clamp(page_, 0, pages - 1);
+    files_.clear();
+    for (int i = 0; i < kRows; ++i) {
+        size_t at = static_cast<size_t>(page_ * kRows + i);
+        std::string row = std::string(kPanel) + "/Card/Rows/Row" + std::to_string(i);
+        GameObject* o = gameObject().findChild(row);
+        if (!o) continue;
+        bool shown = at < entries.size();
+        o->setActive(shown);
+        files_.push_back(shown ? entries[at].file : "");
+        if (!shown) continue;
+        std::string note = entries[at].replay ? ReplayFile::incompatibility(*entries[at].replay)
+                                              : entries[at].error;
+        setText(row + "/Label", describe(entries[at]));
+        setText(row + "/Note",
+                note.empty() ? entries[at].file : "cannot be played by this version");
+    }
+    setText(std::string(kPanel) + "/Page",
+            entries.empty() ? "no replays yet: finish a run"
+                            : "page " + std::to_string(page_ + 1) + " / " + std::to_string(pages));
+}
+
+std::string UIReplayList::fileOf(int row) const {
+    return row >= 0 && row < static_cast<int>(files_.size()) ? files_[static_cast<size_t>(row)]
+                                                             : "";
+}
+
+void UIReplayList::Play(int row) {
+    ReplayLibrary* lib = ReplayLibrary::current();
+    ReplayViewer* viewer = ReplayViewer::current();
+    std::string file = fileOf(row);
+    if (!lib || !viewer || file.empty()) return;
+    ReplayLoad load = ReplayFile::load(lib->pathOf(file));
+    std::string why = load.replay ? ReplayFile::incompatibility(*load.replay) : load.error;
+    if (!why.empty()) {
+        logError("replays list: " + why);
+        setText(std::string(kPanel) + "/Card/Rows/Row" + std::to_string(row) + "/Note", why);
+        return;
+    }
+    viewer->play(std::move(*load.replay), kReturnScene);
+}
+
+void UIReplayList::Delete(int row) {
+    ReplayLibrary* lib = ReplayLibrary::current();
+    std::string file = fileOf(row);
+    if (lib && !file.empty() && lib->remove(file)) refresh();
+}
+
+void UIReplayList::NextPage() {
+    ++page_;
+    refresh();
+}
+
+void UIReplayList::PreviousPage() {
+    --page_;
+    refresh();
+}
+
+WR_REGISTER_COMPONENT(UIReplayList);
+
+} // namespace wr

@@ -1,0 +1,45 @@
+#pragma once
+// The start scene's replays list: the saved and kept replays, newest first, a page of rows at
+// a time; each row plays or deletes its replay. A replay of another version says so in the
+// row instead of playing.
+#include "platform/runtime/Reflect.h"
+
+#include <string>
+#include <vector>
+
+namespace wr {
+
+class UIReplayList : public Component {
+  public:
+    static constexpr int kRows = 6;
+    static constexpr const char* kReturnScene = "MainGamePlay";
+
+    /// Opens (true) or closes the list.
+    void Show(bool show);
+    /// Plays the replay of row `row` of this page.
+    void Play(int row);
+    /// Deletes the replay of row `row` of this page.
+    void Delete(int row);
+    /// The next or previous page.
+    void NextPage();
+    void PreviousPage();
+
+    void onEnable() override;
+
+    static void reflect(TypeBuilder<UIReplayList>& t) {
+        t.op("Show", &UIReplayList::Show)
+            .op("Play", &UIReplayList::Play)
+            .op("Delete", &UIReplayList::Delete)
+            .op("NextPage", &UIReplayList::NextPage)
+            .op("PreviousPage", &UIReplayList::PreviousPage);
+    }
+
+  private:
+    void refresh();
+    void setText(const std::string& child, const std::string& text);
+    std::string fileOf(int row) const;
+    std::vector<std::string> files_;
+    int page_ = 0;
+};
+
+} // namespace wr

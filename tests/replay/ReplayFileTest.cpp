@@ -1,0 +1,184 @@
+// The replay file keeps every value a playback needs exactly, and a damaged or foreign file is
+// refused with a message that names it and what is wrong, never a crash.
+#include "replay/ReplayFile.h"
+#include "replay/ByteStream.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace wr {
+namespace {
+
+Replay sample() {
+    Replay r;
+    r.gameVersion = WR_VERSION;
+    r.contentVersion = "00112233aabbccdd";
+    r.level = "LV3";
+    r.vehicle = "Car_Bus";
+    r.skin = "Ninja";
+    r.wallOnBridge = false;
+    r.wallRate = 12.5f;
+    r.date = "2026-12-24 18:00:00";
+    r.frameWidth = 1600;
+    r.frameHeight = 900;
+    r.seed = 0xfedcba9876543210ULL;
+    r.clock = {123.456789012345, 130.25, 123.44, 7388, 0.02f, 0.02f, 1.0f / 61};
+    r.settings = {{"money", int32_t{-5}}, {"RateBigWall", 3.25f}, {"CurrentLevel", "LV3"}};
+    r.frameTimes = {1.0 / 60, 1.0 / 60, 1.0 / 60, 0.0213, 1.0 / 144};
+    r.inputs = {{0, {InputEvent::Kind::Key, true, 0, {}, "Right"}},
+                {2, {InputEvent::Kind::PointerDown, false, 1, {640.5f, 33.25f}, {}}},
+                {2, {InputEvent::Kind::Click, false, 4, {}, "Canvas/btnRun"}},
+                {4, {InputEvent::Kind::Focus, true, 0, {}, {}}}};
+    r.endStateHash = "0123456789abcdef";
+    r.result = {42, 118.5f, 3.75f, 9};
+    return r;
+}
+
+void expectSame(const Replay& a, const Replay& b) {
+    EXPECT_EQ(a.level, b.level);
+    EXPECT_EQ(a.vehicle, b.vehicle);
+    EXPECT_EQ(a.skin, b.skin);
+    EXPECT_EQ(a.wallOnBridge, b.wallOnBridge);
+    EXPECT_EQ(a.wallRate, b.wallRate);
+    EXPECT_EQ(a.frameWidth, b.frameWidth);
+    EXPECT_EQ(a.seed, b.seed);
+    EXPECT_EQ(a.clock.time, b.clock.time);
+    EXPECT_EQ(a.clock.unscaledTime, b.clock.unscaledTime);
+    EXPECT_EQ(a.clock.fixedTime, b.clock.fixedTime);
+    EXPECT_EQ(a.clock.frameCount, b.clock.frameCount);
+    EXPECT_EQ(a.clock.timeScale, b.clock.timeScale);
+    EXPECT_EQ(a.clock.smoothDeltaTime, b.clock.smoothDeltaTime);
+    EXPECT_EQ(a.settings, b.settings);
+    EXPECT_EQ(a.frameTimes, b.frameTimes);
+    ASSERT_EQ(a.inputs.size(), b.inputs.size());
+    for (size_t i = 0; i < a.inputs.size(); ++i) {
+        const InputEvent &x = a.inputs[i].event, &y = b.inputs[i].event;
+        EXPECT_EQ(a.inputs[i].frame, b.inputs[i].frame);
+        EXPECT_TRUE(x.kind == y.kind && x.down == y.down && x.id == y.id && x.at.x == y.at.x &&
+                    x.at.y == y.at.y && x.name == y.name)
+            << "input " << i;
+    }
+    EXPECT_EQ(a.endStateHash, b.endStateHash);
+    EXPECT_EQ(a.result.score, b.result.score);
+    EXPECT_EQ(a.result.distance, b.result.distance);
+}
+
+/// A file from its parts, with a correct checksum (so the parts themselves are tested).
+std::string assemble(uint32_t format, const std::string& header, const std::string& body) {
+    ByteWriter w;
+    w.raw("WRREPLAY");
+    w.u32(format);
+    w.u32(static_cast<uint32_t>(header.size()));
+    w.raw(header);
+    w.u32(static_cast<uint32_t>(body.size()));
+    w.raw(body);
+    uint32_t h = 2166136261u;
+    for (unsigned char c : w.bytes())
+        h = (h ^ c) * 16777619u;
+    w.u32(h);
+    return w.bytes();
+}
+
+/// The sample's header and body, taken out of its encoding.
+std::pair<std::string, std::string> parts() {
+    std::string file = ReplayFile::encode(sample());
+    ByteReader in(std::string_view(file).substr(12));
+    uint32_t hs = in.u32();
+    std::string header(in.bytes(hs, "header"));
+    uint32_t bs = in.u32();
+    return {header, std::string(in.bytes(bs, "body"))};
+}
+
+TEST(ReplayFile, KeepsEveryValueExactly) {
+    ReplayLoad load = ReplayFile::decode(ReplayFile::encode(sample()), "sample");
+    ASSERT_TRUE(load.replay) << load.error;
+    expectSame(*load.replay, sample());
+
+    test::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(ReplayFile::save(sample(), dir.path() / "replays" / "a.wrreplay", error)) << error;
+    load = ReplayFile::load(dir.path() / "replays" / "a.wrreplay");
+    ASSERT_TRUE(load.replay) << load.error;
+    expectSame(*load.replay, sample());
+}
+
+TEST(ReplayFile, ADamagedFileGivesAClearErrorAndNoCrash) {
+    const std::string good = ReplayFile::encode(sample());
+    const auto split = parts();
+    const std::string header = split.first, body = split.second;
+    auto headerWith = [&](const char* key, nlohmann::json value) {
+        auto h = nlohmann::json::parse(header);
+        if (value.is_null())
+            h.erase(key);
+        else
+            h[key] = value;
+        return h.dump();
+    };
+    std::string flipped = good;
+    flipped[good.size() / 2] ^= 0x40;
+    ByteWriter hugeCount; // the clock, the seed, then a settings count of 2^60
+    hugeCount.raw(body.substr(0, 8 * 3 + 2 + 4 * 3 + 8));
+    hugeCount.varint(1ULL << 60);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* says;
+    } cases[] = {
+        {"empty", "", "not a Wreckride replay"},
+        {"text", "hello, I am not a replay", "not a Wreckride replay"},
+        {"magic only", "WRREPLAY", "cut short"},
+        {"cut in half", good.substr(0, good.size() / 2), "checksum"},
+        {"one byte changed", flipped, "checksum"},
+        {"newer format", assemble(2, header, body), "replay format 2"},
+        {"header not JSON", assemble(1, "{not json", body), "header is not valid JSON"},
+        {"header field missing", assemble(1, headerWith("level", nullptr), body),
+         "\"level\" is missing"},
+        {"header field mistyped", assemble(1, headerWith("score", "many"), body), "\"score\""},
+        {"body cut short", assemble(1, header, body.substr(0, body.size() - 3)), "body ends"},
+        {"body with extra bytes", assemble(1, header, body + "xx"), "bytes after the inputs"},
+        {"impossible count", assemble(1, header, hugeCount.bytes()), "impossible number"},
+        {"lengths beyond the file",
+         assemble(1, header, body).substr(0, 14) + std::string(40, '\xff'), "checksum"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReplayLoad load = ReplayFile::decode(c.bytes, "broken.wrreplay");
+        EXPECT_FALSE(load.replay);
+        EXPECT_EQ(load.error.rfind("broken.wrreplay: ", 0), 0u) << load.error;
+        EXPECT_NE(load.error.find(c.says), std::string::npos) << load.error;
+    }
+    EXPECT_NE(ReplayFile::load("/nonexistent/dir/x.wrreplay").error.find("cannot be read"),
+              std::string::npos);
+}
+
+TEST(ReplayFile, ImpossibleValuesInAWellFormedFileAreRefused) {
+    struct Case {
+        const char* name;
+        void (*change)(Replay&);
+        const char* says;
+    } cases[] = {
+        {"NaN clock", [](Replay& r) { r.clock.time = std::nan(""); }, "impossible clock"},
+        {"negative frame time", [](Replay& r) { r.frameTimes[1] = -1; }, "impossible frame time"},
+        {"input after the end", [](Replay& r) { r.inputs.back().frame = 99; }, "after the last"},
+        {"unknown input kind",
+         [](Replay& r) { r.inputs[0].event.kind = static_cast<InputEvent::Kind>(77); },
+         "unknown kind 77"},
+        {"infinite position",
+         [](Replay& r) { r.inputs[1].event.at.x = std::numeric_limits<float>::infinity(); },
+         "impossible position"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Replay r = sample();
+        c.change(r);
+        ReplayLoad load = ReplayFile::decode(ReplayFile::encode(r), "odd.wrreplay");
+        EXPECT_FALSE(load.replay);
+        EXPECT_NE(load.error.find(c.says), std::string::npos) << load.error;
+    }
+}
+
+} // namespace
+} // namespace wr

@@ -1,0 +1,73 @@
+// The highscore table keeps each level's ten best runs in order across restarts, with their
+// replays; runs pushed out lose their replay; saved replays can be renamed and deleted.
+#include "replay/ReplayLibrary.h"
+#include "replay/ReplayFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace wr {
+namespace {
+
+Replay run(const std::string& level, int32_t score, int n) {
+    Replay r;
+    r.gameVersion = WR_VERSION;
+    r.level = level;
+    r.vehicle = "Car_" + std::to_string(n);
+    r.date = "2026-12-24 18:00:" + std::to_string(10 + n);
+    r.frameTimes = {1.0 / 60};
+    r.result = {score, 10.0f * static_cast<float>(n), 0.5f, n};
+    return r;
+}
+
+TEST(ReplayLibrary, KeepsTheTenBestOfEachLevelInOrderAcrossRestarts) {
+    test::TempDir dir;
+    const int scores[] = {50, 20, 90, 20, 70, 10, 100, 30, 60, 80, 40, 5, 95};
+    {
+        ReplayLibrary lib(dir.path());
+        for (int i = 0; i < static_cast<int>(std::size(scores)); ++i)
+            lib.runRecorded(run("LV2", scores[i], i));
+        EXPECT_EQ(lib.lastRank(), 2) << "95 is second after 100";
+        lib.runRecorded(run("LV7", 1, 99));
+    }
+    ReplayLibrary lib(dir.path()); // a new start of the game
+    auto rows = lib.highscores("LV2");
+    ASSERT_EQ(rows.size(), 10u);
+    const int best[] = {100, 95, 90, 80, 70, 60, 50, 40, 30, 20};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].rank, static_cast<int>(i) + 1);
+        EXPECT_EQ(rows[i].result.score, best[i]);
+        EXPECT_FALSE(rows[i].replayFile.empty()) << "each row opens its replay";
+    }
+    EXPECT_EQ(rows[9].vehicle, "Car_1") << "of two equal scores the earlier run stays";
+    EXPECT_EQ(rows[0].result.fractures, 6);
+    EXPECT_EQ(rows[0].result.distance, 60.0f);
+    EXPECT_EQ(rows[0].date, "2026-12-24 18:00:16");
+    EXPECT_EQ(lib.highscores("LV7").size(), 1u) << "each level has its own table";
+
+    ReplayLoad best0 = ReplayFile::load(lib.bestReplay("LV2"));
+    ASSERT_TRUE(best0.replay) << best0.error;
+    EXPECT_EQ(best0.replay->result.score, 100) << "the best run of each level is kept";
+    EXPECT_EQ(lib.list().size(), 11u) << "runs pushed out of the top ten lose their replay";
+}
+
+TEST(ReplayLibrary, SavesRenamesAndDeletesReplaysInsideItsFolderOnly) {
+    test::TempDir dir;
+    ReplayLibrary lib(dir.path());
+    EXPECT_EQ(lib.saveLastRun(), "") << "nothing recorded yet";
+    lib.runRecorded(run("LV0", 3, 1));
+    std::string saved = lib.saveLastRun();
+    ASSERT_NE(saved, "");
+    EXPECT_EQ(saved.rfind("saved-LV0-", 0), 0u) << saved;
+    EXPECT_TRUE(lib.rename(saved, "my-best-crash"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "replays" / "my-best-crash.wrreplay"));
+    for (const char* bad : {"../escape", "/etc/passwd", "", ".hidden", "a/b"})
+        EXPECT_FALSE(lib.rename("my-best-crash.wrreplay", bad)) << bad;
+    EXPECT_FALSE(lib.remove("../settings.sqlite"));
+    EXPECT_TRUE(lib.remove("my-best-crash.wrreplay"));
+    EXPECT_EQ(lib.list().size(), 1u);
+}
+
+} // namespace
+} // namespace wr

@@ -1,0 +1,153 @@
+// The instant replay inside a running game: it reaches the recorded end state, seeking (which
+// re-simulates without drawing) lands on the same state as watching, pause, step and slow
+// speeds hold the run, and leaving gives the player's own settings back.
+#include "replay/ReplayViewer.h"
+#include "app/App.h"
+#include "core/EventDispatcher.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/settings/SettingsStore.h"
+#include "replay/ReplayLibrary.h"
+#include "run/CurrentScoreListener.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace wr {
+namespace {
+
+class ReplayViewerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EventDispatcher::resetPostCounts();
+        CurrentScoreListener::numScore = 0;
+        LaunchOptions o;
+        o.headless = true;
+        o.mute = true;
+        o.ads = "none";
+        o.scene = "LV0";
+        o.dataDir = (dir_.path() / "data").string();
+        o.inputScript = dir_.write("gas.txt", "0.5 press gas\n").string();
+        session_ = std::make_unique<GameSession>(o);
+        ASSERT_TRUE(session_->start());
+        session_->run(60 * 60, true);
+        ASSERT_NE(ReplayLibrary::current(), nullptr);
+        ASSERT_TRUE(ReplayLibrary::current()->lastRun());
+        replay_ = *ReplayLibrary::current()->lastRun();
+        viewer_ = ReplayViewer::current();
+        ASSERT_NE(viewer_, nullptr);
+    }
+    void TearDown() override { session_.reset(); }
+
+    /// Runs display frames until the viewer shows `frame` (at most `limit` of them).
+    void runUntil(long frame, long limit = 5000) {
+        for (long i = 0; i < limit && viewer_->frame() < frame; ++i)
+            session_->engine().frame();
+        ASSERT_EQ(viewer_->frame(), frame);
+    }
+    uint64_t hash() const { return PhysicsWorld::current()->stateHash(); }
+    std::string hex() const {
+        char buf[17];
+        std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(hash()));
+        return buf;
+    }
+
+    test::TempDir dir_;
+    std::unique_ptr<GameSession> session_;
+    Replay replay_;
+    ReplayViewer* viewer_ = nullptr;
+};
+
+TEST_F(ReplayViewerTest, PlaysTheRunToItsRecordedEndAndStaysThere) {
+    SettingsStore* players = &SettingsStore::current();
+    viewer_->play(replay_);
+    runUntil(200);
+    viewer_->panCamera({300, -120}); // the free camera moves the picture, never the run
+    viewer_->zoomCamera(2);
+    long last = static_cast<long>(replay_.frames()) - 1;
+    runUntil(last);
+    EXPECT_EQ(hex(), replay_.endStateHash);
+    EXPECT_NE(&SettingsStore::current(), players) << "the replay plays against a copy";
+    session_->engine().runFrames(30);
+    EXPECT_EQ(viewer_->frame(), last) << "held on the last frame";
+
+    viewer_->leave();
+    session_->engine().runFrames(2);
+    EXPECT_FALSE(viewer_->active());
+    EXPECT_EQ(&SettingsStore::current(), players) << "the player's own settings are back";
+}
+
+TEST_F(ReplayViewerTest, AReplayStartedFromTheListLeavesToTheStartScene) {
+    viewer_->play(replay_, "MainGamePlay");
+    runUntil(50);
+    EXPECT_EQ(session_->engine().activeScene().name(), "LV0");
+    viewer_->leave();
+    session_->engine().runFrames(2);
+    EXPECT_EQ(session_->engine().activeScene().name(), "MainGamePlay");
+}
+
+TEST_F(ReplayViewerTest, SavesTheMarkedStretchAsAClipWhileTheGameRuns) {
+    viewer_->play(replay_);
+    runUntil(120);
+    viewer_->markIn();
+    runUntil(180);
+    viewer_->markOut();
+    auto file = dir_.path() / "data" / "clips" / "marked.webp";
+    ASSERT_TRUE(viewer_->saveClip(file));
+    // The encoder works on its own threads while the game keeps running frames; give it as
+    // long as a loaded machine needs.
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (viewer_->savingClip() && std::chrono::steady_clock::now() < giveUp) {
+        session_->engine().frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(viewer_->savingClip());
+    EXPECT_EQ(viewer_->clipResult(), "saved " + file.string());
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+TEST_F(ReplayViewerTest, SeekingLandsOnTheStateWatchingReaches) {
+    viewer_->play(replay_);
+    runUntil(300);
+    uint64_t watched = hash();
+    runUntil(500);
+    viewer_->seek(300); // behind: the run starts over and re-simulates undrawn
+    session_->engine().frame();
+    ASSERT_EQ(viewer_->frame(), 300);
+    EXPECT_EQ(hash(), watched);
+
+    viewer_->togglePause();
+    session_->engine().frame();
+    viewer_->seek(420); // ahead, while paused
+    session_->engine().frame();
+    EXPECT_EQ(viewer_->frame(), 420);
+    viewer_->seek(300);
+    session_->engine().frame();
+    EXPECT_EQ(viewer_->frame(), 300);
+    EXPECT_EQ(hash(), watched) << "seeking back from a held frame";
+}
+
+TEST_F(ReplayViewerTest, PauseStepAndSlowSpeedsHoldTheRun) {
+    viewer_->play(replay_);
+    runUntil(100);
+    viewer_->togglePause();
+    session_->engine().frame(); // the frame already asked for
+    long at = viewer_->frame();
+    session_->engine().runFrames(10);
+    EXPECT_EQ(viewer_->frame(), at) << "paused";
+    viewer_->step();
+    session_->engine().runFrames(5);
+    EXPECT_EQ(viewer_->frame(), at + 1) << "one frame per step";
+    viewer_->togglePause();
+    viewer_->setSpeed(0.25f);
+    session_->engine().runFrames(40);
+    EXPECT_EQ(viewer_->frame(), at + 1 + 10) << "a quarter of the display frames";
+    viewer_->setSpeed(0.5f);
+    session_->engine().runFrames(40);
+    EXPECT_EQ(viewer_->frame(), at + 1 + 10 + 20);
+}
+
+} // namespace
+} // namespace wr
