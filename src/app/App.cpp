@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/Composition.h"
 #include "app/Demo.h"
 
 #include "core/EventDispatcher.h"
@@ -38,7 +39,7 @@ GameSession::GameSession(LaunchOptions options) : options_(std::move(options)) {
     else
         clock = std::make_unique<SystemClock>();
     engine_ = std::make_unique<Engine>(std::move(clock));
-    Installers::installAll(*engine_, options_);
+    installAll(*engine_, options_);
 }
 
 GameSession::~GameSession() {

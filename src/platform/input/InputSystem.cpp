@@ -320,7 +320,8 @@ void InputSystem::inputSnapshot() {
     Input::snapshot();
 }
 
-[[maybe_unused]] static const bool kInstalled = Installers::add(
-    40, "input", [](Engine& e, const LaunchOptions& o) { e.addSystem<InputSystem>(e, o); });
+void installInput(Engine& e, const LaunchOptions& o) {
+    e.addSystem<InputSystem>(e, o);
+}
 
 } // namespace wr

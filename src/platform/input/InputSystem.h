@@ -37,4 +37,7 @@ class InputSystem : public EngineSystem {
     bool paused_ = false;
 };
 
+/// Adds the input system (keyboard, pads, the --input script) to `engine`.
+void installInput(Engine& engine, const LaunchOptions& options);
+
 } // namespace wr

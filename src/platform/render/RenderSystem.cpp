@@ -219,7 +219,8 @@ void RenderSystem::shutdown() {
     saveScreenshot(options_.screenshotFile);
 }
 
-[[maybe_unused]] static const bool kInstalled = Installers::add(
-    50, "render", [](Engine& e, const LaunchOptions& o) { e.addSystem<RenderSystem>(e, o); });
+void installRender(Engine& e, const LaunchOptions& o) {
+    e.addSystem<RenderSystem>(e, o);
+}
 
 } // namespace wr

@@ -1,5 +1,5 @@
 #pragma once
-// How the game was started, and the hooks through which services join a new engine.
+// How the game was started, and the hooks through which services join the headless report.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -25,17 +25,6 @@ struct LaunchOptions {
     std::string wallClock;    ///< --clock: ISO 8601 time the device clock starts at ("" = system)
     bool noAnalytics = false; ///< --no-analytics: no analytics events are written
     double frameSeconds = 1.0 / 60.0; ///< real seconds per frame of a headless run
-};
-
-/// Services add themselves to every new engine through installers, run in priority order
-/// (lower first).
-class Installers {
-  public:
-    using Fn = std::function<void(Engine&, const LaunchOptions&)>;
-    /// Registers an installer; returns true so it can initialise a static.
-    static bool add(int priority, const char* name, Fn fn);
-    /// Runs every installer on `engine`.
-    static void installAll(Engine& engine, const LaunchOptions& options);
 };
 
 /// Sections that game and services add to the headless JSON report.

@@ -1,20 +1,16 @@
 // Every engine of the game gets the settings store on disk, opened in the launch's data folder.
+#include "platform/settings/SettingsInstaller.h"
+
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Launch.h"
 #include "platform/settings/DataDir.h"
 #include "platform/settings/SqliteSettingsStore.h"
 
 namespace wr {
-namespace {
 
-/// Early, so that the services installed after it can read settings.
-constexpr int kSettingsInstallPriority = -100;
+void installSettings(Engine& e, const LaunchOptions& o) {
+    auto& store = e.addSystem<SqliteSettingsStore>(settingsFileIn(dataDirectory(o.dataDir)));
+    store.writeInBackground(); // no frame waits for the disk
+}
 
-[[maybe_unused]] const bool installed =
-    Installers::add(kSettingsInstallPriority, "settings", [](Engine& e, const LaunchOptions& o) {
-        auto& store = e.addSystem<SqliteSettingsStore>(settingsFileIn(dataDirectory(o.dataDir)));
-        store.writeInBackground(); // no frame waits for the disk
-    });
-
-} // namespace
 } // namespace wr
