@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/ClipExport.h"
+#include "app/Composition.h"
 #include "app/Demo.h"
 #include "app/ReportWriter.h"
 
@@ -65,7 +66,7 @@ GameSession::GameSession(LaunchOptions options) : options_(std::move(options)) {
     else
         clock = std::make_unique<SystemClock>();
     engine_ = std::make_unique<Engine>(std::move(clock));
-    Installers::installAll(*engine_, options_);
+    installAll(*engine_, options_);
 }
 
 GameSession::~GameSession() {

@@ -1,5 +1,7 @@
 // The headless report's account of the run: the run controller's state, the statistics, the
 // score and best score, the gold before and after, and a hash of the physics state at the end.
+#include "app/RunReport.h"
+
 #include "economy/SettingsKeys.h"
 #include "economy/StorageLocal.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -13,9 +15,6 @@
 
 namespace wr {
 namespace {
-
-/// After the settings store is installed, so the stored balance is known.
-constexpr int kRunReportInstallPriority = -90;
 
 int32_t g_goldBefore = 0;
 
@@ -50,10 +49,6 @@ std::string scoredLevel(const Engine& e) {
     return StorageLocal::instance()->GetCurrentLevel();
 }
 
-[[maybe_unused]] const bool installed =
-    Installers::add(kRunReportInstallPriority, "run report",
-                    [](Engine&, const LaunchOptions&) { g_goldBefore = Keys::money.get(); });
-
 [[maybe_unused]] const bool reported = ReportSections::add("run", [](nlohmann::json& r) {
     Engine* e = Engine::currentIfAny();
     GameManager* gm = GameManager::_instance.get();
@@ -71,4 +66,9 @@ std::string scoredLevel(const Engine& e) {
 });
 
 } // namespace
+
+void installRunReport(Engine&, const LaunchOptions&) {
+    g_goldBefore = Keys::money.get();
+}
+
 } // namespace wr

@@ -1,5 +1,7 @@
 // Connects the services to each other once they all exist: the persisted options (sound,
 // blood, volumes, key bindings) and the screenshot requests of the game.
+#include "app/Wiring.h"
+
 #include "economy/SettingsKeys.h"
 #include "effects/EffectsManager.h"
 #include "effects/SimplePool.h"
@@ -50,11 +52,11 @@ void wireScreenshots() {
     });
 }
 
-[[maybe_unused]] const bool installed =
-    Installers::add(1000, "wiring", [](Engine&, const LaunchOptions&) {
-        wireOptions();
-        wireScreenshots();
-    });
-
 } // namespace
+
+void installWiring(Engine&, const LaunchOptions&) {
+    wireOptions();
+    wireScreenshots();
+}
+
 } // namespace wr

@@ -7,16 +7,7 @@
 namespace wr {
 namespace {
 
-/// Any time before the first scene loads: a new session counts from zero.
-constexpr int kEffectsReportInstallPriority = 0;
-
 std::map<std::string, int> g_placed;
-
-[[maybe_unused]] const bool installed = Installers::add(
-    kEffectsReportInstallPriority, "effects report", [](Engine&, const LaunchOptions&) {
-        g_placed.clear();
-        SimplePool::resetErrors();
-    });
 
 [[maybe_unused]] const bool reported = ReportSections::add("effects", [](nlohmann::json& r) {
     nlohmann::json counts = nlohmann::json::object();
@@ -26,6 +17,11 @@ std::map<std::string, int> g_placed;
 });
 
 } // namespace
+
+void installEffectsReport(Engine&, const LaunchOptions&) {
+    g_placed.clear();
+    SimplePool::resetErrors();
+}
 
 void EffectsReport::placed(const std::string& key) {
     g_placed[key] += 1;

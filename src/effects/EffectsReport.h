@@ -3,6 +3,16 @@
 #include <map>
 #include <string>
 
+namespace wr {
+
+class Engine;
+struct LaunchOptions;
+
+/// A new session counts from zero (any time before the first scene loads).
+void installEffectsReport(Engine& engine, const LaunchOptions& options);
+
+} // namespace wr
+
 namespace wr::EffectsReport {
 
 /// Counts one placed instance of the effect `key` ("Blood", "Dust-0", ...).

@@ -18,7 +18,7 @@ void Level0GoalManager::onStart() {
 
 LevelGoal Level0GoalManager::GetGoal(const RaceStats& raceStats) {
     const float d = raceStats.maxDistance;
-    // 1. too short
+    // Too short.
     if (d < kFailedBelow) {
         goal.progress = GoalProgress::failed;
     }

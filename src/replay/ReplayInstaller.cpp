@@ -1,5 +1,7 @@
 // Every engine of the game records its level runs, or, launched with a replay, plays it back
 // against an in-memory copy of the recorded settings under the recorded frame times.
+#include "replay/ReplayInstaller.h"
+
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Launch.h"
 #include "platform/runtime/Log.h"
@@ -13,11 +15,6 @@
 
 namespace wr {
 namespace {
-
-/// After the settings store, before the services that read settings.
-constexpr int kPlayerInstallPriority = -95;
-/// After the input system, whose primary input the recorder taps.
-constexpr int kRecorderInstallPriority = 50;
 
 void installPlayer(Engine& e, const LaunchOptions& o) {
     ReplayLoad load = ReplayFile::load(o.replayFile);
@@ -35,22 +32,6 @@ void installPlayer(Engine& e, const LaunchOptions& o) {
     e.setClock(std::make_unique<ReplayClock>(load.replay->frameTimes, o.frameSeconds));
     e.addSystem<ReplayPlayer>(e, std::move(*load.replay), !o.headless);
 }
-
-[[maybe_unused]] const bool playerInstalled =
-    Installers::add(kPlayerInstallPriority, "replay player", [](Engine& e, const LaunchOptions& o) {
-        if (!o.replayFile.empty()) installPlayer(e, o);
-    });
-
-[[maybe_unused]] const bool recorderInstalled = Installers::add(
-    kRecorderInstallPriority, "replay recorder", [](Engine& e, const LaunchOptions& o) {
-        if (!o.replayFile.empty()) return;
-        auto& recorder = e.addSystem<ReplayRecorder>(e);
-        e.addSystem<ReplayViewer>(e, o.headless);
-        std::filesystem::path dir = dataDirectory(o.dataDir);
-        if (dir.empty() || o.memorySettings) return;
-        auto& library = e.addSystem<ReplayLibrary>(dir);
-        recorder.addListener([&library](const Replay& r) { library.runRecorded(r); });
-    });
 
 [[maybe_unused]] const bool reported = ReportSections::add("replay", [](nlohmann::json& r) {
     Engine* e = Engine::currentIfAny();
@@ -72,4 +53,19 @@ void installPlayer(Engine& e, const LaunchOptions& o) {
 });
 
 } // namespace
+
+void installReplayPlayer(Engine& e, const LaunchOptions& o) {
+    if (!o.replayFile.empty()) installPlayer(e, o);
+}
+
+void installReplayRecorder(Engine& e, const LaunchOptions& o) {
+    if (!o.replayFile.empty()) return;
+    auto& recorder = e.addSystem<ReplayRecorder>(e);
+    e.addSystem<ReplayViewer>(e, o.headless);
+    std::filesystem::path dir = dataDirectory(o.dataDir);
+    if (dir.empty() || o.memorySettings) return;
+    auto& library = e.addSystem<ReplayLibrary>(dir);
+    recorder.addListener([&library](const Replay& r) { library.runRecorded(r); });
+}
+
 } // namespace wr

@@ -19,9 +19,9 @@ void CurrentScoreListener::onDestroy() {
 }
 
 void CurrentScoreListener::OnPostScoreEvent(const EventParam& obj) {
-    // 1. a free trial scores nothing
+    // A free trial scores nothing.
     if (LogicManager::instance()->isFreeTrial()) return;
-    // 2. the points
+    // The points.
     if (auto points = obj.get<int32_t>()) {
         numScore += *points;
         if (anim) {
@@ -31,7 +31,7 @@ void CurrentScoreListener::OnPostScoreEvent(const EventParam& obj) {
     } else {
         numScore += 1;
     }
-    // 3. the text
+    // The text.
     show();
 }
 

@@ -96,14 +96,10 @@ void GameManager::onDestroy() {
 }
 
 void GameManager::onStart() {
-    // 1. the camera at its normal size
     if (CameraRig* rig = cameraRig()) rig->setViewSize(storedCameraSize(), 0, EaseType::Linear);
-    // 2. menu flag
     CheckisInMenu();
-    // 3. a fresh run
     isSlowmotion = false;
     isRunGame = false;
-    // 4. the bridge
     _bridge.reset(engine().findWithTag(kBridgeTag));
     if (_bridge) bridgeScr.reset(_bridge->getComponent<bridgeWall>());
 }
@@ -133,57 +129,67 @@ void GameManager::placeRiderOnVehicle() {
 }
 
 void GameManager::Intitial() {
-    // 1-2. no slow motion; before play
     SlowmotionManager::instance()->StopSlowmotion();
     setGameState(GameState::before_gameplay);
-    // 3. the camera at its normal size
     CameraRig* rig = cameraRig();
     if (rig) rig->setViewSize(storedCameraSize(), 0, EaseType::Linear);
-    // 4-5. menu flag and bridge
     CheckisInMenu();
     _bridge.reset(engine().findWithTag(kBridgeTag));
-    // 6. the run's parts
     cacheRunParts();
+    const CarsInfoObjectsAble* record = checkedVehicleRecord();
+    if (_PlayerCtrl && record) _PlayerCtrl->setRateJump(record->PlayerForce);
+    placeRiderOnVehicle();
+    setRunBonusPercent(record);
+    SetHandControl();
+    if (Arrow && _SimpleCar) Arrow->transform().setPosition(_SimpleCar->GetPositionArrow());
+    SpeSkill.reset(Car ? Car->getComponentInChildren<AbsSpecialSkill>() : nullptr);
+    announceRun(record);
+    hideArrowUntilAiming();
+    if (isInMenu())
+        startDemoRide();
+    else
+        prepareLevelRun(rig, record);
+    if (Player) makeOnlyCameraTarget(Player.get());
+    // Set up, not started yet.
+    isRunGame = false;
+    isSlowmotion = false;
+}
+
+const CarsInfoObjectsAble* GameManager::checkedVehicleRecord() const {
     const CarsInfoObjectsAble* record = _SimpleCar ? _SimpleCar->MyCarInfo : nullptr;
     if (!_SimpleCar) logError("GameManager: the run has no vehicle with a SimpleCarController");
     if (!record) logError("GameManager: the vehicle has no record (MyCarInfo)");
-    // 7. jump rate
-    if (_PlayerCtrl && record) _PlayerCtrl->setRateJump(record->PlayerForce);
-    // 8. the rider on the vehicle
-    placeRiderOnVehicle();
-    // 9. bonus percent of the run
+    return record;
+}
+
+void GameManager::setRunBonusPercent(const CarsInfoObjectsAble* record) {
     if (RaceStatsManager* stats = RaceStatsManager::Instance(); stats && record)
         stats->currentRaceStats.percentCar = static_cast<float>(record->_CarInfo.bonusGoldPecent);
-    // 10. the hands hold the vehicle
-    SetHandControl();
-    // 11. the arrow at the vehicle's arrow point
-    if (Arrow && _SimpleCar) Arrow->transform().setPosition(_SimpleCar->GetPositionArrow());
-    // 12. special skill
-    SpeSkill.reset(Car ? Car->getComponentInChildren<AbsSpecialSkill>() : nullptr);
-    // 13. announce the run
+}
+
+void GameManager::announceRun(const CarsInfoObjectsAble* record) {
     PostEvent(this, EventID::OnGetInfoCarforSpecialSkill, EventParam(record));
     PostEvent(this, EventID::OnInitial);
-    // 14. the arrow waits hidden
+}
+
+void GameManager::hideArrowUntilAiming() {
+    // The arrow keeps its offset from the vehicle while hidden.
     if (Arrow && Car) offset = Arrow->transform().position() - Car->transform().position();
     if (Arrow) Arrow->setActive(false);
-    // 15. menu demo ride, or the level's run
-    if (isInMenu()) {
-        if (StorageLocal::instance()->_sound())
-            Audio::playEffect("SportbikeMotor",
-                              {.volume = kDemoMotorVolume, .pitch = kDemoMotorPitch});
-        invoke("ChangeDir", kChangeDirDelay);
-    } else {
-        if (GUIManager* g = gui(); g && g->SpecialSkillLeftSplash)
-            g->SpecialSkillLeftSplash->setActive(false);
-        CheckHaveSpecialSkill();
-        if (rig && record) rig->overallOffset = record->OffsetCam;
-        CameraCeni.reset(engine().findObjectOfType<CameraCenimaticController>());
-    }
-    // 16. the camera follows the rider
-    if (Player) makeOnlyCameraTarget(Player.get());
-    // 17. not started yet
-    isRunGame = false;
-    isSlowmotion = false;
+}
+
+void GameManager::startDemoRide() {
+    if (StorageLocal::instance()->_sound())
+        Audio::playEffect("SportbikeMotor", {.volume = kDemoMotorVolume, .pitch = kDemoMotorPitch});
+    invoke("ChangeDir", kChangeDirDelay);
+}
+
+void GameManager::prepareLevelRun(CameraRig* rig, const CarsInfoObjectsAble* record) {
+    if (GUIManager* g = gui(); g && g->SpecialSkillLeftSplash)
+        g->SpecialSkillLeftSplash->setActive(false);
+    CheckHaveSpecialSkill();
+    if (rig && record) rig->overallOffset = record->OffsetCam;
+    CameraCeni.reset(engine().findObjectOfType<CameraCenimaticController>());
 }
 
 void GameManager::makeOnlyCameraTarget(GameObject* target) {
@@ -226,25 +232,30 @@ void GameManager::ResetTimeScale() {
 }
 
 void GameManager::Pause(bool v) {
-    // 1. slow motion ends (time scale 1 when one ran)
+    // Slow motion ends first, so the time scale read is 1 when one ran.
     SlowmotionManager::instance()->StopSlowmotion();
     float scale = engine().time().timeScale;
-    if (v && scale > 0) {
-        // 2. pause
-        SetTimeScale(0);
-        pause = true;
-        if (GUIManager* g = gui()) g->SetPause(true);
-        effectsVolumeAtPause_ = Audio::effectsVolume();
-        Audio::pauseAll();
-    } else if (!v && scale == 0) {
-        // 3. resume
-        SetTimeScale(1);
-        pause = false;
-        if (GUIManager* g = gui()) g->SetPause(false);
-        Audio::resumeAll();
-        // The volume the player had, not a fixed quiet one over the options slider.
-        Audio::setEffectsVolume(effectsVolumeAtPause_);
-    }
+    if (v && scale > 0)
+        pauseRun();
+    else if (!v && scale == 0)
+        resumeRun();
+}
+
+void GameManager::pauseRun() {
+    SetTimeScale(0);
+    pause = true;
+    if (GUIManager* g = gui()) g->SetPause(true);
+    effectsVolumeAtPause_ = Audio::effectsVolume();
+    Audio::pauseAll();
+}
+
+void GameManager::resumeRun() {
+    SetTimeScale(1);
+    pause = false;
+    if (GUIManager* g = gui()) g->SetPause(false);
+    Audio::resumeAll();
+    // The volume the player had, not a fixed quiet one over the options slider.
+    Audio::setEffectsVolume(effectsVolumeAtPause_);
 }
 
 void GameManager::onAppPause(bool paused) {
@@ -278,53 +289,58 @@ Routine GameManager::countdownToEnd() {
 }
 
 void GameManager::EndGame() {
-    // 1. nothing in the menu; a run ends once
+    // Nothing ends in the menu, and a run ends once.
     if (isInMenu()) return;
     if (gameState() == GameState::after_gameplay) return;
-    // 2-3. countdown off; after play
     SetCountimeEndGame(false);
     setGameState(GameState::after_gameplay);
-    // 4. statistics
     RaceStatsManager* statsManager = RaceStatsManager::Instance();
     if (!statsManager) {
         logError("GameManager: the level has no RaceStatsManager; the run ends without gold");
         RunSignal::runEnded();
         return;
     }
-    RaceStats& stats = statsManager->currentRaceStats;
+    RaceStats& stats = closeRunStats(*statsManager);
+    if (LogicManager::instance()->isFreeTrial()) {
+        offerTrialMap();
+        RunSignal::runEnded();
+        return;
+    }
+    if (GUIManager* g = gui()) g->setHomeSplash(false);
+    stats.totalMoneyEarnfinal = FinalGold(stats.totalMoneyEarned, runBonusPercent(stats));
+    if (GUIManager* g = gui()) g->ShowRaceStats(stats);
+    creditOrOfferGold(stats.totalMoneyEarnfinal);
+    RunSignal::runEnded();
+}
+
+RaceStats& GameManager::closeRunStats(RaceStatsManager& statsManager) {
+    RaceStats& stats = statsManager.currentRaceStats;
     if (StickmanPlayer* rider = _StickmanPlayer.get())
-        statsManager->CalculateStats(rider->airTime, rider->maxXPos, rider->maxYPos,
-                                     stats.fracturesCount);
+        statsManager.CalculateStats(rider->airTime, rider->maxXPos, rider->maxYPos,
+                                    stats.fracturesCount);
     else
-        statsManager->CalculateStats(0, 0, 0, stats.fracturesCount);
+        statsManager.CalculateStats(0, 0, 0, stats.fracturesCount);
     // The run's fractures become the record when higher, so fractures achievements are reached.
     StorageLocal::instance()->setFracturesReach(static_cast<float>(stats.fracturesCount));
     AchievementController::Instance()->CheckAchievement();
     scoreAtEnd_ = CurrentScoreListener::numScore;
-    // 5. a free trial pays nothing: the offer to buy the map instead
-    if (LogicManager::instance()->isFreeTrial()) {
-        GUIManager* g = gui();
-        const MapsInfoScriptObjectAble* map = LogicManager::instance()->CurrrentMap;
-        if (g && g->FreeTrialPn) {
-            if (auto* pn = g->FreeTrialPn->getComponentInChildren<UIFreeTrailPn>(true); pn && map)
-                pn->setonStart(Economy::IntToCurrencyString(map->Prices, ","));
-            FadeAlpha(true, g->FreeTrialPn.get());
-        }
-        RunSignal::runEnded();
-        return;
-    }
-    // 6. home button away
-    if (GUIManager* g = gui()) g->setHomeSplash(false);
-    // 7. the vehicle's bonus
-    int32_t percent = _SimpleCar && _SimpleCar->MyCarInfo
-                          ? _SimpleCar->MyCarInfo->_CarInfo.bonusGoldPecent
-                          : static_cast<int32_t>(stats.percentCar);
-    stats.totalMoneyEarnfinal = FinalGold(stats.totalMoneyEarned, percent);
-    // 8. the end-of-run screen
-    if (GUIManager* g = gui()) g->ShowRaceStats(stats);
-    // 9-10. the gold
-    creditOrOfferGold(stats.totalMoneyEarnfinal);
-    RunSignal::runEnded();
+    return stats;
+}
+
+void GameManager::offerTrialMap() {
+    // A free trial pays nothing: the offer to buy the map instead.
+    GUIManager* g = gui();
+    const MapsInfoScriptObjectAble* map = LogicManager::instance()->CurrrentMap;
+    if (!g || !g->FreeTrialPn) return;
+    if (auto* pn = g->FreeTrialPn->getComponentInChildren<UIFreeTrailPn>(true); pn && map)
+        pn->setonStart(Economy::IntToCurrencyString(map->Prices, ","));
+    FadeAlpha(true, g->FreeTrialPn.get());
+}
+
+int32_t GameManager::runBonusPercent(const RaceStats& stats) const {
+    // The vehicle's own record wins over the percent stored at set-up.
+    return _SimpleCar && _SimpleCar->MyCarInfo ? _SimpleCar->MyCarInfo->_CarInfo.bonusGoldPecent
+                                               : static_cast<int32_t>(stats.percentCar);
 }
 
 void GameManager::creditOrOfferGold(int32_t finalGold) {
@@ -374,29 +390,35 @@ void GameManager::maybeAskForRating() {
 // ---------------------------------------------------------------- leaving the level
 
 void GameManager::LoadCurrentScene() {
-    // 1. sound back, aiming arrows away
-    Audio::resumeAll();
-    for (GameObject* a : engine().findGameObjectsWithTag(kArrow2Tag))
-        a->setActive(false);
-    Audio::stopAllEffects();
-    // 2-4. normal time, panels off, a new run
+    silenceLevel();
     SetTimeScale(1);
     pause = false;
     if (GUIManager* g = gui()) g->SetOffAllPn();
     setGameState(GameState::before_gameplay);
     isRunGame = false;
-    // 5. the level to load: from the build index; a scene that is no level reloads itself
-    const Scene& scene = engine().activeScene();
-    std::string level = LevelNameOf(scene.buildIndex());
-    if (scene.buildIndex() < kFirstLevelBuildIndex || engine().buildIndexOf(level) < 0)
-        level = scene.name();
-    // 6-7. remember it
+    const std::string level = levelToReload();
     CountBullet = 0;
     StorageLocal::instance()->setCurrentLevel(level);
     SettingsStore::current().save();
     FBManager::Instance()->FollowResetLevel(level);
-    // 8. through the loading scene
     startRoutine(loadLoadingScene());
+}
+
+void GameManager::silenceLevel() {
+    // Paused sound comes back so it can be stopped; the aiming arrows go.
+    Audio::resumeAll();
+    for (GameObject* a : engine().findGameObjectsWithTag(kArrow2Tag))
+        a->setActive(false);
+    Audio::stopAllEffects();
+}
+
+std::string GameManager::levelToReload() {
+    // The level of the build index; a scene that is no level reloads itself.
+    const Scene& scene = engine().activeScene();
+    std::string level = LevelNameOf(scene.buildIndex());
+    if (scene.buildIndex() < kFirstLevelBuildIndex || engine().buildIndexOf(level) < 0)
+        level = scene.name();
+    return level;
 }
 
 Routine GameManager::loadLoadingScene() {

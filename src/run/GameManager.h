@@ -23,6 +23,11 @@ class StickmanPlayer;
 class bridgeWall;
 class AbsSpecialSkill;
 class CameraCenimaticController;
+class CameraRig;
+class GUIManager;
+class CarsInfoObjectsAble;
+class RaceStatsManager;
+struct RaceStats;
 struct SlowmotionParams;
 
 class GameManager : public PersistentSingleton<GameManager> {
@@ -204,6 +209,25 @@ class GameManager : public PersistentSingleton<GameManager> {
   private:
     void cacheRunParts();
     void placeRiderOnVehicle();
+    const CarsInfoObjectsAble* checkedVehicleRecord() const;
+    void setRunBonusPercent(const CarsInfoObjectsAble* record);
+    void announceRun(const CarsInfoObjectsAble* record);
+    void hideArrowUntilAiming();
+    void startDemoRide();
+    void prepareLevelRun(CameraRig* rig, const CarsInfoObjectsAble* record);
+    void pauseRun();
+    void resumeRun();
+    RaceStats& closeRunStats(RaceStatsManager& statsManager);
+    void offerTrialMap();
+    int32_t runBonusPercent(const RaceStats& stats) const;
+    void silenceLevel();
+    std::string levelToReload();
+    void putAimingArrowAway();
+    void leaveOnBareBridge(const std::string& scene, GUIManager* g);
+    void leaveOnWalledBridge(const std::string& scene, GUIManager* g);
+    void wallHitWhileAboard();
+    void fireTankShot(const CarsInfoObjectsAble& record, GUIManager* g);
+    void boostSpecialSkill(const CarsInfoObjectsAble* record, GUIManager* g);
     void creditOrOfferGold(int32_t finalGold);
     void maybeAskForRating();
     void makeOnlyCameraTarget(GameObject* target);

@@ -51,44 +51,49 @@ void GameManager::slowMotion(float in, float hold, float out) {
 // ---------------------------------------------------------------- leaving the vehicle
 
 void GameManager::OnUnActiveEven(const EventParam&) {
-    // 1-2.
     Audio::stopAllEffects();
     ArrowFollowCar = false;
     OnoutCar = true;
-    // 3. no more driving buttons
     GUIManager* g = gui();
     if (g) setPanel(g->botomButton, false);
-    // 4. the aiming arrow away
+    putAimingArrowAway();
+    // The rest is about the bridge.
+    if (!bridgeScr) return;
+    const std::string scene = engine().activeScene().name();
+    if (bridgeScr->ishasWall() != 1)
+        leaveOnBareBridge(scene, g);
+    else
+        leaveOnWalledBridge(scene, g);
+}
+
+void GameManager::putAimingArrowAway() {
     if (!_AutoArrow && Arrow)
         _AutoArrow.reset(Arrow->getComponentInChildren<ArrowAutoRotate>(true));
-    if (_AutoArrow) {
-        _AutoArrow->SetisActive(false);
-        if (Arrow) Arrow->setActive(false);
+    if (!_AutoArrow) return;
+    _AutoArrow->SetisActive(false);
+    if (Arrow) Arrow->setActive(false);
+}
+
+void GameManager::leaveOnBareBridge(const std::string& scene, GUIManager* g) {
+    if (isInMenu() || scene == kSelectMapScene) return;
+    if (g && activePanel(g->SpecialSkillLeftSplash)) SetSpecialSkill(false);
+    if (g) {
+        setPanel(g->SpeedLine, false);
+        setPanel(g->botomButton, false);
     }
-    // 5. the rest is about the bridge
-    if (!bridgeScr) return;
-    std::string scene = engine().activeScene().name();
-    // 6. a bridge without its wall
-    if (bridgeScr->ishasWall() != 1) {
-        if (isInMenu() || scene == kSelectMapScene) return;
-        if (g && activePanel(g->SpecialSkillLeftSplash)) SetSpecialSkill(false);
-        if (g) {
-            setPanel(g->SpeedLine, false);
-            setPanel(g->botomButton, false);
-        }
-        return;
-    }
-    // 7. one slow motion per run
+}
+
+void GameManager::leaveOnWalledBridge(const std::string& scene, GUIManager* g) {
     SlowmotionManager::instance()->StopSlowmotion();
+    // One slow motion per run.
     if (isSlowmotion) return;
     isSlowmotion = true;
-    // 8. the demo ride holds its slow motion until it is stopped
     if (isInMenu()) {
+        // The demo ride holds its slow motion until it is stopped.
         if (_PlayerCtrl) _PlayerCtrl->OffGrab();
         slowMotion(kDemoSlowIn, kDemoSlowHold, kDemoSlowOut);
         return;
     }
-    // 9.
     if (scene == kSelectMapScene) return;
     if (g && activePanel(g->SpecialSkillLeftSplash)) SetSpecialSkill(false);
     cancelInvoke();
@@ -99,24 +104,25 @@ void GameManager::OnUnActiveEven(const EventParam&) {
 // ---------------------------------------------------------------- wall hit
 
 void GameManager::OnCarCollisionWallEvent(const EventParam&) {
-    // 1. slow motion while the rider is still on board
-    if (_PlayerCtrl && !_PlayerCtrl->isOutCar)
-        slowMotion(kWallHitSlowIn, kWallHitSlowHold, kWallHitSlowOut);
-    // 2. zoom out
+    const bool riderOnBoard = _PlayerCtrl && !_PlayerCtrl->isOutCar;
+    if (riderOnBoard) slowMotion(kWallHitSlowIn, kWallHitSlowHold, kWallHitSlowOut);
     if (CameraRig* rig = cameraRig())
         rig->setViewSize(kWallHitViewSize, kWallHitZoomSeconds, EaseType::EaseOut);
-    // 3. still aboard
     if (!OnoutCar) {
-        if (!isInMenu()) {
-            Audio::playEffect("wind01");
-            SetSpecialSkill(false);
-        }
-        cancelInvoke();
+        wallHitWhileAboard();
         return;
     }
-    // 4. already out
+    // Already out: the driving buttons come back.
     if (!isInMenu())
         if (GUIManager* g = gui()) setPanel(g->botomButton, true);
+}
+
+void GameManager::wallHitWhileAboard() {
+    if (!isInMenu()) {
+        Audio::playEffect("wind01");
+        SetSpecialSkill(false);
+    }
+    cancelInvoke();
 }
 
 void GameManager::SetOffWall() {
@@ -183,28 +189,34 @@ void GameManager::btnXFixWallAction() {
 // ---------------------------------------------------------------- special skill
 
 void GameManager::SpeciallSkill() {
-    // 1.
     if (!SpeSkill) {
         log("Spe null");
         return;
     }
     const CarsInfoObjectsAble* record = _SimpleCar ? _SimpleCar->MyCarInfo : nullptr;
     GUIManager* g = gui();
-    // 2. the tank fires while it has shots
-    if (record && record->isTank) {
-        if (CountBullet < record->NumberBullet) {
-            Audio::playEffect("Cannon+3");
-            CountBullet += 1;
-            if (CountBullet == 2 && g && activePanel(g->SpecialSkillLeftSplash))
-                FadeAlpha(false, g->SpecialSkillLeftSplash.get());
-            SpeSkill->SpecialSkill();
-            CheckHaveSpecialSkill();
-        } else if (g && activePanel(g->SpecialSkillLeftSplash)) {
+    if (record && record->isTank)
+        fireTankShot(*record, g);
+    else
+        boostSpecialSkill(record, g);
+}
+
+void GameManager::fireTankShot(const CarsInfoObjectsAble& record, GUIManager* g) {
+    // The tank fires while it has shots.
+    if (CountBullet < record.NumberBullet) {
+        Audio::playEffect("Cannon+3");
+        CountBullet += 1;
+        if (CountBullet == 2 && g && activePanel(g->SpecialSkillLeftSplash))
             FadeAlpha(false, g->SpecialSkillLeftSplash.get());
-        }
-        return;
+        SpeSkill->SpecialSkill();
+        CheckHaveSpecialSkill();
+    } else if (g && activePanel(g->SpecialSkillLeftSplash)) {
+        FadeAlpha(false, g->SpecialSkillLeftSplash.get());
     }
-    // 3. the other vehicles, once per showing of the effect
+}
+
+void GameManager::boostSpecialSkill(const CarsInfoObjectsAble* record, GUIManager* g) {
+    // The other vehicles fire once per showing of the effect.
     if (isActiveAnimationSpecialSkill) return;
     isActiveAnimationSpecialSkill = true;
     if (g && activePanel(g->OptionSlash)) FadeAlpha(false, g->OptionSlash.get());

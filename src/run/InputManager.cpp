@@ -45,35 +45,36 @@ bool InputManager::carIsDead() const {
     return _Car && _Car->GetIsDeath();
 }
 
+void InputManager::startAiming(GameManager& gm) {
+    // The arrow shows and swings, following the vehicle.
+    if (!gm.ArrowFollowCar) gm.ArrowFollowCar = true;
+    if (gm.Arrow) gm.Arrow->setActive(true);
+    if (_AutoArrowRotate) {
+        _AutoArrowRotate->SetisActive(true);
+        _AutoArrowRotate->gameObject().setActive(true);
+    }
+}
+
+void InputManager::releaseAim(GameManager& gm) {
+    // The arrow hides and its direction goes to the rider.
+    if (gm.Arrow) gm.Arrow->setActive(false);
+    if (!_AutoArrowRotate) return;
+    _AutoArrowRotate->SetisActive(false);
+    _AutoArrowRotate->gameObject().setActive(false);
+    PostEvent(this, EventID::OnGetDirecArrow, EventParam(_AutoArrowRotate->OnGetDirec()));
+}
+
 void InputManager::onUpdate() {
     if (_instance.get() != this) return; // a copy about to remove itself
-    // 1. a new level's vehicle and arrow
+    // A new level brings a new vehicle and arrow.
     fetchParts();
     GameManager* gm = runController();
-    // 2-3. gas
     if (Input::GetButtonDown(kGasButton)) pressGas(gm);
     if (Input::GetButtonUp(kGasButton)) releaseGas(gm);
-    // 4. aim: the arrow shows and swings, following the vehicle
-    if (Input::GetButtonDown(kAimButton) && gm) {
-        if (!gm->ArrowFollowCar) gm->ArrowFollowCar = true;
-        if (gm->Arrow) gm->Arrow->setActive(true);
-        if (_AutoArrowRotate) {
-            _AutoArrowRotate->SetisActive(true);
-            _AutoArrowRotate->gameObject().setActive(true);
-        }
-    }
-    // 5. release: the arrow hides and the direction goes to the rider
-    if (Input::GetButtonUp(kAimButton) && gm) {
-        if (gm->Arrow) gm->Arrow->setActive(false);
-        if (_AutoArrowRotate) {
-            _AutoArrowRotate->SetisActive(false);
-            _AutoArrowRotate->gameObject().setActive(false);
-            PostEvent(this, EventID::OnGetDirecArrow, EventParam(_AutoArrowRotate->OnGetDirec()));
-        }
-    }
-    // 6. restart
+    if (Input::GetButtonDown(kAimButton) && gm) startAiming(*gm);
+    if (Input::GetButtonUp(kAimButton) && gm) releaseAim(*gm);
     if (Input::GetButtonDown(kResetButton) && gm) gm->LoadCurrentScene();
-    // 7. the arrow component on the arrow object itself
+    // The arrow component on the arrow object itself.
     if (!_AutoArrowRotate && gm && gm->Arrow)
         _AutoArrowRotate.reset(gm->Arrow->getComponent<ArrowAutoRotate>());
     // The keyboard's pause key pauses and resumes.

@@ -51,6 +51,8 @@ class InputManager : public PersistentSingleton<InputManager> {
     static bool drivesARun(const GameManager* gm);
     void pressGas(GameManager* gm);
     void releaseGas(GameManager* gm);
+    void startAiming(GameManager& gm);
+    void releaseAim(GameManager& gm);
     void setGas(bool held);
     bool carIsDead() const;
 };

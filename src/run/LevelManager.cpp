@@ -54,22 +54,22 @@ void LevelManager::onDestroy() {
 }
 
 void LevelManager::onStart() {
-    // 1.
     Instance.reset(this);
-    // 2. normal time whatever the last scene left
-    SlowmotionManager::instance()->StopSlowmotion();
-    engine().setTimeScale(1);
-    engine().time().fixedDeltaTime = kBaseFixedStep * engine().time().timeScale;
-    // 3.
+    resetTime();
     GameManager* gm = GameManager::Instance();
     gm->CheckisInMenu();
-    // 4. the aiming arrow
     if (!ArrowTemplate.empty()) gm->Arrow.reset(engine().instantiate(ArrowTemplate));
-    // 5. the ride
     if (GameManager::isInMenu())
         GetCarTempplate();
     else
         SetUpStartCar();
+}
+
+void LevelManager::resetTime() {
+    // Normal time, whatever the last scene left.
+    SlowmotionManager::instance()->StopSlowmotion();
+    engine().setTimeScale(1);
+    engine().time().fixedDeltaTime = kBaseFixedStep * engine().time().timeScale;
 }
 
 const CarsInfoObjectsAble* LevelManager::recordOf(const Template& carTemplate) {
@@ -100,9 +100,18 @@ GameObject* LevelManager::spawnCar(const Template& carTemplate) {
 }
 
 void LevelManager::SetUpStartCar() {
-    // 1. the first bought and equipped paid vehicle
-    const Template* chosen = nullptr;
-    const CarsInfoObjectsAble* record = nullptr;
+    CarChoice choice = equippedPaidCar();
+    if (!choice.carTemplate) choice = equipFirstFreeCar();
+    if (!choice.carTemplate) {
+        logError("LevelManager: no vehicle to ride (none bought and equipped, none free)");
+        return;
+    }
+    if (!spawnCar(*choice.carTemplate)) return;
+    SetUpPlayer(choice.record->isMotor);
+    GameManager::Instance()->Intitial();
+}
+
+LevelManager::CarChoice LevelManager::equippedPaidCar() {
     for (const Template& t : CarTemplates) {
         const CarsInfoObjectsAble* r = recordOf(t);
         if (!r || r->isFree || !r->isBuyed()) continue;
@@ -110,54 +119,40 @@ void LevelManager::SetUpStartCar() {
             log("mua roi ko equip");
             continue;
         }
-        chosen = &t;
-        record = r;
-        break;
+        return {&t, r};
     }
-    // 2. else the first free one, bought and equipped from now on
-    if (!chosen) {
-        for (const Template& t : CarTemplates) {
-            const CarsInfoObjectsAble* r = recordOf(t);
-            if (!r || !r->isFree) continue;
-            chosen = &t;
-            record = r;
-            r->setIsBuyed(true);
-            r->setEquiped(true);
-            SettingsStore::current().save();
-            break;
-        }
+    return {};
+}
+
+LevelManager::CarChoice LevelManager::equipFirstFreeCar() {
+    // The free vehicle stays bought and equipped from now on.
+    for (const Template& t : CarTemplates) {
+        const CarsInfoObjectsAble* r = recordOf(t);
+        if (!r || !r->isFree) continue;
+        r->setIsBuyed(true);
+        r->setEquiped(true);
+        SettingsStore::current().save();
+        return {&t, r};
     }
-    if (!chosen) {
-        logError("LevelManager: no vehicle to ride (none bought and equipped, none free)");
-        return;
-    }
-    // 3-5.
-    if (!spawnCar(*chosen)) return;
-    SetUpPlayer(record->isMotor);
-    GameManager::Instance()->Intitial();
+    return {};
 }
 
 void LevelManager::GetCarTempplate() {
-    // 1. the demo vehicle
-    const Template* chosen = nullptr;
-    const CarsInfoObjectsAble* record = nullptr;
-    for (const Template& t : CarTemplates) {
-        const CarsInfoObjectsAble* r = recordOf(t);
-        if (r && r->isChooseTemplate) {
-            chosen = &t;
-            record = r;
-            break;
-        }
-    }
-    if (!chosen) {
+    const CarChoice choice = demoCar();
+    if (!choice.carTemplate) {
         log("not found car");
         return;
     }
-    // 2-5.
-    if (!spawnCar(*chosen)) return;
-    SetUpPlayer(record->isMotor);
+    if (!spawnCar(*choice.carTemplate)) return;
+    SetUpPlayer(choice.record->isMotor);
     GetTempPlateSkin();
     GameManager::Instance()->Intitial();
+}
+
+LevelManager::CarChoice LevelManager::demoCar() {
+    for (const Template& t : CarTemplates)
+        if (const CarsInfoObjectsAble* r = recordOf(t); r && r->isChooseTemplate) return {&t, r};
+    return {};
 }
 
 void LevelManager::SetUpPlayer(bool isMotor) {
@@ -195,11 +190,10 @@ void LevelManager::ResetEquipCar(const CarsInfoObjectsAble* car) {
 }
 
 void LevelManager::SetUpCars(const CarsInfoObjectsAble* cars) {
-    // 1. the old vehicle goes
     GameManager* gm = GameManager::Instance();
     if (gm->Car) engine().destroy(*gm->Car);
     gm->Car.reset();
-    // 2. the chosen one comes, the others are unequipped
+    // The chosen vehicle comes; the others are unequipped.
     for (const Template& t : CarTemplates) {
         const CarsInfoObjectsAble* r = recordOf(t);
         if (!r) continue;
@@ -212,7 +206,6 @@ void LevelManager::SetUpCars(const CarsInfoObjectsAble* cars) {
         }
     }
     SettingsStore::current().save();
-    // 3.
     gm->Intitial();
 }
 

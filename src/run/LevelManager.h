@@ -54,6 +54,17 @@ class LevelManager : public Component {
     }
 
   private:
+    struct CarChoice {
+        const Template* carTemplate = nullptr;
+        const CarsInfoObjectsAble* record = nullptr;
+    };
+    void resetTime();
+    /// The first bought and equipped paid vehicle, or none.
+    CarChoice equippedPaidCar();
+    /// The first free vehicle, marked bought and equipped; or none.
+    CarChoice equipFirstFreeCar();
+    /// The start scene's demo vehicle, or none.
+    CarChoice demoCar();
     /// Spawns `carTemplate` as the run controller's vehicle (the old one is destroyed).
     GameObject* spawnCar(const Template& carTemplate);
     std::map<std::string, const CarsInfoObjectsAble*> records_;

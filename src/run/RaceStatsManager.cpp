@@ -26,42 +26,45 @@ void RaceStatsManager::onDestroy() {
 
 void RaceStatsManager::CalculateStats(float airTime, float maxXPos, float maxYPos,
                                       int32_t /*fracturesCount: the record keeps its own*/) {
-    // 1. the ramp the run is measured from
-    Vec3 ramp;
-    MapEditorManager* map = MapEditorManager::instance.get();
-    if (map && map->ramp)
-        ramp = map->ramp->transform().position();
-    else
-        logWarning("RaceStatsManager: the level has no ramp (MapEditorManager with an object "
-                   "tagged \"Bridge\"); height and distance are measured from the origin");
-    // 2. the record
+    const Vec3 ramp = rampPosition();
     RaceStats& s = currentRaceStats;
     s.maxHeight = std::max(0.0f, maxYPos - ramp.y);
     s.maxDistance = std::max(0.0f, maxXPos - ramp.x);
     s.airTime = airTime;
-    // 3. the formula
     s.totalMoneyEarned = defaultStatsSumizer ? defaultStatsSumizer(s) : DefaultGold(s);
-    // 4. the level goal
+    addGoalReward(s);
+}
+
+Vec3 RaceStatsManager::rampPosition() const {
+    // The run is measured from the ramp.
+    MapEditorManager* map = MapEditorManager::instance.get();
+    if (map && map->ramp) return map->ramp->transform().position();
+    logWarning("RaceStatsManager: the level has no ramp (MapEditorManager with an object "
+               "tagged \"Bridge\"); height and distance are measured from the origin");
+    return {};
+}
+
+void RaceStatsManager::addGoalReward(RaceStats& s) const {
     s.goal.reset();
-    if (LevelGoalManager* goals = LevelGoalManager::instance.get()) {
-        s.goal = goals->GetGoal(s);
-        if (s.goal->progress == GoalProgress::completed) {
-            float steps = static_cast<float>(engine().activeScene().buildIndex() - 1);
-            s.totalMoneyEarned += static_cast<int32_t>(
-                s.goal->goalReward * static_cast<float>(s.goal->Stats.numStats) * steps);
-        }
-    }
+    LevelGoalManager* goals = LevelGoalManager::instance.get();
+    if (!goals) return;
+    s.goal = goals->GetGoal(s);
+    if (s.goal->progress != GoalProgress::completed) return;
+    // The reward grows with the level's place in the build list.
+    float steps = static_cast<float>(engine().activeScene().buildIndex() - 1);
+    s.totalMoneyEarned += static_cast<int32_t>(s.goal->goalReward *
+                                               static_cast<float>(s.goal->Stats.numStats) * steps);
 }
 
 int32_t RaceStatsManager::DefaultGold(const RaceStats& s) const {
-    // 1. points
+    // Points.
     float sum = s.maxHeight * kHeightWeight + s.maxDistance * kDistanceWeight +
                 s.airTime * kAirTimeWeight + static_cast<float>(s.fracturesCount) * kFractureWeight;
-    // 2. the curve
+    // The curve.
     float x = std::pow(sum, kGoldExponent);
-    // 3. scaled to the level
+    // Scaled to the level.
     float value = x / kGoldDivisor * levelMoneyModifier;
-    // 4. whole steps
+    // Whole steps.
     return RoundToPercistence(value, kGoldStep);
 }
 

@@ -43,6 +43,10 @@ class RaceStatsManager : public Component {
     static void reflect(TypeBuilder<RaceStatsManager>& t) {
         t.field("levelMoneyModifier", &RaceStatsManager::levelMoneyModifier);
     }
+
+  private:
+    Vec3 rampPosition() const;
+    void addGoalReward(RaceStats& s) const;
 };
 
 } // namespace wr

@@ -33,23 +33,23 @@ Routine SlowmotionManager::slowmotion() {
         return length <= 0 ? 1.0f
                            : std::clamp(static_cast<float>((now() - t0) / length), 0.0f, 1.0f);
     };
-    // 1. take the request and the time scale it starts from
+    // Take the request and the time scale it starts from.
     SlowmotionParams p = savedParams;
     isRunningSlowmotion = true;
     float s = engine().time().timeScale;
     float target = p.targetTimeScaleValue;
     state = SlowmotionState::transitionIn;
     double t0 = now();
-    // 2. ease in (the first step runs at once)
+    // Ease in (the first step runs at once).
     while (now() < t0 + p.transitionInDuration) {
         applyTimeScale(s + (target - s) * fraction(t0, p.transitionInDuration));
         co_await Wait::frames(1);
     }
-    // 3. at the target
+    // At the target.
     applyTimeScale(target);
     state = SlowmotionState::duration;
     t0 = now();
-    // 4. hold
+    // Hold.
     if (p.eventController) {
         while (!p.eventController())
             co_await Wait::frames(1);
@@ -57,14 +57,14 @@ Routine SlowmotionManager::slowmotion() {
         while (now() < t0 + p.targetTimeScaleDuration)
             co_await Wait::frames(1);
     }
-    // 5-6. ease out
+    // Ease out.
     state = SlowmotionState::transitionOut;
     t0 = now();
     while (now() < t0 + p.transitionOutDuration) {
         applyTimeScale(target + (s - target) * fraction(t0, p.transitionOutDuration));
         co_await Wait::frames(1);
     }
-    // 7. back where it began
+    // Back where it began.
     applyTimeScale(s);
     state = SlowmotionState::none;
     routine_ = {};

@@ -8,7 +8,7 @@
 namespace wr {
 
 void AdsManager::onCreate() {
-    // 1. the first manager stays for the whole game
+    // The first manager stays for the whole game.
     if (Instance && Instance.get() != this) {
         engine().destroy(gameObject());
         return;
@@ -16,7 +16,7 @@ void AdsManager::onCreate() {
     Instance.reset(this);
     owner_ = true;
     engine().dontDestroyOnLoad(gameObject());
-    // 2. the two networks
+    // The two networks.
     appID = ServiceKeys::appID.get();
     rewardID = ServiceKeys::rewardID.get();
     gameId = ServiceKeys::gameId.get();
@@ -25,7 +25,7 @@ void AdsManager::onCreate() {
     ads.placements().initialize(gameId);
     ads.placements().addPlacement(kRewardedPlacement, AdKind::RewardedVideo);
     ads.placements().addPlacement(kInterstitialPlacement, AdKind::Interstitial);
-    // 3. the rewarded-video object: a closed video asks for the next, a watched one pays
+    // The rewarded-video object: a closed video asks for the next, a watched one pays.
     rewardBase = &ads.adUnit().rewardBasedVideo();
     closedToken_ = rewardBase->OnAdClosed.addListener([this] {
         OnVideoEnded.invoke(currentType, adUnitPaid_);
@@ -39,7 +39,7 @@ void AdsManager::onCreate() {
 
 void AdsManager::onStart() {
     if (!owner_) return;
-    // 4. the mediation partner's consent
+    // The mediation partner's consent.
     MediationConsent& consent = AdNetworks::current().adUnit().consent();
     consent.setConsent(true, kConsentVersion);
     consentMessageVersion = consent.currentConsentMessageVersion();

@@ -1,6 +1,8 @@
 // Every game engine gets the analytics service (the local event log in the data folder, unless
 // switched off by --no-analytics or the setting "analytics-enabled"), the analytics manager and
 // the usage counters.
+#include "services/AnalyticsInstaller.h"
+
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Launch.h"
@@ -13,8 +15,6 @@
 namespace wr {
 namespace {
 
-/// After the settings store, which holds the switch and the counters.
-constexpr int kAnalyticsInstallPriority = 910;
 constexpr const char* kAnalyticsFile = "analytics.jsonl";
 
 std::unique_ptr<AnalyticsService> serviceFor(const LaunchOptions& o) {
@@ -28,12 +28,12 @@ std::unique_ptr<AnalyticsService> serviceFor(const LaunchOptions& o) {
     return std::make_unique<LocalAnalyticsLog>(dir / kAnalyticsFile);
 }
 
-[[maybe_unused]] const bool installed =
-    Installers::add(kAnalyticsInstallPriority, "analytics", [](Engine& e, const LaunchOptions& o) {
-        AnalyticsService::setCurrent(serviceFor(o));
-        e.createObject("FBManager").addComponent<FBManager>();
-        e.createObject("LocalAnalytic").addComponent<LocalAnalytic>();
-    });
-
 } // namespace
+
+void installAnalytics(Engine& e, const LaunchOptions& o) {
+    AnalyticsService::setCurrent(serviceFor(o));
+    e.createObject("FBManager").addComponent<FBManager>();
+    e.createObject("LocalAnalytic").addComponent<LocalAnalytic>();
+}
+
 } // namespace wr

@@ -17,7 +17,6 @@ void ActiveRagdoll::onFixedUpdate() {
     // The two points: the object's local ends, turned by `angle`, about the object's position.
     Vec2 top = P + rotate(transform().transformPoint({0, uprightOffset, 0}).xy(), angle);
     Vec2 bottom = P + rotate(transform().transformPoint({0, -uprightOffset, 0}).xy(), angle);
-    // 1-2.
     rigidbody->addForceAtPosition({0, uprightForce + additionalUpwardForce}, top);
     rigidbody->addForceAtPosition({0, additionalUpwardForce - uprightForce}, bottom);
 }

@@ -16,19 +16,19 @@ constexpr float kTransitionOutMaxFactor = 1.5f;
 
 LimbHit EvaluateLimbHit(const Collision& collision, const DamageEffectParameters& params) {
     LimbHit hit;
-    // 1-2. Raw damage, then limb damage.
+    // Raw damage, then limb damage.
     hit.collisionDamage = PhysicsUtils::GetDamageByCollision(collision);
     hit.limbDamage = kLimbDamagePerCollisionDamage * hit.collisionDamage;
-    // 3. Only strictly above the threshold does the hit show.
+    // Only strictly above the threshold does the hit show.
     float min = params.minCollisionDamageThreshold, max = params.maxCollisionDamage;
     hit.visible = hit.limbDamage > min;
     if (!hit.visible) return hit;
-    // 4. Damage percent; a tuning with max <= min counts every visible hit as full.
+    // Damage percent; a tuning with max <= min counts every visible hit as full.
     hit.damagePercent = max > min ? (hit.limbDamage - min) / (max - min) : 1;
-    // 5. Target tint.
+    // Target tint.
     hit.blend = params.colorLerpCurve.evaluate(hit.damagePercent);
     hit.targetColor = lerp(params.normalLimbColor, params.maxDamageColor, clamp01(hit.blend));
-    // 6. A light hit tints in slowly and fades fast; a full one flashes in and lingers.
+    // A light hit tints in slowly and fades fast; a full one flashes in and lingers.
     float p = hit.damagePercent;
     hit.transitionIn =
         kTransitionInSeconds * std::clamp(1 - p, kTransitionInMinFactor, kTransitionInMaxFactor);

@@ -54,7 +54,7 @@ bool PlayerController::isGripJoint(const HingeJoint2D& joint) const {
 }
 
 void PlayerController::onStart() {
-    // 1. Gather the ragdoll. The grip may already hold the vehicle (the run set-up can grab
+    // Gather the ragdoll. The grip may already hold the vehicle (the run set-up can grab
     // before this first frame): grip joints keep their own strength and are not ragdoll joints.
     isOutCar = false;
     _MylistRigi = gather<Rigidbody2D>(gameObject());
@@ -63,18 +63,18 @@ void PlayerController::onStart() {
     _MyHingeJoin2D.clear();
     for (auto& j : gather<HingeJoint2D>(gameObject()))
         if (!isGripJoint(*j)) _MyHingeJoin2D.push_back(j);
-    // 2. Start positions.
+    // Start positions.
     LocalpositionCpn.clear();
     for (auto& rb : _MylistRigi)
         LocalpositionCpn.push_back(rb->transform().localPosition());
     VeloZero.clear();
-    // 3. The ragdoll's joints hold unless torn hard.
+    // The ragdoll's joints hold unless torn hard.
     for (auto& j : _MyHingeJoin2D) {
         j->setAutoConfigureConnectedAnchor(false);
         j->setBreakForce(kRagdollJointBreak);
         j->setBreakTorque(kRagdollJointBreak);
     }
-    // 4. Mass and gravity.
+    // Mass and gravity.
     SetAllRigibody(Gravity);
 }
 
@@ -110,10 +110,10 @@ void PlayerController::setIsKillnematicAll(bool istrue) {
 }
 
 void PlayerController::SetHandControl(Rigidbody2D& rigi, bool /*isState*/) {
-    // 1. The hands and the grip strength.
+    // The hands and the grip strength.
     gatherHands();
     float grip = isPlayerMotor ? kMotorGripForce : kGripForce;
-    // 2. Each hand holds the vehicle at the point where it is now.
+    // Each hand holds the vehicle at the point where it is now.
     for (auto& hand : Hands) {
         if (!hand) continue;
         hand->breakForce = grip;
@@ -138,13 +138,13 @@ void PlayerController::OffGrab() {
 }
 
 void PlayerController::setJump() {
-    // 1-2. The launch direction and its angle from straight up.
+    // The launch direction and its angle from straight up.
     ArrowDirec = ArrowDirec.normalized();
     float a = PhysicsUtils::GetSignedAngle(ArrowDirec);
-    // 3. Steep or backward launches push weakly; from 70 degrees on at full strength.
+    // Steep or backward launches push weakly; from 70 degrees on at full strength.
     float factor =
         std::clamp(std::clamp(a, kMinJumpAngle, kMaxJumpAngle) / kFullJumpAngle, 0.0f, 1.0f);
-    // 4-5. Every body stops and leaves along the launch direction. The push is a change of
+    // Every body stops and leaves along the launch direction. The push is a change of
     // speed (kThrowSpeedPerForce per unit of force, whatever a limb weighs): as a one-step force
     // it would move 1 kg limbs by under 0.3 units a second, less still in the slow motion that
     // follows a wall hit, and throw nobody clear of the wreck.

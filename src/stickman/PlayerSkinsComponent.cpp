@@ -52,17 +52,17 @@ void PlayerSkinsComponent::OnChangeSkins(const EventParam& obj) {
     const auto* skin = obj.record<PlayerSkinsObjectsAble>();
     if (!skin) return;
     const SkinsCpn* entry = EntryIn(*skin);
-    // 1. The menu's demo rider only wears the demo skin.
+    // The menu's demo rider only wears the demo skin.
     if (RunLink::isInMenu()) {
         if (skin->isTempPlate && entry) dress(*entry, kBoughtSkinTint);
         return;
     }
-    // 2. A free skin.
+    // A free skin.
     if (skin->isFree) {
         if (entry) dress(*entry, kFreeSkinTint);
         return;
     }
-    // 3. A paid skin, only once bought and equipped.
+    // A paid skin, only once bought and equipped.
     if (!skin->Isbuyed()) {
         log("Your skin is not buyed");
         return;

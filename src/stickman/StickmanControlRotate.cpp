@@ -76,14 +76,14 @@ void StickmanControlRotate::onUpdate() {
 }
 
 void StickmanControlRotate::GrabStep(float step) {
-    // 1. The whole rider turns upright.
+    // The whole rider turns upright.
     Transform& root = transform();
     root.setAngle(turnTowards(root.angle(), 0, step));
-    // 2. Each first arm segment takes its second segment's turn, one step nearer straight.
+    // Each first arm segment takes its second segment's turn, one step nearer straight.
     for (size_t i = 0; i < H1.size(); ++i)
         if (H1[i] && i < H2.size() && H2[i])
             H1[i]->transform().setLocalAngle(turnTowards(H2[i]->transform().localAngle(), 0, step));
-    // 3-5. Forearms straighten, thighs swing round, shins straighten.
+    // Forearms straighten, thighs swing round, shins straighten.
     for (auto& o : H2)
         if (o) o->transform().setLocalAngle(turnTowards(o->transform().localAngle(), 0, step));
     for (auto& o : L)
@@ -92,7 +92,7 @@ void StickmanControlRotate::GrabStep(float step) {
                 turnTowards(o->transform().localAngle(), kGrabLegAngle, step));
     for (auto& o : L2)
         if (o) o->transform().setLocalAngle(turnTowards(o->transform().localAngle(), 0, step));
-    // 6. Upright: the pose is done.
+    // Upright: the pose is done.
     if (root.rotation() == Quat{}) stateGrab = false;
 }
 

@@ -45,7 +45,7 @@ void StickmanPhysicsController::onStart() {
         logError(gameObject().path() +
                  ": StickmanPhysicsController.collisionDamageParameters: maxCollisionDamage must "
                  "be greater than minCollisionDamageThreshold");
-    // 1. The bones start hidden.
+    // The bones start hidden.
     isDisPlaybones = false;
     if (bones) {
         bones->setActive(true);
@@ -55,7 +55,7 @@ void StickmanPhysicsController::onStart() {
         bonesSprite->color = kBonesInvisible;
     else
         logError(gameObject().path() + ": StickmanPhysicsController.bones: no sprite to flash");
-    // 2-3. The rider body controller, and the free flag of the worn skin.
+    // The rider body controller, and the free flag of the worn skin.
     _Player.reset(RunLink::playerCtrl());
     if (auto* skins = gameObject().getComponentInParent<StickmanPlayerSkinsController>()) {
         skin = skins->getSkin();
@@ -65,12 +65,12 @@ void StickmanPhysicsController::onStart() {
 
 void StickmanPhysicsController::GetLimbCollisionDamage(const CollisionDamageArgs& args,
                                                        StickmanPhysicsLimb& limb) {
-    // 1. Only during play.
+    // Only during play.
     if (!RunLink::isGameplay()) return;
-    // 2. Raw damage, limb damage and percent.
+    // Raw damage, limb damage and percent.
     const auto& params = collisionDamageParameters;
     LimbHit hit = EvaluateLimbHit(args.collision, params);
-    // 3. A visible hit tints a free skin and flashes its bones.
+    // A visible hit tints a free skin and flashes its bones.
     if (hit.visible) {
         if (isFreeSkin) {
             Color current =
@@ -81,14 +81,13 @@ void StickmanPhysicsController::GetLimbCollisionDamage(const CollisionDamageArgs
         }
         if (OnLimbCollision) OnLimbCollision(args.collision, limb, hit.record(params));
     }
-    // 4. A hard contact is a fracture and, outside a free trial, a score point.
+    // A hard contact is a fracture and, outside a free trial, a score point.
     RaceStatsManager* stats = RaceStatsManager::Instance();
     if (hit.collisionDamage > kFractureDamage && stats && RunLink::playerObject()) {
         bool freeTrial = LogicManager::instance() && LogicManager::instance()->isFreeTrial();
         if (RunLink::isGameplay() && !freeTrial) PostEvent(this, EventID::OnPostScore);
         stats->SetFracturesCount(stats->currentRaceStats.fracturesCount + 1);
     }
-    // 5.
     if (OnLimbCollisionDamage) OnLimbCollisionDamage(args, limb);
 }
 

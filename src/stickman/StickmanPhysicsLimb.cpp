@@ -58,11 +58,10 @@ void StickmanPhysicsLimb::shove(const Collision& collision) {
 }
 
 void StickmanPhysicsLimb::onCollisionBegin(const Collision& collision) {
-    // 1. Only during play, and only while no other handler took this frame's contacts.
+    // Only during play, and only while no other handler took this frame's contacts.
     if (!RunLink::isGameplay() || collisionLocked()) return;
-    // 2.
     startRoutine(releaseLock());
-    // 3. The rider's body controller, player and seated layout.
+    // The rider's body controller, player and seated layout.
     if (!_PlayerCtrl) {
         PlayerController* ctrl = RunLink::playerCtrl();
         if (!ctrl) return;
@@ -74,7 +73,7 @@ void StickmanPhysicsLimb::onCollisionBegin(const Collision& collision) {
     }
     GameObject* other = collision.gameObject;
     if (!other) return;
-    // 4-8. Damage, shove and grounding, except from the rider's own and the vehicle's layers.
+    // Damage, shove and grounding, except from the rider's own and the vehicle's layers.
     if (!ignoresDamageFrom(*other)) {
         shove(collision);
         if (physicsController &&
@@ -86,7 +85,7 @@ void StickmanPhysicsLimb::onCollisionBegin(const Collision& collision) {
                                      Ref<GameObject>(other)};
         if (_StickmanPlayer) _StickmanPlayer->OnLimbCollisionDamage(reaction, *this);
     }
-    // 9. A wall chair hit, whatever its layer.
+    // A wall chair hit, whatever its layer.
     if (other->compareTag("WallChair")) {
         float strength = kWallChairDamagePerSpeed * collision.relativeVelocity.length();
         PostEvent(this, EventID::OnGetDameWhenPlayerCollisionWallChair, EventParam(strength));
@@ -97,26 +96,22 @@ void StickmanPhysicsLimb::onCollisionBegin(const Collision& collision) {
 }
 
 void StickmanPhysicsLimb::onCollisionContinue(const Collision& collision) {
-    // 1-2.
     if (collisionLocked()) return;
     startRoutine(releaseLock());
-    // 3-4. A body in lasting contact is held still and pushed away every step.
+    // A body in lasting contact is held still and pushed away every step.
     if (!RunLink::isGameplay() || !collision.gameObject) return;
     if (ignoresDamageFrom(*collision.gameObject)) return;
     shove(collision);
 }
 
 void StickmanPhysicsLimb::onCollisionEnd(const Collision& collision) {
-    // 1.
     if (!collision.gameObject || !RunLink::isGameplay()) return;
     GameObject& other = *collision.gameObject;
-    // 2.
     if (!physicsController)
         physicsController.reset(gameObject().getComponent<StickmanPhysicsController>());
-    // 3. Leaving the ground keeps the limb grounded; leaving anything else does not.
+    // Leaving the ground keeps the limb grounded; leaving anything else does not.
     uint32_t ground = physicsController ? physicsController->groundedLayerMask.value : 0;
     if (!PhysicsUtils::LayerIsInLayerMask(other.layer(), ground)) isGrounded = false;
-    // 4.
     if (other.compareTag("OUTCAR") && EventDispatcher::InstanceIfExist())
         PostEvent(this, EventID::OnOutCar);
 }

@@ -86,17 +86,15 @@ void StickmanPlayer::UpdateGroundedInfo() {
 }
 
 void StickmanPlayer::UpdateRaceStats() {
-    // 1. Grounded when any limb is.
+    // Grounded when any limb is.
     UpdateGroundedInfo();
-    // 2.
     if (RunLink::isPaused()) return;
     bool gameplay = RunLink::isGameplay();
-    // 3. Flight, height and distance (not on a free trial).
+    // Flight, height and distance (not on a free trial).
     if (!freeTrial()) {
         recordFlight(gameplay);
         recordHeightAndDistance(gameplay);
     }
-    // 4-5.
     stillnessRule();
     releaseOnFirstGrounding();
 }
@@ -194,7 +192,7 @@ void StickmanPlayer::playCry(std::string_view name, float volumeMin, float volum
 
 void StickmanPlayer::OnLimbCollisionDamage(const CollisionDamageArgs& args,
                                            StickmanPhysicsLimb& limb) {
-    // 1. The reactions run in play and after it, not before.
+    // The reactions run in play and after it, not before.
     if (RunLink::isBeforeGameplay()) return;
     const Collision& c = args.collision;
     float D = PhysicsUtils::GetDamageByCollision(c);
@@ -202,12 +200,12 @@ void StickmanPlayer::OnLimbCollisionDamage(const CollisionDamageArgs& args,
     auto* ctrl = limb.gameObject().getComponent<StickmanPhysicsController>();
     float T = ctrl ? ctrl->collisionDamageParameters.minCollisionDamageThreshold : 0;
     auto* sounds = EffectsManager::instance();
-    // 2. A quiet knock.
+    // A quiet knock.
     if (S > kQuietImpactShare * T && now() > lastImpactSoundTime + impactSoundDelay && sounds) {
         playCry(sounds->GetPlayerRandomImpactSoundName(), 0.1f, 0.3f, 0.8f, 1);
         lastImpactSoundTime = now();
     }
-    // 3. A real hit: a cry, and a loud knock when the quiet one did not play.
+    // A real hit: a cry, and a loud knock when the quiet one did not play.
     if (S > T && sounds) {
         if (now() > lastScreamTime + screamDelay) {
             playCry(sounds->GetPlayerRandomScreamSoundName(), 0.1f, 1, 0.6f, 1);
@@ -218,17 +216,15 @@ void StickmanPlayer::OnLimbCollisionDamage(const CollisionDamageArgs& args,
             lastImpactSoundTime = now();
         }
     }
-    // 4-5.
     if (S > kBoneCrackShare * T && Random::range(0, 10) >= kBoneCrackDrawFrom)
         Audio::playEffect("bone-crack");
     if (S > kImpactOneShare * T) Audio::playEffect("impact_1");
-    // 6. A heavy hit slows time, zooms in and bleeds.
+    // A heavy hit slows time, zooms in and bleeds.
     if (D > kHeavyHitDamage) {
         if (auto* slow = SlowmotionManager::instance()) slow->CreateSlowmotion(kHeavyHitSlowmotion);
         startRoutine(hitZoom());
         if (c.contactCount > 0 && Keys::blood_enabled.get() == 1) placeEffect("Blood", c);
     }
-    // 7.
     if (S > kDustShare * T && c.contactCount > 0) placeEffect("Dust-0", c);
 }
 

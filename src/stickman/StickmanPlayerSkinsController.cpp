@@ -8,13 +8,12 @@
 namespace wr {
 
 void StickmanPlayerSkinsController::onCreate() {
-    // 1. The parts and the catalogue's skins.
+    // The parts and the catalogue's skins.
     MyCpnSkins.clear();
     for (auto* part : gameObject().getComponentsInChildren<PlayerSkinsComponent>(true))
         MyCpnSkins.emplace_back(part);
     auto* catalogue = LoadFromResources::instance();
     AllSkins = catalogue ? catalogue->GetAllSkins() : std::vector<const PlayerSkinsObjectsAble*>{};
-    // 2-3.
     SetupSkin();
     PostEvent(this, EventID::OnChangeSkins, EventParam(MySkin));
 }
@@ -37,9 +36,9 @@ const PlayerSkinsObjectsAble* StickmanPlayerSkinsController::GetSkinActive() {
 }
 
 void StickmanPlayerSkinsController::LoadSkin(const PlayerSkinsObjectsAble& skin) {
-    // 1. The equipped marks follow the skin worn.
+    // The equipped marks follow the skin worn.
     if (LevelManager* level = LevelManager::Instance.get()) level->ResetEquipSkin(&skin);
-    // 2. Each part the skin has a sprite for.
+    // Each part the skin has a sprite for.
     for (auto& part : MyCpnSkins) {
         if (!part) continue;
         if (const SkinsCpn* entry = part->EntryIn(skin))

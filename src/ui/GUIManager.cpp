@@ -96,7 +96,7 @@ void GUIManager::onCreate() {
         engine().destroy(older->gameObject());
     }
     Instance.reset(this);
-    // 1. the trophy
+    // The trophy.
     RegisterListener(this, EventID::OnActiveEffectAchievement, &GUIManager::OnEnableCup);
     layOut();
 }
@@ -107,7 +107,7 @@ void GUIManager::onDestroy() {
 }
 
 void GUIManager::layOut() {
-    // 2. the run's panels, outside the menu
+    // The run's panels, outside the menu.
     if (!GameManager::isInMenu()) {
         setAtOnce(PauseSplash, false);
         setAtOnce(FixWallSplash, false);
@@ -117,7 +117,7 @@ void GUIManager::layOut() {
         for (auto* p : {&ShopPn, &RaceFinish, &SpecialSkillLeftSplash, &FreeTrialPn, &BtnSkip})
             setAtOnce(*p, false);
     }
-    // 3. a preview still to be seen keeps the screen clear; it brings the panels back
+    // A preview still to be seen keeps the screen clear; it brings the panels back.
     if (previewAlreadySeen())
         showRunPanels();
     else
@@ -153,9 +153,9 @@ void GUIManager::ShowRaceStats(const RaceStats& currentRaceStats) {
     Audio::stopAll();
     SetOffAllPn();
     setAtOnce(btnHomeSplash, true);
-    // 4. the screen fades in
+    // The screen fades in.
     FadeAlpha(true, RaceFinish.get());
-    // 5. it presents the run
+    // It presents the run.
     if (!RaceFinish) {
         logError("GUIManager: the level has no end-of-run screen (RaceFinish)");
         return;
@@ -167,9 +167,9 @@ void GUIManager::ShowRaceStats(const RaceStats& currentRaceStats) {
 }
 
 void GUIManager::OnEnableCup(const EventParam&) {
-    // 1. one trophy at a time
+    // One trophy at a time.
     if (isCuping || !CupAchievement) return;
-    // 2. from its first pose
+    // From its first pose.
     if (auto* anim = CupAchievement->getComponent<Animator>()) anim->rebind();
     setAtOnce(CupAchievement, true);
 }

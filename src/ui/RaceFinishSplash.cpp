@@ -76,13 +76,13 @@ void RaceFinishSplash::ShowRaceStats(const RaceStats& Stats) {
     Audio::pauseAll();
     int32_t score = CurrentScoreListener::numScore;
     SetupScore();
-    // 3. labels and title
+    // Labels and title.
     setText(airTimeStatText, kAirTimeLabel);
     setText(maxHeightStatText, kHeightLabel);
     setText(maxDistanceStatText, kDistanceLabel);
     setText(fracturesStatText, kFracturesLabel);
     setText(raceFinishedText, titleFor(Stats, score));
-    // 4. values
+    // Values.
     setText(airTimeValueText, secondsText(Stats.airTime));
     setText(maxHeightValueText, metresText(Stats.maxHeight));
     setText(maxDistanceValueText, metresText(Stats.maxDistance));
@@ -92,7 +92,7 @@ void RaceFinishSplash::ShowRaceStats(const RaceStats& Stats) {
     setText(txtX2, std::to_string(Stats.totalMoneyEarnfinal));
     if (counting_) stopRoutine(counting_);
     counting_ = startRoutine(countGold(Stats.totalMoneyEarnfinal));
-    // 5. the level goal
+    // The level goal.
     if (!Stats.goal) {
         if (goalGroup) goalGroup->setActive(false);
         return;

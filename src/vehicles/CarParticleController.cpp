@@ -50,7 +50,7 @@ GameObject* CarParticleController::spawnSmoke(Quat rotation) {
 void CarParticleController::onUpdate() {
     if (!Simple) return;
     const bool dead = Simple->GetIsDeath();
-    // 1. Throttle held: create the smoke once, later show it (unless dead) or make it again.
+    // Throttle held: create the smoke once, later show it (unless dead) or make it again.
     if (Simple->GetGasing()) {
         if (!isactived) {
             Parti = spawnSmoke(sideViewRotation(kSmokeDegreesAboutX, kSmokeDegreesAboutY));
@@ -63,9 +63,9 @@ void CarParticleController::onUpdate() {
             Parti = spawnSmoke(Quat{});
         }
     }
-    // 2. Throttle released.
+    // Throttle released.
     if (!Simple->GetGasing() && Parti) Parti->setActive(false);
-    // 3. Dead.
+    // Dead.
     if (dead && Parti) Parti->setActive(false);
 }
 

@@ -78,23 +78,23 @@ void CarbrokenController::detachTier(std::vector<Ref<GameObject>>& tier) {
     for (auto& ref : tier) {
         GameObject* part = ref.get();
         if (!part) continue;
-        // 1. Push strength.
+        // Push strength.
         if (GameManager::isInMenu()) {
             Dir = {1, 1};
             rd = kMenuPartPush;
         } else {
             rd = Random::range(kMinPartPush, kMaxPartPush);
         }
-        // 2. A body of its own (first, so the shape never joins the vehicle's body) in the
-        //    wreck's group, and its prepared collision shape.
+        // A body of its own (first, so the shape never joins the vehicle's body) in the
+        // wreck's group, and its prepared collision shape.
         Rigidbody2D* body = part->getComponent<Rigidbody2D>();
         if (!body) body = &part->addComponent<Rigidbody2D>();
         joinWreck(*body);
         giveShape(*part);
-        // 3. Away it goes.
+        // Away it goes.
         body->setGravityScale(Gravity);
         body->addForce(Dir.normalized() * rd);
-        // 4. Out of the way of play a moment later.
+        // Out of the way of play a moment later.
         startRoutine(moveToFreedLayer(Ref<GameObject>(part)));
     }
     tier.clear();
@@ -106,15 +106,15 @@ Routine CarbrokenController::moveToFreedLayer(Ref<GameObject> part) {
 }
 
 void CarbrokenController::BrokenObjectSpecial() {
-    // 1. Push factor of this break.
+    // Push factor of this break.
     if (GameManager::isInMenu()) {
         Dir = {1, 1};
         rd = kMenuSpecialPush;
     } else {
         rd = Random::range(0.0f, kMaxSpecialPush);
     }
-    // 2. Every special part that does not fly yet; the push is not normalised, so it grows
-    //    with the impact folded into the direction.
+    // Every special part that does not fly yet; the push is not normalised, so it grows
+    // with the impact folded into the direction.
     for (auto& ref : ListSpecial) {
         GameObject* part = ref.get();
         if (!part || part->getComponent<Rigidbody2D>()) continue;

@@ -31,15 +31,15 @@ void CrazyMotor::onStart() {
 void CrazyMotor::onUpdate() {
     if (!FronWheel || (Simple && Simple->GetIsDeath())) return;
     const float q = tiltQuaternionZ(MyTrans ? MyTrans->transform().angle() : transform().angle());
-    // 1. Between the two limits nothing changes.
+    // Between the two limits nothing changes.
     if (q < MaxAngle && q >= kRestoreBelow) return;
-    // 2. Nose up: heavier and heavier; nearly level again: the wheel's own gravity.
+    // Nose up: heavier and heavier; nearly level again: the wheel's own gravity.
     if (q >= MaxAngle)
         FronWheel->setGravityScale(FronWheel->gravityScale() +
                                    engine().time().deltaTime * speed * q);
     else
         FronWheel->setGravityScale(Gravity);
-    // 3. Standing on its tail.
+    // Standing on its tail.
     if (q > kSnapAbove) FronWheel->setGravityScale(kSnapGravity);
 }
 

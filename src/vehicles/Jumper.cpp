@@ -24,7 +24,7 @@ void Jumper::onCollisionContinue(const Collision& collision) {
     GameObject* other = collision.gameObject;
     if (!other || !LayerCollison.contains(other->layer())) return;
     const Vec2 along = Direc.xy().normalized();
-    // 1. The rider: every body stopped, then pushed.
+    // The rider: every body stopped, then pushed.
     if (other->compareTag("Player")) {
         GameManager* gm = GameManager::_instance.get();
         if (PlayerController* rider = gm ? gm->_PlayerCtrl.get() : nullptr) {
@@ -33,7 +33,7 @@ void Jumper::onCollisionContinue(const Collision& collision) {
         }
         return;
     }
-    // 2. Anything else with a body of its own.
+    // Anything else with a body of its own.
     if (auto* body = other->getComponent<Rigidbody2D>())
         body->addForce(along * std::sqrt(kBodyBootsFactor * JumpPlatformBoots));
 }

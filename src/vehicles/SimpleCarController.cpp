@@ -105,32 +105,42 @@ void SimpleCarController::OnOutCarEvent() {
 // ---------------------------------------------------------------- start and throttle
 
 void SimpleCarController::onStart() {
-    // 1. Throttle and state.
+    resetDriveState();
+    findPartners();
+    if (WheelsControl) WheelsControl->initialize(MyCarInfo);
+    applyCrashThresholds();
+    setOff();
+    startEngineSounds();
+}
+
+void SimpleCarController::resetDriveState() {
     countGas = 0;
     isGasing = isDeath = isBroken = false;
-    // 2. Partners on this object.
+}
+
+void SimpleCarController::findPartners() {
     WheelsControl = gameObject().getComponent<WheelJointCarMovement>();
     _JoinMortor = {0, 0};
     Mypolygon = gameObject().getComponent<PolygonCollider2D>();
     if (!MyCarInfo)
         logError(gameObject().path() + ": SimpleCarController.MyCarInfo: no vehicle record; the "
                                        "template's own tuning is used");
-    // 3. Drive tuning.
-    if (WheelsControl) WheelsControl->initialize(MyCarInfo);
-    // 4. Crash thresholds.
-    if (MyCarInfo) {
-        if (_Carbroken) {
-            _Carbroken->DameNomarl1 = MyCarInfo->DameNormal1;
-            _Carbroken->DameNormal2 = MyCarInfo->DameNormal2;
-        }
-        MaxDameCollision = MyCarInfo->theAbilityToBreak;
-        Dameoffwall = MyCarInfo->DameOffWall;
+}
+
+void SimpleCarController::applyCrashThresholds() {
+    if (!MyCarInfo) return;
+    if (_Carbroken) {
+        _Carbroken->DameNomarl1 = MyCarInfo->DameNormal1;
+        _Carbroken->DameNormal2 = MyCarInfo->DameNormal2;
     }
-    // 5. Motors off.
-    setOff();
-    // 6. Start sound, then the engine loop.
+    MaxDameCollision = MyCarInfo->theAbilityToBreak;
+    Dameoffwall = MyCarInfo->DameOffWall;
+}
+
+void SimpleCarController::startEngineSounds() {
     if (MyCarInfo && !MyCarInfo->nameAudioStart.empty())
         Audio::playEffect(MyCarInfo->nameAudioStart);
+    // The loop waits for the start sound.
     engineLoop_ = Audio::playEffect(
         kEngineLoop, {.loop = true, .delay = kEngineLoopDelay, .volume = kEngineLoopVolume});
 }
@@ -140,75 +150,81 @@ void SimpleCarController::onFixedUpdate() {
 }
 
 void SimpleCarController::rampThrottle() {
-    // 1. Alive: the drive may act; in play the throttle moves one smoothed frame time a step.
-    if (!isDeath) {
-        if (WheelsControl) WheelsControl->isCancontrol = true;
-        if (!inGameplay()) return;
-        const float step = engine().time().smoothDeltaTime;
-        if (isGasing) {
-            countGas = countGas >= MaxGas ? MaxGas : countGas + step;
-        } else {
-            setOff();
-            countGas = countGas <= MinGas ? MinGas : countGas - step;
-        }
-        if (WheelsControl) {
-            WheelsControl->setDir(countGas);
-            WheelsControl->settorqueDir(countGas);
-        }
+    if (!isDeath) driveWhileAlive();
+    if (isDeath) idleWhileDead();
+}
+
+void SimpleCarController::driveWhileAlive() {
+    if (WheelsControl) WheelsControl->isCancontrol = true;
+    if (!inGameplay()) return;
+    stepThrottle();
+    if (WheelsControl) {
+        WheelsControl->setDir(countGas);
+        WheelsControl->settorqueDir(countGas);
     }
-    // 2. Dead: motors off, drive idle.
-    if (isDeath) {
+}
+
+void SimpleCarController::stepThrottle() {
+    // The throttle moves one smoothed frame time a step, within [MinGas, MaxGas].
+    const float step = engine().time().smoothDeltaTime;
+    if (isGasing) {
+        countGas = countGas >= MaxGas ? MaxGas : countGas + step;
+    } else {
         setOff();
-        if (WheelsControl) WheelsControl->isCancontrol = false;
+        countGas = countGas <= MinGas ? MinGas : countGas - step;
     }
+}
+
+void SimpleCarController::idleWhileDead() {
+    setOff();
+    if (WheelsControl) WheelsControl->isCancontrol = false;
 }
 
 // ---------------------------------------------------------------- pre-crash zone
 
 void SimpleCarController::onTriggerBegin(Collider& other) {
-    // 1. One trigger entry per frame.
+    // One trigger entry per frame, whichever handler takes it.
     if (!StorageLocal::instance()->TryBeginBlockTrigger()) return;
-    // 2. Only the pre-crash zone matters.
     if (other.gameObject().compareTag("OUTCAR2")) enterPreCrashZone();
 }
 
 void SimpleCarController::enterPreCrashZone() {
-    // 2. Too slow: disarmed.
-    if (!(countGas > kArmingThrottle)) {
+    const bool tooSlow = !(countGas > kArmingThrottle);
+    if (tooSlow) {
         isMaxForce = false;
         return;
     }
-    // 3. Once.
     if (isOpenWallcoll2) return;
     isOpenWallcoll2 = true;
-    // 4. A bridge with its wall arms the vehicle for a full-force crash (its component is
-    //    looked up once and cached by the run controller).
-    if (GameManager* gm = runController()) {
-        if (!gm->bridgeScr && gm->_bridge) gm->bridgeScr = gm->_bridge->getComponent<bridgeWall>();
-        if (gm->bridgeScr && gm->bridgeScr->ishasWall() == 1) {
-            setWallCar(false);
-            isMaxForce = true;
-        }
-    }
-    // 5. Entered fast enough.
+    armOnWalledBridge();
     isOpenWallColl = true;
+}
+
+void SimpleCarController::armOnWalledBridge() {
+    GameManager* gm = runController();
+    if (!gm) return;
+    // The bridge's component is looked up once and cached by the run controller.
+    if (!gm->bridgeScr && gm->_bridge) gm->bridgeScr = gm->_bridge->getComponent<bridgeWall>();
+    if (gm->bridgeScr && gm->bridgeScr->ishasWall() == 1) {
+        setWallCar(false);
+        isMaxForce = true;
+    }
 }
 
 // ---------------------------------------------------------------- contacts
 
 void SimpleCarController::onCollisionBegin(const Collision& collision) {
-    // 1. The first honouring handler of the frame takes the contact.
+    // The first honouring handler of the frame takes the contact.
     if (!StorageLocal::instance()->TryBeginBlockColl()) return;
     GameObject* other = collision.gameObject;
     if (!other) return;
-    // 2. A wall.
     if (other->compareTag("WALL")) {
         Audio::stopAllEffects();
         if (!isCollision) wallCrash(collision);
         return;
     }
-    // 3. An enemy while the rider is still aboard.
-    if (other->compareTag("Enemy") && !PlayerOutcar)
+    const bool riderAboard = !PlayerOutcar;
+    if (other->compareTag("Enemy") && riderAboard)
         SlowmotionManager::instance()->CreateSlowmotion(
             {kEnemySlowTarget, kEnemySlowIn, kEnemySlowHold, kEnemySlowOut});
 }
@@ -220,43 +236,55 @@ Routine SimpleCarController::markCollisionForFrame() {
 }
 
 void SimpleCarController::wallCrash(const Collision& collision) {
-    // 1. Throttle gone; one wall crash per frame.
     countGas = 0;
+    // One wall crash per frame.
     startRoutine(markCollisionForFrame());
-    // 2. Impact.
-    if (GameManager::isInMenu()) {
-        tempcol = kLargest;
-        setWallCar(false);
-        PostEvent(this, EventID::OnCarCollisionWall);
-    } else {
-        tempcol = PhysicsUtils::GetDamageByCollision(collision);
-    }
-    // 3. Crash sound.
-    EffectsManager::instance()->PlaySoundOnce(
-        kCrashSounds[Random::range(0, 2)],
-        {kCrashVolume, Random::range(kCrashMinPitch, kCrashMaxPitch)}, 0);
-    // 4. and 5.
+    measureImpact(collision);
+    playCrashSound();
     if (tempcol > MaxDameCollision && isMaxForce)
         fullForceCrash();
     else
         softCrash();
 }
 
+void SimpleCarController::measureImpact(const Collision& collision) {
+    if (!GameManager::isInMenu()) {
+        tempcol = PhysicsUtils::GetDamageByCollision(collision);
+        return;
+    }
+    // In the menu every wall contact is the largest impact.
+    tempcol = kLargest;
+    setWallCar(false);
+    PostEvent(this, EventID::OnCarCollisionWall);
+}
+
+void SimpleCarController::playCrashSound() {
+    EffectsManager::instance()->PlaySoundOnce(
+        kCrashSounds[Random::range(0, 2)],
+        {kCrashVolume, Random::range(kCrashMinPitch, kCrashMaxPitch)}, 0);
+}
+
 void SimpleCarController::fullForceCrash() {
-    // a. Dead.
     countGas = 0;
     isGasing = false;
     isDeath = true;
-    // b. Already in pieces: only let go (and open the walls for a motorbike rider).
     if (isBroken) {
-        GameManager* gm = runController();
-        if (PlayerController* rider = gm ? gm->_PlayerCtrl.get() : nullptr) {
-            rider->OffGrab();
-            if (rider->GetPlayerMotor()) setWallCar(false);
-        }
+        letGoOfBrokenVehicle();
         return;
     }
-    // c. Tear it apart.
+    tearApart();
+}
+
+void SimpleCarController::letGoOfBrokenVehicle() {
+    GameManager* gm = runController();
+    PlayerController* rider = gm ? gm->_PlayerCtrl.get() : nullptr;
+    if (!rider) return;
+    rider->OffGrab();
+    // A motorbike rider is held by the walls.
+    if (rider->GetPlayerMotor()) setWallCar(false);
+}
+
+void SimpleCarController::tearApart() {
     isBroken = true;
     setWallCar(false);
     if (EventDispatcher::InstanceIfExist() && !isJumpedOnWall) wallHitPost();
@@ -272,29 +300,29 @@ void SimpleCarController::fullForceCrash() {
 }
 
 void SimpleCarController::softCrash() {
-    // a. Walls down.
     setWallCar(false);
+    releaseRiderHands();
     if (isMaxForce) {
-        // b. Armed but not hard enough: still everything comes off.
-        releaseRiderHands();
+        // Armed but not hard enough: still everything comes off.
         if (_Carbroken) _Carbroken->isBroken(kCrashDirection * tempcol * ForceBroken, kLargest);
         if (Mypolygon) Mypolygon->setEnabled(false);
         isDeath = true;
     } else {
-        // c. Only what the impact reaches.
-        releaseRiderHands();
+        // Only what the impact reaches comes off.
         if (_Carbroken) _Carbroken->isBroken(kCrashDirection * tempcol * ForceBroken, tempcol);
     }
-    // d. Came through the pre-crash zone fast: the special parts go and the vehicle dies.
-    if (isOpenWallColl) {
-        setWallCar(false);
-        isOpenWallColl = false;
-        if (!isJumpedOnWall) wallHitPost();
-        if (_Carbroken) _Carbroken->BrokenObjectSpecial();
-        isDeath = true;
-    }
-    // e. A soft knock drops the walls once more.
+    if (isOpenWallColl) breakThroughPreCrashZone();
+    // A soft knock drops the walls once more.
     if (tempcol < Dameoffwall) setWallCar(false);
+}
+
+void SimpleCarController::breakThroughPreCrashZone() {
+    // Came through the pre-crash zone fast: the special parts go and the vehicle dies.
+    setWallCar(false);
+    isOpenWallColl = false;
+    if (!isJumpedOnWall) wallHitPost();
+    if (_Carbroken) _Carbroken->BrokenObjectSpecial();
+    isDeath = true;
 }
 
 void SimpleCarController::wallHitPost() {

@@ -95,11 +95,24 @@ class SimpleCarController : public Component {
   private:
     void OnOutCarEvent();
     void GetDameCollisionEvent(const EventParam& obj);
+    void resetDriveState();
+    void findPartners();
+    void applyCrashThresholds();
+    void startEngineSounds();
     void rampThrottle();
+    void driveWhileAlive();
+    void stepThrottle();
+    void idleWhileDead();
     void enterPreCrashZone();
+    void armOnWalledBridge();
     void wallCrash(const Collision& collision);
+    void measureImpact(const Collision& collision);
+    void playCrashSound();
     void fullForceCrash();
+    void letGoOfBrokenVehicle();
+    void tearApart();
     void softCrash();
+    void breakThroughPreCrashZone();
     void wallHitPost();
     void releaseRiderHands();
     void stopBody();

@@ -79,31 +79,31 @@ void WheelJointCarMovement::onFixedUpdate() {
 }
 
 void WheelJointCarMovement::driveStep() {
-    // 1. Torque that tips the body back while the throttle is open.
+    // Torque that tips the body back while the throttle is open.
     if (_myrigi) _myrigi->addTorque(torqueDir != 0 ? torqueDir * kTorquePerInput : 0.0f);
-    // 2. Tilt of the body.
+    // Tilt of the body.
     slope = slopeOf(transform().localAngle());
-    // 3. Slope term, current motor speed and the step's scaled time.
+    // Slope term, current motor speed and the step's scaled time.
     const float s = std::sin(slope * kDegToRad);
     float m = motorBack.motorSpeed;
     const float dt = engine().time().deltaTime;
     const float pull = kSlopePull * gravity * s;
-    // 4. Throttle open: towards the forward limit.
+    // Throttle open: towards the forward limit.
     if (dir != 0)
         m = std::clamp(m - dt * (dir * accelerationRate - pull), maxFwdSpeed, maxBwdSpeed);
-    // 5. Throttle closed: coast towards 0 without crossing it, pulled downhill when stopped.
+    // Throttle closed: coast towards 0 without crossing it, pulled downhill when stopped.
     if (dir == 0 && (m < 0 || (m == 0 && slope < 0)))
         m = std::clamp(m - dt * (decelerationRate - pull), maxFwdSpeed, 0.0f);
     else if (dir == 0 && (m > 0 || (m == 0 && slope > 0)))
         m = std::clamp(m - dt * (-pull - decelerationRate), 0.0f, maxBwdSpeed);
-    // 6. Brake.
+    // Brake.
     if (Input::brakeHeld()) {
         if (m > 0)
             m = std::clamp(m - brakeSpeed * dt, 0.0f, maxBwdSpeed);
         else if (m < 0)
             m = std::clamp(m + brakeSpeed * dt, maxFwdSpeed, 0.0f);
     }
-    // 7. One motor for every wheel.
+    // One motor for every wheel.
     motorBack.motorSpeed = m;
     setMotorBack();
 }

@@ -14,19 +14,19 @@ void ArrowAutoRotate::onDestroy() {
 
 void ArrowAutoRotate::onUpdate() {
     Transform& arr = arrow();
-    // 1. the swing's quaternion z
+    // The swing's quaternion z.
     float q = arr.rotation().z;
-    // 2. turn at the ends
+    // Turn at the ends.
     if (isRightToUp && q > kTurnDownAtQuatZ)
         isRightToUp = false;
     else if (!isRightToUp && q < kTurnUpAtQuatZ)
         isRightToUp = true;
-    // 3. swing
+    // Swing.
     if (isActive) {
         float step = Speed * engine().time().deltaTime;
         arr.setLocalAngle(arr.localAngle() + (isRightToUp ? step : -step));
     }
-    // 4. aim
+    // Aim.
     if (Target) ArrDirrec = Target->transform().position() - arr.position();
 }
 

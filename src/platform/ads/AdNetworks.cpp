@@ -9,19 +9,11 @@
 namespace wr {
 namespace {
 
-/// After the settings store and the UI, before the game's services.
-constexpr int kAdsInstallPriority = 430;
-
 AdStandInConfig nothingReady() {
     AdStandInConfig c;
     c.ready = false;
     return c;
 }
-
-[[maybe_unused]] const bool installed =
-    Installers::add(kAdsInstallPriority, "ads", [](Engine& e, const LaunchOptions& o) {
-        e.addSystem<AdNetworks>(&e, AdStandInConfig::load(o.ads, o.headless));
-    });
 
 [[maybe_unused]] const bool reported = ReportSections::add("ads", [](nlohmann::json& r) {
     AdNetworks& ads = AdNetworks::current();
@@ -32,6 +24,10 @@ AdStandInConfig nothingReady() {
 });
 
 } // namespace
+
+void installAdNetworks(Engine& e, const LaunchOptions& o) {
+    e.addSystem<AdNetworks>(&e, AdStandInConfig::load(o.ads, o.headless));
+}
 
 AdNetworks::AdNetworks(Engine* engine, AdStandInConfig config)
     : engine_(engine), config_(config), adUnit_(*this), placements_(*this) {}

@@ -17,6 +17,7 @@
 namespace wr {
 
 class Engine;
+struct LaunchOptions;
 class GameObject;
 
 class AdNetworks : public EngineSystem {
@@ -66,5 +67,8 @@ class AdNetworks : public EngineSystem {
     int interstitialsShown_ = 0;
     std::vector<std::string> results_;
 };
+
+/// Adds the advert networks (the stand-in the launch or settings choose) to `engine`.
+void installAdNetworks(Engine& engine, const LaunchOptions& options);
 
 } // namespace wr

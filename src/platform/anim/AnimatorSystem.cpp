@@ -82,9 +82,8 @@ AnimatorSystem::controllerFor(Engine& e, const std::string& path, std::string& e
     return loadController(e, path, error);
 }
 
-namespace {
-[[maybe_unused]] const bool kInstalled = Installers::add(
-    410, "animator", [](Engine& e, const LaunchOptions&) { e.addSystem<AnimatorSystem>(e); });
-} // namespace
+void installAnimator(Engine& e, const LaunchOptions&) {
+    e.addSystem<AnimatorSystem>(e);
+}
 
 } // namespace wr

@@ -13,6 +13,7 @@ namespace wr {
 
 class Animator;
 class Engine;
+struct LaunchOptions;
 
 class AnimatorSystem : public EngineSystem {
   public:
@@ -41,5 +42,8 @@ class AnimatorSystem : public EngineSystem {
     std::map<std::string, std::shared_ptr<AnimatorController>> controllers_;
     std::map<std::string, std::string> failures_;
 };
+
+/// Adds the animator system to `engine`.
+void installAnimator(Engine& engine, const LaunchOptions& options);
 
 } // namespace wr

@@ -13,7 +13,6 @@
 namespace wr {
 namespace {
 
-constexpr int kAudioInstallPriority = 30;
 constexpr const char* kSoundsFolder = "Sounds";
 constexpr const char* kBackgroundMusic = "background-music";
 
@@ -195,9 +194,9 @@ void AudioSystem::shutdown() {
 }
 
 // Every engine of the game gets its audio system; the run report lists the sounds started.
-[[maybe_unused]] static const bool g_audioInstalled =
-    Installers::add(kAudioInstallPriority, "audio",
-                    [](Engine& e, const LaunchOptions& o) { AudioSystem::install(e, o); });
+void installAudio(Engine& e, const LaunchOptions& o) {
+    AudioSystem::install(e, o);
+}
 
 [[maybe_unused]] static const bool g_audioReported =
     ReportSections::add("audio", [](nlohmann::json& report) {

@@ -124,4 +124,7 @@ class AudioSystem : public EngineSystem {
     std::map<std::string, int, std::less<>> playCounts_;
 };
 
+/// Adds the audio system (silent when headless or muted) to `engine`.
+void installAudio(Engine& engine, const LaunchOptions& options);
+
 } // namespace wr

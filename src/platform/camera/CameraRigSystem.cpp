@@ -23,9 +23,8 @@ void CameraRigSystem::presentation() {
             rig->step(rig->ignoreTimeScale ? t.unscaledDeltaTime : t.deltaTime);
 }
 
-namespace {
-[[maybe_unused]] const bool kInstalled = Installers::add(
-    400, "camera rig", [](Engine& e, const LaunchOptions&) { e.addSystem<CameraRigSystem>(e); });
-} // namespace
+void installCameraRig(Engine& e, const LaunchOptions&) {
+    e.addSystem<CameraRigSystem>(e);
+}
 
 } // namespace wr

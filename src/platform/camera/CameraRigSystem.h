@@ -7,6 +7,7 @@ namespace wr {
 
 class CameraRig;
 class Engine;
+struct LaunchOptions;
 
 class CameraRigSystem : public EngineSystem {
   public:
@@ -22,5 +23,8 @@ class CameraRigSystem : public EngineSystem {
     Engine& engine_;
     ComponentRegistry<CameraRig> rigs_;
 };
+
+/// Adds the camera rig system to `engine`.
+void installCameraRig(Engine& engine, const LaunchOptions& options);
 
 } // namespace wr

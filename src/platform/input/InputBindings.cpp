@@ -1,5 +1,6 @@
 #include "platform/input/InputBindings.h"
 
+#include "platform/input/ButtonDefaults.h"
 #include "platform/runtime/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -19,11 +20,7 @@ constexpr std::array kNamedKeys{
 } // namespace
 
 const InputBindings::Map& InputBindings::defaults() {
-    static const Map m{{"gas", {"Right", "D"}},
-                       {"Direc", {"Up", "W"}},
-                       {"Reset", {"R"}},
-                       {"Skill", {"E", "Left Shift"}}};
-    return m;
+    return projectButtonDefaults().keys;
 }
 
 bool InputBindings::isBindableKey(std::string_view key) {
@@ -51,7 +48,7 @@ bool InputBindings::rebind(std::string_view button, std::vector<std::string> key
     };
     if (!defaults().contains(button))
         return fail("unknown button \"" + std::string(button) +
-                    "\" (known: gas, Direc, Reset, Skill)");
+                    "\" (known: " + projectButtonDefaults().namesList() + ")");
     for (auto& k : keys)
         if (!isBindableKey(k)) return fail("\"" + k + "\" is not a key that can be bound");
     map_[std::string(button)] = std::move(keys);

@@ -1,9 +1,8 @@
 #pragma once
-// Which keys drive which virtual button. Bindings are settings: they start at the defaults
-// (gas: Right or D; aim "Direc": Up or W; "Reset": R; the special skill "Skill": E or Left
-// Shift), can be rebound and reset, and are kept through a storage hook (the settings store plugs
-// in load/save; without one they live only in memory). Stored as one string value under
-// kStorageKey: {"gas": ["Right", "D"], ...}.
+// Which keys drive which virtual button. Bindings are settings: they start at the project's
+// defaults (resources/project/InputSettings.json), can be rebound and reset, and are kept through a
+// storage hook (the settings store plugs in load/save; without one they live only in memory).
+// Stored as one string value under kStorageKey: {"gas": ["Right", "D"], ...}.
 #include <functional>
 #include <map>
 #include <optional>
@@ -27,7 +26,7 @@ class InputBindings {
 
     InputBindings() : map_(defaults()) {}
 
-    /// The default bindings.
+    /// The default bindings: the project's buttons and their default keys.
     static const Map& defaults();
     /// True for key names that can be bound (SDL's names: "A".."Z", "0".."9", "Up", "Space",
     /// "Return", "Left Shift", "F1".."F12", ...).

@@ -1,5 +1,7 @@
 #include "platform/input/InputScript.h"
 
+#include "platform/input/ButtonDefaults.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -11,7 +13,8 @@ namespace wr {
 namespace {
 
 constexpr double kTimeTolerance = 1e-6; ///< game time is a sum of float frame times
-constexpr std::array kButtons{"gas", "Direc", "Reset", "Skill", "Space"};
+/// The brake key, pressed by scripts like a button.
+constexpr const char* kBrakeKey = "Space";
 constexpr const char* kUsage =
     "expected \"<seconds> press|release|tap <button>\" or \"<seconds> click <object path>\"";
 
@@ -58,8 +61,9 @@ std::string parseLine(std::string rest, ScriptEvent& ev) {
     std::string button = firstWord(rest);
     if (button.empty()) return verb + " without a button";
     if (!rest.empty()) return "unexpected \"" + rest + "\" after the button";
-    if (std::find(kButtons.begin(), kButtons.end(), button) == kButtons.end())
-        return "unknown button \"" + button + "\" (known: gas, Direc, Reset, Skill, Space)";
+    if (button != kBrakeKey && !projectButtonDefaults().keys.contains(button))
+        return "unknown button \"" + button + "\" (known: " + projectButtonDefaults().namesList() +
+               ", " + kBrakeKey + ")";
     ev.target = button;
     return {};
 }

@@ -398,7 +398,8 @@ void InputSystem::heldFrame() {
     if (sdl_) sdl_->pump();
 }
 
-[[maybe_unused]] static const bool kInstalled = Installers::add(
-    40, "input", [](Engine& e, const LaunchOptions& o) { e.addSystem<InputSystem>(e, o); });
+void installInput(Engine& e, const LaunchOptions& o) {
+    e.addSystem<InputSystem>(e, o);
+}
 
 } // namespace wr

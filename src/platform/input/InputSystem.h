@@ -61,4 +61,7 @@ class InputSystem : public EngineSystem {
     Tap live_;
 };
 
+/// Adds the input system (keyboard, pads, the --input script) to `engine`.
+void installInput(Engine& engine, const LaunchOptions& options);
+
 } // namespace wr

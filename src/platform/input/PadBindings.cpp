@@ -1,5 +1,6 @@
 #include "platform/input/PadBindings.h"
 
+#include "platform/input/ButtonDefaults.h"
 #include "platform/runtime/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -30,11 +31,7 @@ constexpr std::array kPadButtons{"a",
 } // namespace
 
 const PadBindings::Map& PadBindings::defaults() {
-    static const Map m{{"gas", {"a", "righttrigger"}},
-                       {"Direc", {"y", "leftshoulder"}},
-                       {"Reset", {"back"}},
-                       {"Skill", {"b", "rightshoulder"}}};
-    return m;
+    return projectButtonDefaults().pad;
 }
 
 bool PadBindings::isBindablePadButton(std::string_view button) {
@@ -54,7 +51,8 @@ bool PadBindings::rebind(std::string_view button, std::vector<std::string> pads,
         return false;
     };
     if (!defaults().contains(button))
-        return fail("unknown button \"" + std::string(button) + "\" (known: gas, Direc, Reset)");
+        return fail("unknown button \"" + std::string(button) +
+                    "\" (known: " + projectButtonDefaults().namesList() + ")");
     for (auto& p : pads)
         if (!isBindablePadButton(p)) return fail("\"" + p + "\" is not a gamepad button");
     map_[std::string(button)] = std::move(pads);

@@ -1,7 +1,7 @@
 #pragma once
-// Which gamepad buttons drive which virtual button (gas: A or the right trigger; aim "Direc":
-// Y or the left shoulder; "Reset": Back), by SDL game controller names. Rebindable and reset
-// like the key bindings, kept through a storage hook under kStorageKey.
+// Which gamepad buttons drive which virtual button, by SDL game controller names; the defaults
+// come from resources/project/InputSettings.json. Rebindable and reset like the key bindings,
+// kept through a storage hook under kStorageKey.
 #include "platform/input/InputBindings.h"
 
 #include <string>
@@ -17,6 +17,7 @@ class PadBindings {
 
     PadBindings() : map_(defaults()) {}
 
+    /// The default bindings: the project's buttons and their default gamepad buttons.
     static const Map& defaults();
     /// True for SDL game controller button names ("a", "b", "dpup", "righttrigger", ...).
     static bool isBindablePadButton(std::string_view button);

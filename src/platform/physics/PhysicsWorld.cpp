@@ -12,15 +12,12 @@ namespace {
 
 PhysicsWorld* g_world = nullptr;
 
-constexpr int kPhysicsInstallPriority = 10; // before services that make bodies
-
-[[maybe_unused]] const bool kInstalled =
-    Installers::add(kPhysicsInstallPriority, "physics", [](Engine& e, const LaunchOptions& o) {
-        e.addSystem<PhysicsWorld>(e);
-        PhysicsWorld::setDebugDraw(o.debugPhysics);
-    });
-
 } // namespace
+
+void installPhysics(Engine& e, const LaunchOptions& o) {
+    e.addSystem<PhysicsWorld>(e);
+    PhysicsWorld::setDebugDraw(o.debugPhysics);
+}
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : impl_(std::make_unique<physics_detail::World>(engine)) {

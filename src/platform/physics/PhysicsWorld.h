@@ -9,6 +9,7 @@
 namespace wr {
 
 class Engine;
+struct LaunchOptions;
 
 namespace physics_detail {
 class World;
@@ -47,5 +48,8 @@ class PhysicsWorld : public EngineSystem {
   private:
     std::unique_ptr<physics_detail::World> impl_;
 };
+
+/// Adds the physics world (and its debug drawing when asked) to `engine`.
+void installPhysics(Engine& engine, const LaunchOptions& options);
 
 } // namespace wr

@@ -228,7 +228,8 @@ void RenderSystem::takeWantedScreenshot() {
         RunProblems::note("screenshot " + options_.screenshotFile + " was not saved");
 }
 
-[[maybe_unused]] static const bool kInstalled = Installers::add(
-    50, "render", [](Engine& e, const LaunchOptions& o) { e.addSystem<RenderSystem>(e, o); });
+void installRender(Engine& e, const LaunchOptions& o) {
+    e.addSystem<RenderSystem>(e, o);
+}
 
 } // namespace wr

@@ -84,4 +84,7 @@ class RenderSystem : public EngineSystem {
     std::string pendingCapture_;
 };
 
+/// Adds the render system (window or offscreen, screenshots) to `engine`.
+void installRender(Engine& engine, const LaunchOptions& options);
+
 } // namespace wr

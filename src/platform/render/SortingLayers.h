@@ -1,29 +1,30 @@
 #pragma once
-// The fixed, ordered list of sorting layers. Lower layers draw first (further back):
-//   "Background" sky and far scenery, "Midground" parallax hills, "Default" level props and
-//   ground, "Player" vehicles and the rider, "Foreground" water, grass and things in front of
-//   the rider, "Effects" blood, dust, explosions, "UI" world-space labels and overlays.
-#include <array>
+// The ordered list of sorting layers, read once from resources/project/SortingLayers.json.
+// Lower layers draw first (further back); renderers that name no layer draw on "Default".
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wr {
 
 class SortingLayers {
   public:
-    static constexpr std::array<std::string_view, 7> names{
-        "Background", "Midground", "Default", "Player", "Foreground", "Effects", "UI"};
-    static constexpr int kDefault = 2;
+    /// The layer of renderers that name none; every layer list has it.
+    static constexpr std::string_view kDefaultName = "Default";
 
+    /// The project's layers, back to front.
+    static const std::vector<std::string>& names();
+    /// Index of the "Default" layer.
+    static int defaultIndex();
     /// Index of the layer called `name` ("" is "Default"), or -1 when there is none.
-    static constexpr int indexOf(std::string_view name) {
-        if (name.empty()) return kDefault;
-        for (size_t i = 0; i < names.size(); ++i)
-            if (names[i] == name) return static_cast<int>(i);
-        return -1;
-    }
+    static int indexOf(std::string_view name);
     /// Index of `name`; logs an error naming `owner` and falls back to "Default" when unknown.
     static int resolve(std::string_view name, std::string_view owner);
+    /// The layer names of `file` ({"layers": [...]}, unique names, "Default" among them). A
+    /// missing or malformed file or list is an error line naming the file and field, and all
+    /// renderers then draw on the one layer "Default".
+    static std::vector<std::string> load(const std::filesystem::path& file);
 };
 
 } // namespace wr
@@ -45,7 +46,7 @@ class SortingLayerCache {
 
   private:
     std::string name_;
-    int index_ = SortingLayers::kDefault;
+    int index_ = 0;
     bool valid_ = false;
 };
 

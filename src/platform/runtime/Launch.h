@@ -1,5 +1,5 @@
 #pragma once
-// How the game was started, and the hooks through which services join a new engine.
+// How the game was started, and the hooks through which services join the headless report.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -27,17 +27,6 @@ struct LaunchOptions {
     double frameSeconds = 1.0 / 60.0; ///< real seconds per frame of a headless run
     bool memorySettings = false;      ///< settings in memory only (a replay never touches disk)
     std::string replayFile;           ///< --replay FILE: play this recorded run
-};
-
-/// Services add themselves to every new engine through installers, run in priority order
-/// (lower first).
-class Installers {
-  public:
-    using Fn = std::function<void(Engine&, const LaunchOptions&)>;
-    /// Registers an installer; returns true so it can initialise a static.
-    static bool add(int priority, const char* name, Fn fn);
-    /// Runs every installer on `engine`.
-    static void installAll(Engine& engine, const LaunchOptions& options);
 };
 
 /// Sections that game and services add to the headless JSON report.

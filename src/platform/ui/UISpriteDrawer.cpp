@@ -1,5 +1,7 @@
 // Draws vector sprites inside UI images: the sprite's bounds are fitted into the image's
 // rectangle (aspect kept, centred) and its triangles tinted by the image colour.
+#include "platform/ui/UISpriteDrawer.h"
+
 #include "platform/render/Sprite.h"
 #include "platform/runtime/Launch.h"
 #include "platform/ui/UIImage.h"
@@ -27,10 +29,10 @@ bool drawSpriteInRect(UiDrawContext& ctx, const std::string& path, const Affine2
     return true;
 }
 
-[[maybe_unused]] const bool installed =
-    Installers::add(425, "ui-sprites", [](Engine&, const LaunchOptions&) {
-        UIImage::setSpriteDrawer(drawSpriteInRect);
-    });
-
 } // namespace
+
+void installUiSprites(Engine&, const LaunchOptions&) {
+    UIImage::setSpriteDrawer(drawSpriteInRect);
+}
+
 } // namespace wr

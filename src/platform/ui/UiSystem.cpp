@@ -233,12 +233,9 @@ void UiSystem::setMaterialColor(const std::string& name, Color c) {
     materials_[name] = c;
 }
 
-namespace {
-[[maybe_unused]] const bool kInstalled =
-    Installers::add(420, "ui", [](Engine& e, const LaunchOptions& o) {
-        ScreenCapture::configure(o);
-        e.addSystem<UiSystem>(e);
-    });
-} // namespace
+void installUi(Engine& e, const LaunchOptions& o) {
+    ScreenCapture::configure(o);
+    e.addSystem<UiSystem>(e);
+}
 
 } // namespace wr

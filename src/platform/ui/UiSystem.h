@@ -15,6 +15,7 @@ namespace wr {
 class Canvas;
 class Component;
 class Engine;
+struct LaunchOptions;
 class GameObject;
 class UIGraphic;
 class UISelectable;
@@ -87,5 +88,8 @@ class UiSystem : public EngineSystem {
     Ref<Component> hovered_;
     std::map<std::string, Color, std::less<>> materials_;
 };
+
+/// Adds the UI system to `engine` and points screen captures at the launch's folder.
+void installUi(Engine& engine, const LaunchOptions& options);
 
 } // namespace wr
