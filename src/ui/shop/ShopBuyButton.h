@@ -24,7 +24,7 @@ template <class R> class ShopBuyButton : public Component {
 
     void onCreate() override {
         RegisterListener(this, shop::selectionEvent<R>(), &ShopBuyButton::onSelected);
-        if (!MyBtnBuy) MyBtnBuy.reset(gameObject().getComponent<UIButton>());
+        if (!MyBtnBuy) MyBtnBuy.reset(this->gameObject().template getComponent<UIButton>());
         if (MyBtnBuy) MyBtnBuy->onClick.addListener([this] { Click(); });
     }
     void onDestroy() override {
