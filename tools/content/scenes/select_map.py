@@ -42,6 +42,11 @@ def details():
                 "ROAD-MAP MISSIONS", 18, color="#6B7280", align="MiddleLeft"),
         obj("Missions", None, [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -136], sizeDelta=[-40, 160])],
             [mission_row(i) for i in (1, 2, 3)]),
+        caption("BestTitle", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -300], sizeDelta=[-40, 24]),
+                "YOUR BEST RUNS", 16, color="#6B7280", align="MiddleLeft"),
+        obj("Best", None, [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -326], sizeDelta=[-40, 84]),
+                           text("", 16, INK, "UpperLeft", raycastTarget=False, bestFit=True, minSize=11, maxSize=16),
+                           comp("UIMapHighscores", MyMapInfo="Maps/LV00")]),
         obj("Price", None, [rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], anchoredPosition=[0, 104], sizeDelta=[220, 44]),
                             comp("UIImage", color="#FFFFFF", cornerRadius=22, raycastTarget=False)], [
             coin("Coin", corner(0, 0.5, 10, 0, 28, 28)),
