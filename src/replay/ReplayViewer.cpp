@@ -159,6 +159,7 @@ void ReplayViewer::control(const InputEvent& e) {
     using K = InputEvent::Kind;
     if ((e.kind == K::Key || e.kind == K::GamepadButton) && e.down) key(e.name);
     if (e.kind == K::PointerDown || e.kind == K::PointerMove || e.kind == K::PointerUp) pointer(e);
+    if (e.kind == K::Wheel && e.at.y != 0) zoomCamera(e.at.y > 0 ? 1 / kZoomStep : kZoomStep);
 }
 
 void ReplayViewer::key(const std::string& name) {

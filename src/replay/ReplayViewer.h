@@ -81,9 +81,13 @@ class ReplayViewer : public EngineSystem {
     void render() override;
     void shutdown() override;
 
+    /// A live input while the viewer plays: its keys, pad buttons, pointer drags and wheel.
+    void control(const InputEvent& e);
+    /// The free camera's zoom (1: the recorded view size).
+    float freeZoom() const { return freeZoom_; }
+
   private:
     bool holdThisFrame();
-    void control(const InputEvent& e);
     void key(const std::string& name);
     void pointer(const InputEvent& e);
     void applySeek(bool inHeldFrame);

@@ -4,6 +4,7 @@
 #include "replay/ReplayViewer.h"
 #include "app/App.h"
 #include "core/EventDispatcher.h"
+#include "platform/input/InputEvent.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/settings/SettingsStore.h"
 #include "replay/ReplayLibrary.h"
@@ -147,6 +148,22 @@ TEST_F(ReplayViewerTest, PauseStepAndSlowSpeedsHoldTheRun) {
     viewer_->setSpeed(0.5f);
     session_->engine().runFrames(40);
     EXPECT_EQ(viewer_->frame(), at + 1 + 10 + 20);
+}
+
+TEST_F(ReplayViewerTest, TheWheelZoomsTheFreeCameraAndFFollowsAgain) {
+    viewer_->play(replay_);
+    runUntil(60);
+    InputEvent wheel{InputEvent::Kind::Wheel, false, 0, {0, 1}, {}};
+    viewer_->control(wheel);
+    EXPECT_TRUE(viewer_->freeCamera());
+    EXPECT_LT(viewer_->freeZoom(), 1) << "turning the wheel away zooms in";
+    wheel.at.y = -1;
+    viewer_->control(wheel);
+    viewer_->control(wheel);
+    EXPECT_GT(viewer_->freeZoom(), 1) << "and towards the player zooms out";
+    viewer_->control(InputEvent{InputEvent::Kind::Key, true, 0, {}, "F"});
+    EXPECT_FALSE(viewer_->freeCamera());
+    EXPECT_EQ(viewer_->freeZoom(), 1);
 }
 
 } // namespace

@@ -22,8 +22,9 @@ struct InputEvent {
         Click,        ///< name: UI object path
         Focus,        ///< down: focus lost
         ReleaseAll,   ///< a gamepad went away: everything held is let go
+        Wheel,        ///< at.y: notches the mouse wheel turned (away from the player positive)
     };
-    static constexpr int kKindCount = 11;
+    static constexpr int kKindCount = 12;
 
     Kind kind = Kind::Key;
     bool down = false;

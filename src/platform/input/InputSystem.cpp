@@ -128,6 +128,10 @@ struct InputSystem::SdlSource {
         case SDL_MOUSEBUTTONUP:
             mouseButton(e.button);
             break;
+        case SDL_MOUSEWHEEL:
+            feed(InputEvent::Kind::Wheel, {}, false, 0,
+                 {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:
@@ -369,6 +373,8 @@ void InputSystem::apply(const InputEvent& e) {
     case InputEvent::Kind::ReleaseAll:
         Input::releaseAll();
         break;
+    case InputEvent::Kind::Wheel:
+        break; // only the replay viewer's free camera listens to the wheel
     }
 }
 
