@@ -151,7 +151,12 @@ void CameraCenimaticController::RestoreScreen() {
     GameManager* gm = runController();
     if (!gm) return;
     gm->CheckHaveSpecialSkill();
-    gm->BottomPopupCenimatic(true);
+    // A run the player started during the preview keeps its driving screen: the wall and shop
+    // options belong to the time before the run.
+    if (gm->gameState() == GameState::before_gameplay)
+        gm->BottomPopupCenimatic(true);
+    else
+        gm->_OnlyBottom(true);
     gm->setBtnHomeSplash(true);
     if (GUIManager* g = panels()) g->setBtnSkip(false);
     restoreViewSize();

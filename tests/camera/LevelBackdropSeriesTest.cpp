@@ -10,6 +10,7 @@
 #include "run/CurrentScoreListener.h"
 #include "run/GameManager.h"
 #include "support/TempDir.h"
+#include "ui/GUIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,10 @@ TEST(LevelBackdrop, GasDuringTheWaitOrTheTourSkipsThePreviewAndStartsTheRun) {
         EXPECT_FALSE(preview->ProCamCine->isPlaying()) << "and no tour takes the camera";
         ASSERT_NE(GameManager::_instance.get(), nullptr);
         EXPECT_EQ(GameManager::_instance->gameState(), GameState::gameplay);
+        GUIManager* gui = GUIManager::Instance.get();
+        ASSERT_NE(gui, nullptr);
+        EXPECT_FALSE(gui->OptionSlash && gui->OptionSlash->activeInHierarchy())
+            << "the wall and shop options stay away";
     }
 }
 
