@@ -1,6 +1,7 @@
 #include "platform/input/InputBindings.h"
 
 #include "platform/input/ButtonDefaults.h"
+#include "platform/input/StoredBindings.h"
 #include "platform/runtime/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -73,41 +74,14 @@ void InputBindings::load() {
     if (!storage_.load) return;
     auto text = storage_.load(kStorageKey);
     if (!text || text->empty()) return;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    std::string where = std::string("settings \"") + kStorageKey + "\"";
-    if (doc.is_discarded() || !doc.is_object()) {
-        logError(where + ": not a JSON object; using the default key bindings");
-        return;
-    }
-    Map loaded = defaults();
-    for (auto& [button, keys] : doc.items()) {
-        if (!defaults().contains(button)) {
-            logError(where + ": " + button + ": unknown button; using the default key bindings");
-            return;
-        }
-        std::vector<std::string> list;
-        bool ok = keys.is_array();
-        for (size_t i = 0; ok && i < keys.size(); ++i) {
-            ok = keys[i].is_string() && isBindableKey(keys[i].get<std::string>());
-            if (ok) list.push_back(keys[i].get<std::string>());
-        }
-        if (!ok) {
-            logError(where + ": " + button +
-                     ": expected a list of key names; using the default "
-                     "key bindings");
-            return;
-        }
-        loaded[button] = std::move(list);
-    }
-    map_ = std::move(loaded);
+    StoredBindings::Rules rules{defaults(), isBindableKey, "key names", "the default key bindings"};
+    if (auto loaded =
+            StoredBindings::read(*text, std::string("settings \"") + kStorageKey + "\"", rules))
+        map_ = std::move(*loaded);
 }
 
 void InputBindings::save() const {
-    if (!storage_.save) return;
-    nlohmann::json doc = nlohmann::json::object();
-    for (auto& [button, keys] : map_)
-        doc[button] = keys;
-    storage_.save(kStorageKey, doc.dump());
+    if (storage_.save) storage_.save(kStorageKey, StoredBindings::write(map_));
 }
 
 } // namespace wr

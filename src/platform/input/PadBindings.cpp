@@ -1,6 +1,7 @@
 #include "platform/input/PadBindings.h"
 
 #include "platform/input/ButtonDefaults.h"
+#include "platform/input/StoredBindings.h"
 #include "platform/runtime/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -77,37 +78,15 @@ void PadBindings::load() {
     if (!storage_.load) return;
     auto text = storage_.load(kStorageKey);
     if (!text || text->empty()) return;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    std::string where = std::string("settings \"") + kStorageKey + "\"";
-    if (doc.is_discarded() || !doc.is_object()) {
-        logError(where + ": not a JSON object; using the default gamepad bindings");
-        return;
-    }
-    Map loaded = defaults();
-    for (auto& [button, pads] : doc.items()) {
-        bool ok = defaults().contains(button) && pads.is_array();
-        std::vector<std::string> list;
-        for (size_t i = 0; ok && i < pads.size(); ++i) {
-            ok = pads[i].is_string() && isBindablePadButton(pads[i].get<std::string>());
-            if (ok) list.push_back(pads[i].get<std::string>());
-        }
-        if (!ok) {
-            logError(where + ": " + button +
-                     ": expected a known button and a list of gamepad buttons; using the "
-                     "default gamepad bindings");
-            return;
-        }
-        loaded[button] = std::move(list);
-    }
-    map_ = std::move(loaded);
+    StoredBindings::Rules rules{defaults(), isBindablePadButton, "gamepad buttons",
+                                "the default gamepad bindings"};
+    if (auto loaded =
+            StoredBindings::read(*text, std::string("settings \"") + kStorageKey + "\"", rules))
+        map_ = std::move(*loaded);
 }
 
 void PadBindings::save() const {
-    if (!storage_.save) return;
-    nlohmann::json doc = nlohmann::json::object();
-    for (auto& [button, pads] : map_)
-        doc[button] = pads;
-    storage_.save(kStorageKey, doc.dump());
+    if (storage_.save) storage_.save(kStorageKey, StoredBindings::write(map_));
 }
 
 } // namespace wr
