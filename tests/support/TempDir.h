@@ -14,10 +14,14 @@ namespace wr::test {
 class TempDir {
   public:
     TempDir() {
+        // A folder left by an earlier process with the same id (one killed on purpose, say) is
+        // skipped, never reused: its files would leak into this test.
         static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
+        do {
+            path_ =
+                std::filesystem::temp_directory_path() /
                 ("wreckride-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(path_);
+        } while (!std::filesystem::create_directory(path_));
     }
     ~TempDir() {
         std::error_code ec;
