@@ -23,32 +23,11 @@ int randomStep() {
     return Random::range(kMinStep, kMaxStep + 1);
 }
 
-/// Colour of hue `h` (0..1), saturation `s` and brightness `v`.
-Color fromHsv(float h, float s, float v) {
-    float f = (h - std::floor(h)) * 6;
-    int sector = static_cast<int>(f) % 6;
-    float r = f - static_cast<float>(static_cast<int>(f));
-    float p = v * (1 - s), q = v * (1 - s * r), t = v * (1 - s * (1 - r));
-    switch (sector) {
-    case 0:
-        return {v, t, p, 1};
-    case 1:
-        return {q, v, p, 1};
-    case 2:
-        return {p, v, t, 1};
-    case 3:
-        return {p, q, v, 1};
-    case 4:
-        return {t, p, v, 1};
-    default:
-        return {v, p, q, 1};
-    }
-}
 } // namespace
 
 Color AutoInstantBG::randomGrey() {
     float hue = Random::value();
-    return fromHsv(hue, 0, Random::range(kMinBrightness, kMaxBrightness));
+    return Color::fromHsv(hue, 0, Random::range(kMinBrightness, kMaxBrightness));
 }
 
 void AutoInstantBG::onStart() {

@@ -101,6 +101,27 @@ struct Color {
         return {((v >> 24) & 0xFF) / 255.0f, ((v >> 16) & 0xFF) / 255.0f,
                 ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f};
     }
+    /// Opaque colour of hue `h` (wrapping at 1), saturation `s` and value `v` (0..1).
+    static Color fromHsv(float h, float s, float v) {
+        float f = (h - std::floor(h)) * 6;
+        int sector = static_cast<int>(f) % 6;
+        float r = f - static_cast<float>(static_cast<int>(f));
+        float p = v * (1 - s), q = v * (1 - s * r), t = v * (1 - s * (1 - r));
+        switch (sector) {
+        case 0:
+            return {v, t, p, 1};
+        case 1:
+            return {q, v, p, 1};
+        case 2:
+            return {p, v, t, 1};
+        case 3:
+            return {p, q, v, 1};
+        case 4:
+            return {t, p, v, 1};
+        default:
+            return {v, p, q, 1};
+        }
+    }
 };
 
 constexpr float lerp(float a, float b, float t) {

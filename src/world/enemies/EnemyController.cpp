@@ -7,34 +7,13 @@
 namespace wr {
 namespace {
 
-/// Colour of hue `h`, saturation `s` and value `v` (all 0..1), opaque.
-Color fromHsv(float h, float s, float v) {
-    float hh = std::fmod(h, 1.0f) * 6;
-    int sector = static_cast<int>(hh) % 6;
-    float f = hh - std::floor(hh);
-    float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-    switch (sector) {
-    case 0:
-        return {v, t, p, 1};
-    case 1:
-        return {q, v, p, 1};
-    case 2:
-        return {p, v, t, 1};
-    case 3:
-        return {p, q, v, 1};
-    case 4:
-        return {t, p, v, 1};
-    default:
-        return {v, p, q, 1};
-    }
-}
-
 constexpr float kMinColourValue = 0.5f;
 
 } // namespace
 
 void EnemyController::onCreate() {
-    MaxDamageColor = fromHsv(Random::range(0.0f, 1.0f), 1, Random::range(kMinColourValue, 1.0f));
+    MaxDamageColor =
+        Color::fromHsv(Random::range(0.0f, 1.0f), 1, Random::range(kMinColourValue, 1.0f));
 }
 
 void EnemyController::collect() {
