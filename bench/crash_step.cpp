@@ -10,7 +10,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/World.h"
 #include "platform/runtime/Log.h"
-#include "run/CurrentScoreListener.h"
+#include "race/CurrentScoreListener.h"
 #include "support/ReferenceScene.h"
 
 #include <algorithm>

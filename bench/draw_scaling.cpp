@@ -12,7 +12,7 @@
 #include "platform/render/backend/FontCache.h"
 #include "platform/render/backend/SdlCanvas.h"
 #include "platform/runtime/Log.h"
-#include "run/CurrentScoreListener.h"
+#include "race/CurrentScoreListener.h"
 
 #include <unistd.h>
 

@@ -7,7 +7,7 @@
 #include "app/App.h"
 #include "core/EventDispatcher.h"
 #include "platform/runtime/Log.h"
-#include "run/CurrentScoreListener.h"
+#include "race/CurrentScoreListener.h"
 
 #include <algorithm>
 #include <chrono>

@@ -12,7 +12,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Log.h"
-#include "run/CurrentScoreListener.h"
+#include "race/CurrentScoreListener.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

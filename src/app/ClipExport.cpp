@@ -3,9 +3,9 @@
 #include "app/App.h"
 #include "platform/render/AnimatedWebpWriter.h"
 #include "platform/render/RenderSystem.h"
+#include "race/CurrentScoreListener.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayLaunch.h"
-#include "run/CurrentScoreListener.h"
 
 #include <functional>
 

@@ -7,9 +7,9 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Launch.h"
-#include "run/CurrentScoreListener.h"
+#include "race/CurrentScoreListener.h"
+#include "race/RaceStatsManager.h"
 #include "run/GameManager.h"
-#include "run/RaceStatsManager.h"
 
 #include <cstdio>
 

@@ -1,14 +1,14 @@
 #include "camera/CameraCenimaticController.h"
 
 #include "core/EventDispatcher.h"
+#include "core/PanelLink.h"
+#include "core/RunLink.h"
 #include "economy/LogicManager.h"
 #include "economy/StorageLocal.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/settings/SettingsStore.h"
-#include "run/GameManager.h"
-#include "ui/GUIManager.h"
 
 namespace wr {
 namespace {
@@ -31,26 +31,14 @@ bool CameraCenimaticController::GetisSkiped() const {
     return StorageLocal::instance()->GetCameraCinematicMap(engine().activeScene().buildIndex());
 }
 
-GameManager* CameraCenimaticController::runController() const {
-    return engine().findObjectOfType<GameManager>();
-}
-
-GUIManager* CameraCenimaticController::panels() const {
-    return GUIManager::Instance.get();
-}
-
 void CameraCenimaticController::setSkipButtonAtOnce(bool active) const {
-    GUIManager* g = panels();
-    if (g && g->BtnSkip && g->BtnSkip->activeSelf() != active) g->BtnSkip->setActive(active);
+    PanelLink::setBtnSkipAtOnce(active);
 }
 
 bool CameraCenimaticController::controlsShown() const {
     // The panel controller hides them when the level opens with a preview to see; fading a
     // hidden bar out would flash it on screen.
-    GUIManager* g = panels();
-    if (!g) return true;
-    auto shown = [](const Ref<GameObject>& p) { return p && p->activeSelf(); };
-    return shown(g->botomButton) || shown(g->OptionSlash);
+    return PanelLink::controlsShown();
 }
 
 void CameraCenimaticController::restoreViewSize() const {
@@ -79,25 +67,24 @@ void CameraCenimaticController::onStart() {
 }
 
 void CameraCenimaticController::keepScreenForRun() {
-    GameManager* gm = runController();
-    if (!gm) return;
-    gm->CheckHaveSpecialSkill();
-    gm->BottomPopup(true);
-    gm->setBtnHomeSplash(true);
+    if (!RunLink::exists()) return;
+    RunLink::CheckHaveSpecialSkill();
+    RunLink::BottomPopup(true);
+    RunLink::setBtnHomeSplash(true);
     setSkipButtonAtOnce(false);
     restoreViewSize();
 }
 
 void CameraCenimaticController::clearScreenForTour() {
-    if (GameManager* gm = runController()) {
-        if (controlsShown()) gm->BottomPopup(false);
-        gm->SetSpecialSkill(false);
-        gm->setBtnHomeSplash(false);
+    if (RunLink::exists()) {
+        if (controlsShown()) RunLink::BottomPopup(false);
+        RunLink::SetSpecialSkill(false);
+        RunLink::setBtnHomeSplash(false);
         restoreViewSize();
     }
     isCheckCameraCenimatic = true;
     if (LogicManager::instance()->isFreeTrial()) {
-        if (GUIManager* g = panels()) g->setBtnSkip(true);
+        PanelLink::setBtnSkip(true);
     } else {
         StorageLocal::instance()->SetCameraCinematicMap(engine().activeScene().buildIndex(), true);
         SettingsStore::current().save();
@@ -148,17 +135,16 @@ void CameraCenimaticController::skipStep() {
 }
 
 void CameraCenimaticController::RestoreScreen() {
-    GameManager* gm = runController();
-    if (!gm) return;
-    gm->CheckHaveSpecialSkill();
+    if (!RunLink::exists()) return;
+    RunLink::CheckHaveSpecialSkill();
     // A run the player started during the preview keeps its driving screen: the wall and shop
     // options belong to the time before the run.
-    if (gm->gameState() == GameState::before_gameplay)
-        gm->BottomPopupCenimatic(true);
+    if (RunLink::isBeforeGameplay())
+        RunLink::BottomPopupCenimatic(true);
     else
-        gm->_OnlyBottom(true);
-    gm->setBtnHomeSplash(true);
-    if (GUIManager* g = panels()) g->setBtnSkip(false);
+        RunLink::_OnlyBottom(true);
+    RunLink::setBtnHomeSplash(true);
+    PanelLink::setBtnSkip(false);
     restoreViewSize();
 }
 

@@ -10,9 +10,6 @@
 
 namespace wr {
 
-class GameManager;
-class GUIManager;
-
 class CameraCenimaticController : public Component {
   public:
     Ref<CameraCinematic> ProCamCine; ///< taken before the first frame from the main camera
@@ -48,8 +45,6 @@ class CameraCenimaticController : public Component {
 
   private:
     void OnSkipPreview(const EventParam&);
-    GameManager* runController() const;
-    GUIManager* panels() const;
     void setSkipButtonAtOnce(bool active) const;
     bool controlsShown() const;
     void restoreViewSize() const;

@@ -1,10 +1,10 @@
 #include "camera/CameraFollowTarget.h"
 
+#include "core/RunLink.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
-#include "run/GameManager.h"
 
 namespace wr {
 namespace {
@@ -39,8 +39,8 @@ void CameraFollowTarget::onTriggerBegin(Collider& other) {
 Routine CameraFollowTarget::letGoLater(CameraRig& rig) {
     Ref<CameraRig> keep(&rig);
     co_await Wait::seconds(timeFollow);
-    GameManager* gm = engine().findObjectOfType<GameManager>();
-    if (keep && Target && gm && gm->Player) keep->removeCameraTarget(*Target, kLetGoBlendSeconds);
+    if (keep && Target && RunLink::playerObject())
+        keep->removeCameraTarget(*Target, kLetGoBlendSeconds);
 }
 
 WR_REGISTER_COMPONENT(CameraFollowTarget);

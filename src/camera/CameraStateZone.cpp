@@ -1,10 +1,10 @@
 #include "camera/CameraStateZone.h"
 
 #include "camera/CameraFollow.h"
+#include "core/RunLink.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
-#include "run/GameManager.h"
 
 namespace wr {
 
@@ -17,8 +17,8 @@ void CameraStateZone::onTriggerBegin(Collider& other) {
         return;
     }
     // The blend back leads to the rider.
-    GameManager* gm = engine().findObjectOfType<GameManager>();
-    if (!follow->target() && gm && gm->Player) follow->SetCameraTarget(gm->Player.get());
+    GameObject* rider = RunLink::playerObject();
+    if (!follow->target() && rider) follow->SetCameraTarget(rider);
     follow->SetCameraState(stateID);
     startRoutine(holdThenReturn());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The one optional, untyped value carried by a post.
+#include "core/RoadType.h"
 #include "platform/runtime/Math.h"
-#include "progression/RoadType.h"
 
 #include <cstdint>
 #include <optional>

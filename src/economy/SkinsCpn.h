@@ -1,7 +1,7 @@
 #pragma once
 // One body part's sprite in a skin record.
+#include "core/PlayerComponentID.h"
 #include "platform/runtime/Reflect.h"
-#include "stickman/PlayerComponentID.h"
 
 #include <string>
 

@@ -1,18 +1,16 @@
 #include "progression/AchievemantAnimationController.h"
 
-#include "ui/GUIManager.h"
+#include "core/PanelLink.h"
 
 namespace wr {
 
 void AchievemantAnimationController::SetOnisCup() {
-    if (GUIManager* gui = GUIManager::Instance.get()) gui->setisCuping(true);
+    PanelLink::setisCuping(true);
 }
 
 void AchievemantAnimationController::setOffisCup() {
-    GUIManager* gui = GUIManager::Instance.get();
-    if (!gui) return;
-    gui->setisCuping(false);
-    gui->isEnableCup(false);
+    PanelLink::setisCuping(false);
+    PanelLink::isEnableCup(false);
 }
 
 WR_REGISTER_COMPONENT(AchievemantAnimationController);

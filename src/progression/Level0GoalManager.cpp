@@ -1,8 +1,8 @@
 #include "progression/Level0GoalManager.h"
 
+#include "core/RaceStats.h"
 #include "economy/LogicManager.h"
 #include "economy/MapsInfoScriptObjectAble.h"
-#include "run/RaceStats.h"
 
 namespace wr {
 

@@ -2,8 +2,8 @@
 // The level's goal manager: owns the level's goal and evaluates it at the end of a run. The
 // concrete managers grade the run's distance (Level0GoalManager) or take the goal that the
 // level's mission props complete (Level1GoalManager).
+#include "core/LevelGoal.h"
 #include "platform/runtime/Reflect.h"
-#include "progression/LevelGoal.h"
 
 namespace wr {
 

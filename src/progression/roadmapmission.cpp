@@ -1,10 +1,10 @@
 #include "progression/roadmapmission.h"
 
 #include "core/EventDispatcher.h"
+#include "core/RoadType.h"
 #include "economy/LogicManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/runtime/Engine.h"
-#include "progression/RoadType.h"
 
 namespace wr {
 

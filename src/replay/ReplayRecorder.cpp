@@ -7,10 +7,10 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Launch.h"
 #include "platform/runtime/Random.h"
+#include "race/CurrentScoreListener.h"
+#include "race/RaceStatsManager.h"
 #include "replay/ContentVersion.h"
-#include "run/CurrentScoreListener.h"
 #include "run/GameManager.h"
-#include "run/RaceStatsManager.h"
 
 #include <chrono>
 #include <cstdio>

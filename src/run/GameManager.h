@@ -5,9 +5,10 @@
 // during the run (leaving the vehicle, wall hits, the bridge wall, special skills, the demo
 // ride of the start scene). One per scene; it dies with its scene.
 #include "core/EventParam.h"
+#include "core/GameState.h"
 #include "core/PersistentSingleton.h"
+#include "core/SceneNames.h"
 #include "platform/runtime/Reflect.h"
-#include "run/GameState.h"
 
 #include <cstdint>
 #include <limits>
@@ -33,12 +34,12 @@ struct SlowmotionParams;
 class GameManager : public PersistentSingleton<GameManager> {
   public:
     // ---- scenes and settings ----
-    static constexpr const char* kMenuScene = "MainGamePlay";
-    static constexpr const char* kSelectMapScene = "SelectMap";
-    static constexpr const char* kLoadingScene = "Loading";
-    static constexpr const char* kLevelPrefix = "LV";
+    static constexpr const char* kMenuScene = scenes::kMenu;
+    static constexpr const char* kSelectMapScene = scenes::kSelectMap;
+    static constexpr const char* kLoadingScene = scenes::kLoading;
+    static constexpr const char* kLevelPrefix = scenes::kLevelPrefix;
     /// A level's scene sits at build index map number + this.
-    static constexpr int kFirstLevelBuildIndex = 2;
+    static constexpr int kFirstLevelBuildIndex = scenes::kFirstLevelBuildIndex;
     static constexpr const char* kBridgeTag = "Bridge";
     static constexpr const char* kArrow2Tag = "Arrow_2";
 

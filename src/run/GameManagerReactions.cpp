@@ -13,7 +13,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/Log.h"
 #include "platform/settings/SettingsStore.h"
-#include "run/SlowmotionManager.h"
+#include "race/SlowmotionManager.h"
 #include "stickman/PlayerController.h"
 #include "ui/GUIManager.h"
 #include "vehicles/AbsSpecialSkill.h"

@@ -4,8 +4,8 @@
 #include "economy/Catalogue.h"
 #include "platform/runtime/Log.h"
 #include "platform/settings/SettingsStore.h"
+#include "race/SlowmotionManager.h"
 #include "run/GameManager.h"
-#include "run/SlowmotionManager.h"
 #include "vehicles/SimpleCarController.h"
 
 namespace wr {

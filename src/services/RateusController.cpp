@@ -1,11 +1,11 @@
 #include "services/RateusController.h"
 
-#include "ui/GUIManager.h"
+#include "core/PanelLink.h"
 
 namespace wr {
 
 void RateusController::NotNow_Click() {
-    if (GUIManager* gui = GUIManager::Instance.get()) gui->SetPn(gui->RateUs.get(), false);
+    PanelLink::closeRateUs();
 }
 
 WR_REGISTER_COMPONENT(RateusController);

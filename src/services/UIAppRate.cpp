@@ -1,11 +1,11 @@
 #include "services/UIAppRate.h"
 
+#include "core/PanelLink.h"
 #include "economy/Economy.h"
 #include "economy/StorageLocal.h"
 #include "platform/runtime/Log.h"
 #include "services/ExternalLink.h"
 #include "services/ServiceSettings.h"
-#include "ui/GUIManager.h"
 
 namespace wr {
 void UIAppRate::onStart() {
@@ -19,7 +19,7 @@ void UIAppRate::Open() {
         logWarning("Unable to open URL, invalid OS");
     else
         openExternalLink(url);
-    if (GUIManager* gui = GUIManager::Instance.get()) gui->SetPn(gui->RateUs.get(), false);
+    PanelLink::closeRateUs();
     StorageLocal* storage = StorageLocal::instance();
     // The gift is paid for the first rating only; the flag is written before the gold, and the
     // gold's save stores both.

@@ -1,8 +1,8 @@
 #include "stickman/PlayerController.h"
 
 #include "core/EventDispatcher.h"
+#include "core/RunLink.h"
 #include "stickman/PhysicsUtils.h"
-#include "stickman/RunLink.h"
 #include "stickman/StickmanPlayer.h"
 
 #include <algorithm>

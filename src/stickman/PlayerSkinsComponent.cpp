@@ -1,8 +1,8 @@
 #include "stickman/PlayerSkinsComponent.h"
 
 #include "core/EventDispatcher.h"
+#include "core/RunLink.h"
 #include "economy/PlayerSkinsObjectsAble.h"
-#include "stickman/RunLink.h"
 
 namespace wr {
 namespace {

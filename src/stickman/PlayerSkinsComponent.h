@@ -1,9 +1,9 @@
 #pragma once
 // One body part of the rider as a skin dresses it: swaps the part's sprite and tint.
 #include "core/EventParam.h"
+#include "core/PlayerComponentID.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Reflect.h"
-#include "stickman/PlayerComponentID.h"
 
 #include <string>
 #include <string_view>

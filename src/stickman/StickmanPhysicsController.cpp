@@ -1,15 +1,15 @@
 #include "stickman/StickmanPhysicsController.h"
 
 #include "core/EventDispatcher.h"
+#include "core/RunLink.h"
 #include "economy/LogicManager.h"
 #include "economy/PlayerSkinsObjectsAble.h"
 #include "economy/StorageLocal.h"
-#include "run/RaceStatsManager.h"
+#include "race/RaceStatsManager.h"
 #include "stickman/ColorAnimations.h"
 #include "stickman/LimbHitEvaluation.h"
 #include "stickman/PlayerController.h"
 #include "stickman/RiderCamera.h"
-#include "stickman/RunLink.h"
 #include "stickman/StickmanPhysicsLimb.h"
 #include "stickman/StickmanPlayerSkinsController.h"
 

@@ -1,6 +1,8 @@
 #include "stickman/StickmanPlayer.h"
 
 #include "core/EventDispatcher.h"
+#include "core/PanelLink.h"
+#include "core/RunLink.h"
 #include "economy/LogicManager.h"
 #include "economy/SettingsKeys.h"
 #include "economy/StorageLocal.h"
@@ -10,14 +12,12 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/Random.h"
 #include "progression/AchievementController.h"
-#include "run/SlowmotionManager.h"
+#include "race/SlowmotionManager.h"
 #include "stickman/PhysicsUtils.h"
 #include "stickman/PlayerController.h"
 #include "stickman/RiderCamera.h"
-#include "stickman/RunLink.h"
 #include "stickman/StickmanPhysicsController.h"
 #include "stickman/StickmanPhysicsLimb.h"
-#include "ui/GUIManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,10 +34,6 @@ float now() {
 bool freeTrial() {
     auto* logic = LogicManager::instance();
     return logic && logic->isFreeTrial();
-}
-
-void deactivate(const Ref<GameObject>& panel) {
-    if (panel && panel->activeSelf()) panel->setActive(false);
 }
 
 void checkAchievement() {
@@ -70,8 +66,7 @@ void StickmanPlayer::onDestroy() {
 
 void StickmanPlayer::onUpdate() {
     UpdateRaceStats();
-    GUIManager* gui = GUIManager::Instance.get();
-    if (isGrounded && gui) deactivate(gui->SpeedLine);
+    if (isGrounded) PanelLink::hideSpeedLine();
 }
 
 int StickmanPlayer::GetGroundedLimbsCount() const {
@@ -176,10 +171,8 @@ void StickmanPlayer::releaseOnFirstGrounding() {
         isoffgrabed = true;
         if (_PlayerCtrl) _PlayerCtrl->OffGrab();
     }
-    if (GUIManager* gui = GUIManager::Instance.get()) {
-        deactivate(gui->botomButton);
-        deactivate(gui->SpecialSkillLeftSplash);
-    }
+    PanelLink::hideDrivingButtons();
+    PanelLink::hideSpecialSkillPanel();
 }
 
 void StickmanPlayer::playCry(std::string_view name, float volumeMin, float volumeMax,

@@ -1,9 +1,9 @@
 #include "stickman/StickmanPlayerSkinsController.h"
 
 #include "core/EventDispatcher.h"
+#include "core/RunLink.h"
 #include "economy/LoadFromResources.h"
 #include "economy/PlayerSkinsObjectsAble.h"
-#include "run/LevelManager.h"
 
 namespace wr {
 
@@ -37,7 +37,7 @@ const PlayerSkinsObjectsAble* StickmanPlayerSkinsController::GetSkinActive() {
 
 void StickmanPlayerSkinsController::LoadSkin(const PlayerSkinsObjectsAble& skin) {
     // The equipped marks follow the skin worn.
-    if (LevelManager* level = LevelManager::Instance.get()) level->ResetEquipSkin(&skin);
+    RunLink::ResetEquipSkin(skin);
     // Each part the skin has a sprite for.
     for (auto& part : MyCpnSkins) {
         if (!part) continue;

@@ -2,13 +2,13 @@
 
 #include "camera/CameraCenimaticController.h"
 #include "core/EventDispatcher.h"
+#include "core/RunLink.h"
 #include "economy/StorageLocal.h"
 #include "effects/FadeShorthand.h"
 #include "effects/UIFader.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/runtime/Log.h"
-#include "run/GameManager.h"
 #include "ui/RaceFinishSplash.h"
 
 namespace wr {
@@ -108,7 +108,7 @@ void GUIManager::onDestroy() {
 
 void GUIManager::layOut() {
     // The run's panels, outside the menu.
-    if (!GameManager::isInMenu()) {
+    if (!RunLink::isInMenu()) {
         setAtOnce(PauseSplash, false);
         setAtOnce(FixWallSplash, false);
         setAtOnce(btnHomeSplash, true);

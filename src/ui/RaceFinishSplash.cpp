@@ -1,13 +1,13 @@
 #include "ui/RaceFinishSplash.h"
 
+#include "core/RaceStats.h"
 #include "economy/Economy.h"
 #include "platform/audio/Audio.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/NumberFormat.h"
-#include "run/CurrentScoreListener.h"
-#include "run/RaceStats.h"
-#include "run/ScoreManager.h"
+#include "race/CurrentScoreListener.h"
+#include "race/ScoreManager.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,13 +1,12 @@
 #include "ui/UICountimeEnd.h"
 
-#include "run/GameManager.h"
+#include "core/RunLink.h"
 #include "ui/UIRunControllerLink.h"
 
 namespace wr {
 
 void UICountimeEnd::EndGame() {
-    if (GameManager* gm = UIRunControllerLink::runController("UICountimeEnd.EndGame"))
-        gm->EndGame();
+    if (UIRunControllerLink::requireRunController("UICountimeEnd.EndGame")) RunLink::EndGame();
 }
 
 WR_REGISTER_COMPONENT(UICountimeEnd);

@@ -1,7 +1,7 @@
 #include "ui/UIRaceFinishPreview.h"
 
-#include "run/CurrentScoreListener.h"
-#include "run/RaceStats.h"
+#include "core/RaceStats.h"
+#include "race/CurrentScoreListener.h"
 #include "ui/GUIManager.h"
 #include "ui/UIx2popup.h"
 

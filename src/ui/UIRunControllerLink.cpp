@@ -1,37 +1,34 @@
 #include "ui/UIRunControllerLink.h"
 
-#include "platform/runtime/Engine.h"
+#include "core/RunLink.h"
 #include "platform/runtime/Log.h"
-#include "run/GameManager.h"
 
 namespace wr {
 
-GameManager* UIRunControllerLink::runController(const char* what) {
-    GameManager* gm = GameManager::_instance.get();
-    Engine* e = Engine::currentIfAny();
-    if (!gm && e) gm = e->findObjectOfType<GameManager>();
-    if (!gm) logError(std::string(what) + ": no GameManager in the scene");
-    return gm;
+bool UIRunControllerLink::requireRunController(const char* what) {
+    if (RunLink::exists()) return true;
+    logError(std::string(what) + ": no GameManager in the scene");
+    return false;
 }
 
 void UIRunControllerLink::FixWall() {
-    if (GameManager* gm = runController("FixWall")) gm->FixWall();
+    if (requireRunController("FixWall")) RunLink::FixWall();
 }
 
 void UIRunControllerLink::btnXFixWallAction() {
-    if (GameManager* gm = runController("btnXFixWallAction")) gm->btnXFixWallAction();
+    if (requireRunController("btnXFixWallAction")) RunLink::btnXFixWallAction();
 }
 
 void UIRunControllerLink::SlideWallValue(float value) {
-    if (GameManager* gm = runController("SlideWallValue")) gm->SlideWallValue(value);
+    if (requireRunController("SlideWallValue")) RunLink::SlideWallValue(value);
 }
 
 void UIRunControllerLink::hasWallOnBridge(bool v) {
-    if (GameManager* gm = runController("hasWallOnBridge")) gm->hasWallOnBridge(v);
+    if (requireRunController("hasWallOnBridge")) RunLink::hasWallOnBridge(v);
 }
 
 void UIRunControllerLink::SpeciallSkill() {
-    if (GameManager* gm = runController("SpeciallSkill")) gm->SpeciallSkill();
+    if (requireRunController("SpeciallSkill")) RunLink::SpeciallSkill();
 }
 
 WR_REGISTER_COMPONENT(UIRunControllerLink);

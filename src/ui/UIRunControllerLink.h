@@ -6,12 +6,10 @@
 
 namespace wr {
 
-class GameManager;
-
 class UIRunControllerLink : public Component {
   public:
-    /// The scene's run controller, or nullptr (with an error line naming `what`).
-    static GameManager* runController(const char* what);
+    /// The scene has a run controller; without one, an error line naming `what`.
+    static bool requireRunController(const char* what);
 
     void FixWall();
     void btnXFixWallAction();

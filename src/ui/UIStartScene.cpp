@@ -1,5 +1,7 @@
 #include "ui/UIStartScene.h"
 
+#include "core/RunLink.h"
+#include "core/SceneNames.h"
 #include "economy/Economy.h"
 #include "economy/StorageLocal.h"
 #include "platform/audio/Audio.h"
@@ -7,8 +9,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/settings/SettingsStore.h"
-#include "run/GameManager.h"
-#include "run/SlowmotionManager.h"
+#include "race/SlowmotionManager.h"
 #include "services/AdsManager.h"
 #include "services/FBManager.h"
 #include "ui/settings/UISettingsPanel.h"
@@ -29,10 +30,10 @@ void UIStartScene::LoadPlayGame() {
     SlowmotionManager::instance()->StopSlowmotion();
     bool hasMapSelection = engine().resources().exists(std::string("scenes/") + kMapSelection);
     StorageLocal::instance()->setCurrentLevel(hasMapSelection ? kMapSelection : kFirstLevel);
-    GameManager::setIsInMenu(false);
+    RunLink::setIsInMenu(false);
     SettingsStore::current().save();
-    if (GameManager* gm = GameManager::_instance.get()) gm->_CanInvoke();
-    engine().loadSceneAsync(GameManager::kLoadingScene);
+    RunLink::_CanInvoke();
+    engine().loadSceneAsync(scenes::kLoading);
 }
 
 void UIStartScene::BtnWatchVideo_Click() {

@@ -1,7 +1,7 @@
 #include "ui/UIUpdateBestScore.h"
 
 #include "economy/LogicManager.h"
-#include "run/ScoreManager.h"
+#include "race/ScoreManager.h"
 
 namespace wr {
 

@@ -1,12 +1,12 @@
 #include "ui/btnHome.h"
 
 #include "core/CoroutineManager.h"
+#include "core/RunLink.h"
 #include "economy/LogicManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
-#include "run/GameManager.h"
-#include "run/RaceStatsManager.h"
+#include "race/RaceStatsManager.h"
 #include "services/AdsManager.h"
 #include "services/FBManager.h"
 #include "services/TimeControlAds.h"
@@ -30,23 +30,23 @@ Routine reportWhenLoaded(std::shared_ptr<SceneLoad> load) {
 
 } // namespace
 
-GameManager* btnHome::runController(const char* what) const {
-    return UIRunControllerLink::runController((std::string("btnHome.") + what).c_str());
+bool btnHome::requireRunController(const char* what) const {
+    return UIRunControllerLink::requireRunController((std::string("btnHome.") + what).c_str());
 }
 
 void btnHome::reset() {
     click();
-    if (GameManager* gm = runController("reset")) {
-        gm->LoadCurrentScene();
-        gm->CanShowAds();
+    if (requireRunController("reset")) {
+        RunLink::LoadCurrentScene();
+        RunLink::CanShowAds();
     }
 }
 
 void btnHome::Next() {
     click();
-    if (GameManager* gm = runController("Next")) {
-        gm->LoadNextScene();
-        gm->CanShowAds();
+    if (requireRunController("Next")) {
+        RunLink::LoadNextScene();
+        RunLink::CanShowAds();
     }
     // The next map when it is open, else the map selection where it can be unlocked.
     const MapsInfoScriptObjectAble* next = maps::openMapAfter(engine().activeScene().name());
@@ -61,13 +61,13 @@ void btnHome::Next() {
 
 void btnHome::pause(bool unpause) {
     click();
-    if (GameManager* gm = runController("pause")) gm->Pause(unpause);
+    if (requireRunController("pause")) RunLink::Pause(unpause);
 }
 
 void btnHome::SetOffShopPn(bool v) {
     click();
     if (GUIManager* gui = GUIManager::Instance.get()) gui->setHomeSplash(!v);
-    if (GameManager* gm = runController("SetOffShopPn")) gm->SetActiveShopPn(v);
+    if (requireRunController("SetOffShopPn")) RunLink::SetActiveShopPn(v);
 }
 
 void btnHome::X2Gold() {
@@ -96,12 +96,12 @@ void btnHome::SelectMap() {
 
 void btnHome::BuyTrialMap() {
     click();
-    if (GameManager* gm = runController("BuyTrialMap")) gm->BuyTrialMap();
+    if (requireRunController("BuyTrialMap")) RunLink::BuyTrialMap();
 }
 
 void btnHome::Skip() {
     click();
-    if (GameManager* gm = runController("Skip")) gm->SkipPreview();
+    if (requireRunController("Skip")) RunLink::SkipPreview();
 }
 
 WR_REGISTER_COMPONENT(btnHome);

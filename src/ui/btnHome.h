@@ -6,8 +6,6 @@
 
 namespace wr {
 
-class GameManager;
-
 class btnHome : public Component {
   public:
     static constexpr const char* kClickSound = "click";
@@ -44,7 +42,7 @@ class btnHome : public Component {
     }
 
   private:
-    GameManager* runController(const char* what) const;
+    bool requireRunController(const char* what) const;
 };
 
 } // namespace wr

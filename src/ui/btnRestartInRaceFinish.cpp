@@ -1,13 +1,13 @@
 #include "ui/btnRestartInRaceFinish.h"
 
-#include "run/GameManager.h"
+#include "core/RunLink.h"
 #include "ui/UIRunControllerLink.h"
 
 namespace wr {
 
 void btnRestartInRaceFinish::reset() {
-    if (GameManager* gm = UIRunControllerLink::runController("btnRestartInRaceFinish.reset"))
-        gm->LoadCurrentScene();
+    if (UIRunControllerLink::requireRunController("btnRestartInRaceFinish.reset"))
+        RunLink::LoadCurrentScene();
 }
 
 WR_REGISTER_COMPONENT(btnRestartInRaceFinish);

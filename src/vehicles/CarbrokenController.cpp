@@ -1,9 +1,9 @@
 #include "vehicles/CarbrokenController.h"
 
+#include "core/RunLink.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/Random.h"
-#include "run/GameManager.h"
 #include "vehicles/PartOutline.h"
 
 namespace wr {
@@ -79,7 +79,7 @@ void CarbrokenController::detachTier(std::vector<Ref<GameObject>>& tier) {
         GameObject* part = ref.get();
         if (!part) continue;
         // Push strength.
-        if (GameManager::isInMenu()) {
+        if (RunLink::isInMenu()) {
             Dir = {1, 1};
             rd = kMenuPartPush;
         } else {
@@ -107,7 +107,7 @@ Routine CarbrokenController::moveToFreedLayer(Ref<GameObject> part) {
 
 void CarbrokenController::BrokenObjectSpecial() {
     // Push factor of this break.
-    if (GameManager::isInMenu()) {
+    if (RunLink::isInMenu()) {
         Dir = {1, 1};
         rd = kMenuSpecialPush;
     } else {

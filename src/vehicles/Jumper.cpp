@@ -1,7 +1,7 @@
 #include "vehicles/Jumper.h"
 
+#include "core/RunLink.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "run/GameManager.h"
 #include "stickman/PlayerController.h"
 
 #include <cmath>
@@ -26,8 +26,7 @@ void Jumper::onCollisionContinue(const Collision& collision) {
     const Vec2 along = Direc.xy().normalized();
     // The rider: every body stopped, then pushed.
     if (other->compareTag("Player")) {
-        GameManager* gm = GameManager::_instance.get();
-        if (PlayerController* rider = gm ? gm->_PlayerCtrl.get() : nullptr) {
+        if (PlayerController* rider = RunLink::playerCtrl()) {
             rider->SetOffVelocity();
             rider->SetVerticalForce(std::sqrt(kRiderBootsFactor * JumpPlatformBoots), along);
         }

@@ -1,6 +1,8 @@
 #include "vehicles/SimpleCarController.h"
 
 #include "core/EventDispatcher.h"
+#include "core/PanelLink.h"
+#include "core/RunLink.h"
 #include "economy/StorageLocal.h"
 #include "effects/EffectsManager.h"
 #include "platform/audio/Audio.h"
@@ -8,12 +10,9 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
-#include "run/GameManager.h"
-#include "run/SlowmotionManager.h"
+#include "race/SlowmotionManager.h"
 #include "stickman/PhysicsUtils.h"
 #include "stickman/PlayerController.h"
-#include "ui/GUIManager.h"
-#include "world/bridgeWall.h"
 
 #include <string>
 
@@ -37,13 +36,8 @@ void SimpleCarController::reflect(TypeBuilder<SimpleCarController>& t) {
 
 namespace {
 
-GameManager* runController() {
-    return GameManager::_instance.get();
-}
-
 bool inGameplay() {
-    GameManager* gm = runController();
-    return gm && gm->gameState() == GameState::gameplay;
+    return RunLink::isGameplay();
 }
 
 } // namespace
@@ -93,10 +87,9 @@ void SimpleCarController::GetDameCollisionEvent(const EventParam& obj) {
 }
 
 void SimpleCarController::OnOutCarEvent() {
-    if (!GameManager::isInMenu()) {
+    if (!RunLink::isInMenu()) {
         isDeath = true;
-        if (GUIManager* gui = GUIManager::Instance.get(); gui && gui->botomButton)
-            gui->botomButton->setActive(false);
+        PanelLink::hideDrivingButtons();
         if (WheelsControl) WheelsControl->isCancontrol = false;
     }
     PlayerOutcar = true;
@@ -201,11 +194,7 @@ void SimpleCarController::enterPreCrashZone() {
 }
 
 void SimpleCarController::armOnWalledBridge() {
-    GameManager* gm = runController();
-    if (!gm) return;
-    // The bridge's component is looked up once and cached by the run controller.
-    if (!gm->bridgeScr && gm->_bridge) gm->bridgeScr = gm->_bridge->getComponent<bridgeWall>();
-    if (gm->bridgeScr && gm->bridgeScr->ishasWall() == 1) {
+    if (RunLink::bridgeHasWall()) {
         setWallCar(false);
         isMaxForce = true;
     }
@@ -248,7 +237,7 @@ void SimpleCarController::wallCrash(const Collision& collision) {
 }
 
 void SimpleCarController::measureImpact(const Collision& collision) {
-    if (!GameManager::isInMenu()) {
+    if (!RunLink::isInMenu()) {
         tempcol = PhysicsUtils::GetDamageByCollision(collision);
         return;
     }
@@ -276,8 +265,7 @@ void SimpleCarController::fullForceCrash() {
 }
 
 void SimpleCarController::letGoOfBrokenVehicle() {
-    GameManager* gm = runController();
-    PlayerController* rider = gm ? gm->_PlayerCtrl.get() : nullptr;
+    PlayerController* rider = RunLink::playerCtrl();
     if (!rider) return;
     rider->OffGrab();
     // A motorbike rider is held by the walls.
@@ -332,8 +320,7 @@ void SimpleCarController::wallHitPost() {
 }
 
 void SimpleCarController::releaseRiderHands() {
-    GameManager* gm = runController();
-    if (PlayerController* rider = gm ? gm->_PlayerCtrl.get() : nullptr) rider->OffGrab();
+    if (PlayerController* rider = RunLink::playerCtrl()) rider->OffGrab();
 }
 
 void SimpleCarController::stopBody() {

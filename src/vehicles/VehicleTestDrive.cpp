@@ -1,7 +1,7 @@
 #include "vehicles/VehicleTestDrive.h"
 
+#include "core/RunLink.h"
 #include "platform/runtime/Log.h"
-#include "run/GameManager.h"
 #include "vehicles/SimpleCarController.h"
 
 namespace wr {
@@ -15,15 +15,8 @@ void VehicleTestDrive::reflect(TypeBuilder<VehicleTestDrive>& t) {
 }
 
 void VehicleTestDrive::onStart() {
-    GameManager* gm = GameManager::_instance.get();
-    if (!gm) {
+    if (!RunLink::startTestDrive(Car.get(), Player.get()))
         logError(gameObject().path() + ": VehicleTestDrive: the scene has no GameManager");
-        return;
-    }
-    gm->Car = Car;
-    gm->Player = Player;
-    gm->Intitial();
-    gm->StartPlayerGame();
 }
 
 void VehicleTestDrive::onUpdate() {

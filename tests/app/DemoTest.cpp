@@ -2,7 +2,7 @@
 // taken while the rider flies, and a summary for people with the run's numbers.
 #include "app/Demo.h"
 #include "core/EventDispatcher.h"
-#include "run/CurrentScoreListener.h"
+#include "race/CurrentScoreListener.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "core/EventDispatcher.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/ScreenCapture.h"
-#include "run/CurrentScoreListener.h"
+#include "race/CurrentScoreListener.h"
 #include "run/GameManager.h"
 #include "support/TempDir.h"
 #include "ui/GUIManager.h"

@@ -1,12 +1,12 @@
 // The road map during a run: steps shown in turn or several at once, each with its badge, and
 // the distance mission whose steps are reached only inside their windows.
 #include "core/EventDispatcher.h"
-#include "progression/RoadType.h"
-#include "progression/roadMissionLV0.h"
+#include "core/RoadType.h"
 #include "progression/roadmapmission.h"
 #include "run/RunFixture.h"
 #include "stickman/PlayerController.h"
 #include "stickman/StickmanPlayer.h"
+#include "world/roadMissionLV0.h"
 
 namespace wr {
 namespace {

@@ -2,11 +2,11 @@
 // recording, through the game's own frame loop; the player refuses replays of other versions.
 #include "app/App.h"
 #include "core/EventDispatcher.h"
+#include "race/CurrentScoreListener.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayLaunch.h"
 #include "replay/ReplayLibrary.h"
 #include "replay/ReplayRecorder.h"
-#include "run/CurrentScoreListener.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

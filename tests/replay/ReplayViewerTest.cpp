@@ -7,8 +7,8 @@
 #include "platform/input/InputEvent.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/settings/SettingsStore.h"
+#include "race/CurrentScoreListener.h"
 #include "replay/ReplayLibrary.h"
-#include "run/CurrentScoreListener.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

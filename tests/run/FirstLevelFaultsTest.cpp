@@ -6,7 +6,7 @@
 #include "core/EventDispatcher.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
-#include "run/CurrentScoreListener.h"
+#include "race/CurrentScoreListener.h"
 #include "run/GameManager.h"
 #include "run/RunFixture.h"
 #include "run/UIVirtualButton.h"

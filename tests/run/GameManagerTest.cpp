@@ -5,7 +5,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/runtime/Launch.h"
-#include "run/RaceStatsManager.h"
+#include "race/RaceStatsManager.h"
 #include "run/RunFixture.h"
 #include "ui/GUIManager.h"
 #include "ui/UIFreeTrailPn.h"

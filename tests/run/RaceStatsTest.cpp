@@ -1,6 +1,6 @@
 #include "progression/LevelGoalManager.h"
-#include "run/MapEditorManager.h"
-#include "run/RaceStatsManager.h"
+#include "race/MapEditorManager.h"
+#include "race/RaceStatsManager.h"
 #include "run/RunFixture.h"
 
 #include <cmath>

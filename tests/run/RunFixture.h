@@ -8,8 +8,8 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/settings/SettingsStore.h"
-#include "run/CurrentScoreListener.h"
-#include "run/SlowmotionManager.h"
+#include "race/CurrentScoreListener.h"
+#include "race/SlowmotionManager.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

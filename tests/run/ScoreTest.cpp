@@ -1,6 +1,6 @@
 #include "economy/SettingsKeys.h"
+#include "race/ScoreManager.h"
 #include "run/RunFixture.h"
-#include "run/ScoreManager.h"
 
 namespace wr {
 namespace {

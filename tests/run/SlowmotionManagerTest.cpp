@@ -1,4 +1,4 @@
-#include "run/SlowmotionManager.h"
+#include "race/SlowmotionManager.h"
 
 #include <gtest/gtest.h>
 

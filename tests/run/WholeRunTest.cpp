@@ -3,9 +3,9 @@
 // the same for the same seed.
 #include "app/App.h"
 #include "core/EventDispatcher.h"
-#include "run/CurrentScoreListener.h"
+#include "race/CurrentScoreListener.h"
+#include "race/RaceStatsManager.h"
 #include "run/GameManager.h"
-#include "run/RaceStatsManager.h"
 #include "support/Golden.h"
 #include "support/TempDir.h"
 

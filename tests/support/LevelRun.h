@@ -7,7 +7,7 @@
 #include "economy/Catalogue.h"
 #include "economy/LogicManager.h"
 #include "economy/MapsInfoScriptObjectAble.h"
-#include "run/CurrentScoreListener.h"
+#include "race/CurrentScoreListener.h"
 #include "support/SeenTours.h"
 #include "support/TempDir.h"
 

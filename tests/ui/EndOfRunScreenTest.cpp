@@ -5,7 +5,7 @@
 #include "economy/LogicManager.h"
 #include "economy/SettingsKeys.h"
 #include "economy/StorageLocal.h"
-#include "run/ScoreManager.h"
+#include "race/ScoreManager.h"
 #include "ui/RaceFinishSplash.h"
 #include "ui/UIx2popup.h"
 

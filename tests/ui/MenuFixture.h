@@ -7,7 +7,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/PointerEvents.h"
 #include "platform/runtime/Log.h"
-#include "run/CurrentScoreListener.h"
+#include "race/CurrentScoreListener.h"
 #include "support/SeenTours.h"
 #include "support/TempDir.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/EventDispatcher.h"
 #include "economy/SettingsKeys.h"
-#include "run/SlowmotionManager.h"
+#include "race/SlowmotionManager.h"
 #include "stickman/PlayerController.h"
 #include "ui/GUIManager.h"
 #include "world/bridgeWall.h"

@@ -2,12 +2,12 @@
 // the fall under gravity, the weak fourth joint, the mission's kill tiers and the camera's
 // waking and sleeping of far enemies.
 #include "core/EventDispatcher.h"
+#include "core/RoadType.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "progression/Level1GoalManager.h"
-#include "progression/RoadType.h"
 #include "run/GameManager.h"
 #include "world/WorldFixture.h"
 #include "world/enemies/AIMove.h"

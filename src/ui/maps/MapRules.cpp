@@ -1,16 +1,17 @@
 #include "ui/maps/MapRules.h"
 
+#include "core/RunLink.h"
+#include "core/SceneNames.h"
 #include "economy/LoadFromResources.h"
 #include "economy/StorageLocal.h"
 #include "platform/audio/Audio.h"
 #include "platform/runtime/Engine.h"
 #include "platform/settings/SettingsStore.h"
-#include "run/GameManager.h"
 
 namespace wr::maps {
 
 const MapsInfoScriptObjectAble* openMapAfter(const std::string& levelScene) {
-    const std::string prefix = GameManager::kLevelPrefix;
+    const std::string prefix = scenes::kLevelPrefix;
     if (levelScene.rfind(prefix, 0) != 0 || levelScene.size() == prefix.size()) return nullptr;
     const std::string digits = levelScene.substr(prefix.size());
     if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 6)
@@ -34,9 +35,9 @@ void play(const char* sound) {
 
 void goThroughLoading(const std::string& scene) {
     StorageLocal::instance()->setCurrentLevel(scene);
-    GameManager::setIsInMenu(false);
+    RunLink::setIsInMenu(false);
     SettingsStore::current().save();
-    if (Engine* e = Engine::currentIfAny()) e->loadSceneAsync(GameManager::kLoadingScene);
+    if (Engine* e = Engine::currentIfAny()) e->loadSceneAsync(scenes::kLoading);
 }
 
 } // namespace wr::maps

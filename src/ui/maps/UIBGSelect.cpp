@@ -1,10 +1,11 @@
 #include "ui/maps/UIBGSelect.h"
 
 #include "core/EventDispatcher.h"
+#include "core/RunLink.h"
+#include "core/SceneNames.h"
 #include "effects/FadeShorthand.h"
 #include "platform/audio/Audio.h"
 #include "platform/runtime/Engine.h"
-#include "run/GameManager.h"
 #include "ui/maps/MapRules.h"
 
 namespace wr {
@@ -35,8 +36,8 @@ void UIBGSelect::onStart() {
 
 void UIBGSelect::back() {
     maps::play("click");
-    if (GameManager* gm = GameManager::_instance.get()) gm->_CanInvoke();
-    maps::goThroughLoading(GameManager::kMenuScene);
+    RunLink::_CanInvoke();
+    maps::goThroughLoading(scenes::kMenu);
 }
 
 void UIBGSelect::fade(bool in, GameObject* panel) {

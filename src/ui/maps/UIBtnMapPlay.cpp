@@ -1,9 +1,9 @@
 #include "ui/maps/UIBtnMapPlay.h"
 
 #include "core/EventDispatcher.h"
+#include "core/RunLink.h"
 #include "economy/LogicManager.h"
 #include "platform/runtime/Log.h"
-#include "run/GameManager.h"
 #include "ui/maps/MapRules.h"
 #include "ui/maps/UIBGSelect.h"
 
@@ -41,7 +41,7 @@ void UIBtnMapPlay::click() {
         isLoading = true;
         maps::goThroughLoading(maps::sceneOf(*MapInfo));
     }
-    if (GameManager* gm = GameManager::_instance.get()) gm->CanShowAds();
+    RunLink::CanShowAds();
 }
 
 void UIBtnMapPlay::onUpdate() {

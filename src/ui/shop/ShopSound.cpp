@@ -1,7 +1,7 @@
 #include "ui/shop/ShopSound.h"
 
+#include "core/RunLink.h"
 #include "platform/audio/Audio.h"
-#include "run/GameManager.h"
 
 namespace wr::shop {
 
@@ -10,7 +10,7 @@ void play(std::string_view sound) {
 }
 
 bool inMenu() {
-    return GameManager::isInMenu();
+    return RunLink::isInMenu();
 }
 
 } // namespace wr::shop

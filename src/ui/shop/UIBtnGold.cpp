@@ -1,7 +1,7 @@
 #include "ui/shop/UIBtnGold.h"
 
+#include "core/RunLink.h"
 #include "platform/runtime/Log.h"
-#include "run/LevelManager.h"
 #include "ui/shop/ShopPurchase.h"
 #include "ui/shop/ShopSound.h"
 #include "ui/shop/UICarContent.h"
@@ -48,15 +48,9 @@ void UIBtnGold::buy(const CarsInfoObjectsAble& car) {
 }
 
 void UIBtnGold::equip(const CarsInfoObjectsAble& car) {
-    LevelManager* level = LevelManager::Instance.get();
-    if (!level) {
+    const bool swapped = shop::inMenu() ? RunLink::ResetEquipCar(car) : RunLink::SetUpCars(car);
+    if (!swapped)
         logWarning("UIBtnGold: no level manager in the scene; only the equipped mark changed");
-        return;
-    }
-    if (shop::inMenu())
-        level->ResetEquipCar(&car);
-    else
-        level->SetUpCars(&car);
 }
 
 WR_REGISTER_COMPONENT(UIBtnGold);

@@ -1,7 +1,7 @@
 #include "ui/shop/UIBtnGoldBuySkin.h"
 
+#include "core/RunLink.h"
 #include "platform/runtime/Log.h"
-#include "run/LevelManager.h"
 #include "ui/shop/ShopPurchase.h"
 #include "ui/shop/ShopSound.h"
 #include "ui/shop/UISkinContent.h"
@@ -56,16 +56,10 @@ void UIBtnGoldBuySkin::equipped(const PlayerSkinsObjectsAble& skin) {
 }
 
 void UIBtnGoldBuySkin::equip(const PlayerSkinsObjectsAble& skin, bool setUp) {
-    LevelManager* level = LevelManager::Instance.get();
-    if (!level) {
+    const bool dressed = setUp ? RunLink::SetUpSkin(skin) : RunLink::ResetEquipSkin(skin);
+    if (!dressed)
         logWarning("UIBtnGoldBuySkin: no level manager in the scene; only the equipped mark "
                    "changed");
-        return;
-    }
-    if (setUp)
-        level->SetUpSkin(&skin);
-    else
-        level->ResetEquipSkin(&skin);
 }
 
 void UIBtnGoldBuySkin::showPriceDecorations(bool on) {

@@ -2,8 +2,8 @@
 
 #include "core/CoroutineManager.h"
 #include "core/EventDispatcher.h"
+#include "core/RunLink.h"
 #include "economy/Economy.h"
-#include "run/GameManager.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -17,7 +17,7 @@ std::string currency(int64_t n) {
 
 /// The object whose routines outlive the counter's panel.
 Component* routineOwner(Component& self) {
-    if (GameManager* gm = GameManager::_instance.get()) return gm;
+    if (Component* run = RunLink::routineOwner()) return run;
     if (CoroutineManager* runner = CoroutineManager::instance()) return runner;
     return &self;
 }

@@ -1,6 +1,6 @@
 #include "vehicles/rocket/rocketConfigPlayer.h"
 
-#include "run/GameManager.h"
+#include "core/RunLink.h"
 #include "stickman/PlayerController.h"
 #include "stickman/StickmanControlRotate.h"
 #include "vehicles/rocket/StickmanGrabRocketController.h"
@@ -29,8 +29,7 @@ void freeze(PlayerController* rider) {
 void rocketConfigPlayer::onTriggerBegin(Collider& other) {
     if (!other.gameObject().compareTag(kPlayerTag) || isconfiged) return;
     isconfiged = true;
-    GameManager* run = GameManager::_instance.get();
-    GameObject* player = run ? run->Player.get() : nullptr;
+    GameObject* player = RunLink::playerObject();
     if (!player) return;
     catchRider(*player);
 }
@@ -39,8 +38,8 @@ void rocketConfigPlayer::catchRider(GameObject& player) {
     player.transform().setPosition(transform().position());
     setGrab(player);
     player.setParent(&gameObject());
-    GameManager* run = GameManager::_instance.get();
-    freeze(run ? run->_PlayerCtrl.get() : player.getComponent<PlayerController>());
+    PlayerController* rider = RunLink::playerCtrl();
+    freeze(RunLink::exists() ? rider : player.getComponent<PlayerController>());
     if (auto* rocket = gameObject().getComponentInParent<rocketController>())
         rocket->setisactive(true);
 }

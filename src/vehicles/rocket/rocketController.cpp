@@ -1,9 +1,9 @@
 #include "vehicles/rocket/rocketController.h"
 
+#include "core/RunLink.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/Log.h"
-#include "run/GameManager.h"
 #include "stickman/PlayerController.h"
 #include "stickman/StickmanControlRotate.h"
 #include "vehicles/rocket/rocketConfigPlayer.h"
@@ -19,9 +19,8 @@ void rocketController::onStart() {
     if (positionConfig) rocketconfig.reset(positionConfig->getComponent<rocketConfigPlayer>());
     if (!rocketconfig)
         logError(gameObject().path() + ": rocketController.positionConfig: no rocketConfigPlayer");
-    GameManager* run = GameManager::_instance.get();
-    if (run && run->Player)
-        stickmanControl.reset(run->Player->getComponent<StickmanControlRotate>());
+    if (GameObject* player = RunLink::playerObject())
+        stickmanControl.reset(player->getComponent<StickmanControlRotate>());
 }
 
 void rocketController::onUpdate() {
@@ -57,8 +56,8 @@ void rocketController::explode(GameObject& other) {
 
 void rocketController::onDisable() {
     if (gameObject().destroyRequested() || !rocketconfig || !rocketconfig->getIsConFig()) return;
-    GameManager* run = GameManager::_instance.get();
-    if (run && run->Player && carries(*run->Player)) releaseRider();
+    GameObject* player = RunLink::playerObject();
+    if (player && carries(*player)) releaseRider();
 }
 
 bool rocketController::carries(const GameObject& player) const {
@@ -68,11 +67,11 @@ bool rocketController::carries(const GameObject& player) const {
 }
 
 void rocketController::releaseRider() {
-    GameManager* run = GameManager::_instance.get();
-    if (!run || !run->Player) return;
-    run->Player->setParent(nullptr);
-    PlayerController* rider = run->_PlayerCtrl.get();
-    if (!rider) rider = run->Player->getComponent<PlayerController>();
+    GameObject* player = RunLink::playerObject();
+    if (!player) return;
+    player->setParent(nullptr);
+    PlayerController* rider = RunLink::playerCtrl();
+    if (!rider) rider = player->getComponent<PlayerController>();
     if (!rider) return;
     rider->SetOffVelocity();
     rider->SetAllRigibody(rider->GetGravity());

@@ -1,12 +1,12 @@
 #include "vehicles/skills/MotorSpecialSkill.h"
 
 #include "core/EventDispatcher.h"
+#include "core/RunLink.h"
 #include "economy/CarsInfoObjectsAble.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
-#include "run/GameManager.h"
 #include "vehicles/skills/SkillReport.h"
 
 #include <algorithm>
@@ -30,12 +30,10 @@ void MotorSpecialSkill::refresh() {
     simple.reset(gameObject().getComponent<SimpleCarController>());
     wheelMove.reset(gameObject().getComponent<WheelJointCarMovement>());
     Mycar = simple ? simple->MyCarInfo : nullptr;
-    if (GameManager* gm = GameManager::_instance.get()) {
-        if (gm->_PlayerCtrl)
-            PlayerControl = gm->_PlayerCtrl;
-        else if (gm->Player)
-            PlayerControl.reset(gm->Player->getComponentInChildren<PlayerController>());
-    }
+    if (PlayerController* rider = RunLink::playerCtrl())
+        PlayerControl.reset(rider);
+    else if (GameObject* player = RunLink::playerObject())
+        PlayerControl.reset(player->getComponentInChildren<PlayerController>());
     if (!Mycar) return;
     timeNitro = Mycar->timeCownDownSpecialSkill;
     tempSpeed = Mycar->AccelerationRate;
@@ -62,7 +60,7 @@ void MotorSpecialSkill::SpecialSkill() {
     CoutimeNitro = 0;
     refresh();
     startRoutine(boost(Mycar ? Mycar->timeBonusForce : 0));
-    if (GameManager* gm = GameManager::_instance.get()) gm->isActiveAnimationSpecialSkill = false;
+    RunLink::endSpecialSkillAnimation();
     PostEvent(this, EventID::OnPlayerClickNitroNotTank);
     if (!IsNitroed && Mycar && PlayerControl) {
         IsNitroed = true;

@@ -1,13 +1,13 @@
 #include "vehicles/skills/TankSpecialSkill.h"
 
+#include "core/RunLink.h"
 #include "economy/CarsInfoObjectsAble.h"
 #include "economy/StorageLocal.h"
 #include "effects/SimplePool.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/GameObject.h"
-#include "run/GameManager.h"
-#include "run/SlowmotionManager.h"
+#include "race/SlowmotionManager.h"
 #include "vehicles/SimpleCarController.h"
 #include "vehicles/skills/SkillReport.h"
 
@@ -84,26 +84,25 @@ GameObject* TankSpecialSkill::launchFireball(Vec2 aim) {
 }
 
 Routine TankSpecialSkill::shotCamera(float seconds, Ref<GameObject> fireball) {
-    GameManager* gm = GameManager::_instance.get();
     CameraRig* rig = cameraRig();
     fireball_ = fireball;
-    if (gm) gm->_OnlyBottom(false);
+    RunLink::_OnlyBottom(false);
     if (rig && fireball) {
         rig->removeAllCameraTargets(kDropTargetsSeconds);
         rig->addCameraTarget(*fireball, 1, 1, 0, {});
         rig->setViewSize(kShotViewSize, kZoomSeconds, EaseType::Linear);
     }
     co_await Wait::realSeconds(seconds);
-    gm = GameManager::_instance.get();
     rig = cameraRig();
-    if (gm) gm->CheckHaveSpecialSkill();
+    RunLink::CheckHaveSpecialSkill();
     CanShot = true;
     SlowmotionManager::instance()->StopSlowmotion();
-    if (gm) gm->_OnlyBottom(true);
+    RunLink::_OnlyBottom(true);
     if (rig) {
         if (fireball) rig->removeCameraTarget(*fireball, 0);
         rig->setViewSize(StorageLocal::instance()->SizeCamera(), kZoomSeconds, EaseType::Linear);
-        if (gm && gm->Player) rig->addCameraTarget(*gm->Player, 1, 1, 0, {});
+        if (GameObject* player = RunLink::playerObject())
+            rig->addCameraTarget(*player, 1, 1, 0, {});
     }
     fireball_.reset();
 }

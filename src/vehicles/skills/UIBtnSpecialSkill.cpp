@@ -1,28 +1,22 @@
 #include "vehicles/skills/UIBtnSpecialSkill.h"
 
 #include "core/EventDispatcher.h"
+#include "core/PanelLink.h"
+#include "core/RunLink.h"
 #include "economy/CarsInfoObjectsAble.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
-#include "run/GameManager.h"
-#include "ui/GUIManager.h"
-#include "vehicles/SimpleCarController.h"
 
 #include <string>
 
 namespace wr {
 namespace {
 
-GameManager* runController() {
-    return GameManager::_instance.get();
-}
-
 const CarsInfoObjectsAble* runVehicleRecord() {
-    GameManager* gm = runController();
-    return gm && gm->_SimpleCar ? gm->_SimpleCar->MyCarInfo : nullptr;
+    return RunLink::vehicleRecord();
 }
 
 } // namespace
@@ -80,8 +74,7 @@ void UIBtnSpecialSkill::onUpdate() {
     if (coolingDown) coolDownStep();
     if (ImgCooldown && ImgCooldown->color.a >= kReadyAlpha) becomeReady();
     // The pause panel covers the button; the key must not fire through it either.
-    GameManager* gm = runController();
-    if (Input::GetButtonDown(kSkillButton) && !(gm && gm->pause)) SpecialSkill();
+    if (Input::GetButtonDown(kSkillButton) && !RunLink::isPaused()) SpecialSkill();
 }
 
 void UIBtnSpecialSkill::coolDownStep() {
@@ -114,24 +107,20 @@ void UIBtnSpecialSkill::SpecialSkill() {
         log("dang nap dan");
         return;
     }
-    GameManager* gm = runController();
     const CarsInfoObjectsAble* record = runVehicleRecord();
     if (ArrowCircle) ArrowCircle->setActive(true);
     if (record && record->isHaveSpecialSkill) {
-        if (gm) gm->SpeciallSkill();
+        RunLink::SpeciallSkill();
         if (record->isTank) {
             restartTankCoolDown();
             return;
         }
         Audio::playEffect(kNitroSound);
-        if (gm) {
-            gm->isRunGame = true;
-            gm->setGameState(GameState::gameplay);
-        }
+        RunLink::markRunStarted();
     } else {
         log("xe ko co special Skill");
     }
-    if (gm) gm->SetSpecialSkill(false);
+    RunLink::SetSpecialSkill(false);
 }
 
 void UIBtnSpecialSkill::restartTankCoolDown() {
@@ -147,10 +136,7 @@ void UIBtnSpecialSkill::restartTankCoolDown() {
 }
 
 void UIBtnSpecialSkill::OnSkillUsedOrOutCar() {
-    GUIManager* g = GUIManager::Instance.get();
-    GameManager* gm = runController();
-    if (g && gm && g->SpecialSkillLeftSplash && g->SpecialSkillLeftSplash->activeInHierarchy())
-        gm->SetSpecialSkill(false);
+    if (PanelLink::specialSkillPanelShown()) RunLink::SetSpecialSkill(false);
 }
 
 WR_REGISTER_COMPONENT(UIBtnSpecialSkill);

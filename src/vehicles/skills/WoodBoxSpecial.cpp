@@ -1,10 +1,10 @@
 #include "vehicles/skills/WoodBoxSpecial.h"
 
 #include "core/EventDispatcher.h"
+#include "core/RunLink.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/GameObject.h"
 #include "progression/LevelGoalManager.h"
-#include "stickman/RunLink.h"
 
 namespace wr {
 

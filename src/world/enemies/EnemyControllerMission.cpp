@@ -1,10 +1,10 @@
 #include "world/enemies/EnemyControllerMission.h"
 
 #include "core/EventDispatcher.h"
+#include "core/RoadType.h"
 #include "economy/LogicManager.h"
 #include "economy/MapsInfoScriptObjectAble.h"
 #include "platform/runtime/Engine.h"
-#include "progression/RoadType.h"
 #include "world/enemies/EnemyController.h"
 
 namespace wr {

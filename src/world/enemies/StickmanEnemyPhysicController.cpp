@@ -1,8 +1,8 @@
 #include "world/enemies/StickmanEnemyPhysicController.h"
 
+#include "core/RunLink.h"
 #include "stickman/ColorAnimations.h"
 #include "stickman/LimbHitEvaluation.h"
-#include "stickman/RunLink.h"
 #include "world/enemies/EnemyController.h"
 #include "world/enemies/StickmanEnemyPhysicLimb.h"
 

@@ -1,9 +1,9 @@
 #include "world/enemies/StickmanEnemyPhysicLimb.h"
 
+#include "core/RunLink.h"
 #include "economy/StorageLocal.h"
 #include "platform/runtime/Engine.h"
 #include "stickman/ColorAnimations.h"
-#include "stickman/RunLink.h"
 #include "world/enemies/StickmanEnemyPhysicController.h"
 
 namespace wr {

@@ -1,11 +1,11 @@
 #include "world/options/ExitbtnFixWall.h"
 
-#include "run/GameManager.h"
+#include "core/RunLink.h"
 
 namespace wr {
 
 void ExitbtnFixWall::ExitbtnFixWallAction() {
-    if (GameManager* gm = GameManager::_instance.get()) gm->btnXFixWallAction();
+    RunLink::btnXFixWallAction();
 }
 
 WR_REGISTER_COMPONENT(ExitbtnFixWall);

@@ -1,11 +1,11 @@
 #include "world/options/FixButton.h"
 
-#include "run/GameManager.h"
+#include "core/RunLink.h"
 
 namespace wr {
 
 void FixButton::FixWallButtonAction() {
-    if (GameManager* gm = GameManager::_instance.get()) gm->FixWall();
+    RunLink::FixWall();
 }
 
 WR_REGISTER_COMPONENT(FixButton);

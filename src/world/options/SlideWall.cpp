@@ -1,8 +1,8 @@
 #include "world/options/SlideWall.h"
 
+#include "core/RunLink.h"
 #include "economy/SettingsKeys.h"
 #include "platform/ui/UISlider.h"
-#include "run/GameManager.h"
 
 namespace wr {
 
@@ -13,8 +13,7 @@ void SlideWall::onStart() {
 
 void SlideWall::SlideWallAction() {
     auto* slider = gameObject().getComponent<UISlider>();
-    GameManager* gm = GameManager::_instance.get();
-    if (slider && gm) gm->SlideWallValue(slider->value);
+    if (slider) RunLink::SlideWallValue(slider->value);
 }
 
 WR_REGISTER_COMPONENT(SlideWall);

@@ -1,8 +1,8 @@
 #include "world/options/ToggleWall.h"
 
+#include "core/RunLink.h"
 #include "economy/SettingsKeys.h"
 #include "economy/StorageLocal.h"
-#include "run/GameManager.h"
 #include "services/FBManager.h"
 
 namespace wr {
@@ -16,7 +16,7 @@ void ToggleWall::SetCheckMark() {
 void ToggleWall::ToggleValueChanged() {
     if (!m_Toggle) return;
     bool on = m_Toggle->isOn;
-    if (GameManager* gm = GameManager::_instance.get()) gm->hasWallOnBridge(on);
+    RunLink::hasWallOnBridge(on);
     std::string level = StorageLocal::instance()->GetCurrentLevel();
     FBManager::Instance()->FollowCheckWall("Wall:" + level + (on ? "_true" : "_false"));
     SetCheckMark();

@@ -1,9 +1,9 @@
 #pragma once
 // What the scoring props share: completing the level goal, the road-map and score events and
 // the floating text they show.
+#include "core/RoadType.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Template.h"
-#include "progression/RoadType.h"
 
 #include <cstdint>
 #include <string>

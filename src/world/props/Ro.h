@@ -1,10 +1,10 @@
 #pragma once
 // A box that counts what falls into it: reaching `Num1`, `Num2` and `Num3` objects completes
 // its three tiers, each once, worth the current map's mission values.
+#include "core/LevelGoal.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/runtime/Template.h"
-#include "progression/LevelGoal.h"
 
 #include <cstdint>
 

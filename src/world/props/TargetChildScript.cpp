@@ -1,8 +1,8 @@
 #include "world/props/TargetChildScript.h"
 
+#include "core/RunLink.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/Log.h"
-#include "run/GameManager.h"
 #include "stickman/PlayerController.h"
 #include "world/props/PropReports.h"
 #include "world/props/TargetScript.h"
@@ -33,8 +33,7 @@ void TargetChildScript::firstHit() {
 
 void TargetChildScript::stick(Rigidbody2D& struck) {
     struck.setConstraints(RigidbodyConstraints2D::FreezeAll);
-    GameManager* run = GameManager::_instance.get();
-    PlayerController* rider = run ? run->_PlayerCtrl.get() : nullptr;
+    PlayerController* rider = RunLink::playerCtrl();
     if (!rider) return;
     rider->setvelocity({0, 0});
     rider->SetAllRigibody(0);

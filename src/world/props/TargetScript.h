@@ -1,8 +1,8 @@
 #pragma once
 // A target board: its parts (TargetChildScript) report hits; the first hit on the board
 // completes the level goal.
+#include "core/RoadType.h"
 #include "platform/runtime/Reflect.h"
-#include "progression/RoadType.h"
 
 namespace wr {
 

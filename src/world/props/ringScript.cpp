@@ -1,7 +1,7 @@
 #include "world/props/ringScript.h"
 
+#include "core/RunLink.h"
 #include "platform/runtime/Engine.h"
-#include "run/GameManager.h"
 #include "world/props/Follow.h"
 
 namespace wr {
@@ -29,8 +29,7 @@ void ringScript::pass(GameObject& other) {
     if (isOver || !Layer.contains(other.layer())) return;
     isOver = true;
     if (MySprite) MySprite->color = EndColor;
-    GameManager* run = GameManager::_instance.get();
-    if (isFire && run && run->_PlayerCtrl) setAlight(other);
+    if (isFire && RunLink::playerCtrl()) setAlight(other);
 }
 
 void ringScript::setAlight(GameObject& other) {

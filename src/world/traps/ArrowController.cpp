@@ -1,8 +1,8 @@
 #include "world/traps/ArrowController.h"
 
+#include "core/RunLink.h"
 #include "platform/audio/Audio.h"
 #include "platform/runtime/Engine.h"
-#include "stickman/RunLink.h"
 #include "world/WorldEffects.h"
 #include "world/traps/rotateArrow.h"
 

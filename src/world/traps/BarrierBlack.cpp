@@ -1,9 +1,9 @@
 #include "world/traps/BarrierBlack.h"
 
+#include "core/RunLink.h"
 #include "economy/StorageLocal.h"
 #include "platform/runtime/Engine.h"
 #include "stickman/PlayerController.h"
-#include "stickman/RunLink.h"
 
 namespace wr {
 

@@ -1,12 +1,12 @@
 #include "world/traps/TrapBehaviourScript1.h"
 
+#include "core/RunLink.h"
 #include "effects/EffectsManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/Random.h"
 #include "stickman/PhysicsUtils.h"
 #include "stickman/PlayerController.h"
-#include "stickman/RunLink.h"
 #include "world/WorldEffects.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // and just bought map, and one trial video per trial click.
 #include "economy/LoadFromResources.h"
 #include "platform/input/Input.h"
-#include "run/RaceStatsManager.h"
+#include "race/RaceStatsManager.h"
 #include "ui/GUIManager.h"
 #include "ui/MenuFixture.h"
 #include "ui/maps/MapRules.h"

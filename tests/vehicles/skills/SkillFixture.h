@@ -5,7 +5,7 @@
 #include "platform/camera/CameraRig.h"
 #include "platform/camera/CameraRigSystem.h"
 #include "platform/render/Camera.h"
-#include "run/SlowmotionManager.h"
+#include "race/SlowmotionManager.h"
 #include "vehicles/VehicleFixture.h"
 
 namespace wr::test {

@@ -6,7 +6,7 @@
 #include "economy/SettingsKeys.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/settings/SqliteSettingsStore.h"
-#include "run/CurrentScoreListener.h"
+#include "race/CurrentScoreListener.h"
 #include "run/GameManager.h"
 #include "support/TempDir.h"
 

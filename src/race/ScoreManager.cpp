@@ -1,4 +1,4 @@
-#include "run/ScoreManager.h"
+#include "race/ScoreManager.h"
 
 #include "economy/SettingsKeys.h"
 #include "economy/StorageLocal.h"

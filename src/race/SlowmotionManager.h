@@ -1,7 +1,7 @@
 #pragma once
 // Runs at most one slow motion at a time, timed in real seconds so it never slows itself.
 #include "core/SingletonBehaviour.h"
-#include "run/SlowmotionParams.h"
+#include "core/SlowmotionParams.h"
 
 namespace wr {
 

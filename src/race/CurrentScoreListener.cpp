@@ -1,4 +1,4 @@
-#include "run/CurrentScoreListener.h"
+#include "race/CurrentScoreListener.h"
 
 #include "core/EventDispatcher.h"
 #include "economy/LogicManager.h"

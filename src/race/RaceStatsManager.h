@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the run's statistics and turns them into gold when the run ends.
+#include "core/RaceStats.h"
 #include "platform/runtime/Reflect.h"
-#include "run/RaceStats.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "run/MapEditorManager.h"
+#include "race/MapEditorManager.h"
 
 #include "platform/runtime/Engine.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The statistics of one run: what the rider did, the gold it earned and the level goal.
-#include "progression/LevelGoal.h"
+#include "core/LevelGoal.h"
 
 #include <cstdint>
 #include <optional>

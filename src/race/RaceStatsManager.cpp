@@ -1,9 +1,9 @@
-#include "run/RaceStatsManager.h"
+#include "race/RaceStatsManager.h"
 
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
 #include "progression/LevelGoalManager.h"
-#include "run/MapEditorManager.h"
+#include "race/MapEditorManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "progression/roadMissionLV0.h"
+#include "world/roadMissionLV0.h"
 
 #include "core/EventDispatcher.h"
+#include "core/RunLink.h"
 #include "economy/LogicManager.h"
 #include "economy/MapsInfoScriptObjectAble.h"
 #include "platform/runtime/Log.h"
 #include "stickman/PlayerController.h"
-#include "stickman/RunLink.h"
 #include "stickman/StickmanPlayer.h"
 
 namespace wr {
