@@ -59,7 +59,8 @@ std::string parseLine(std::string rest, ScriptEvent& ev) {
         return {};
     }
     if (verb == "key") {
-        if (!InputBindings::isBindableKey(rest)) return "unknown key \"" + rest + "\"";
+        bool editing = rest == "Home" || rest == "End" || rest == "Delete";
+        if (!editing && !InputBindings::isBindableKey(rest)) return "unknown key \"" + rest + "\"";
         ev.kind = ScriptEvent::Kind::Key;
         ev.target = rest;
         return {};

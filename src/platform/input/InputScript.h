@@ -6,7 +6,8 @@
 //   <game seconds> type <text>                    text typed into the focused text field (the
 //                                                 rest of the line, spaces kept)
 //   <game seconds> key <key>                      a tap of a raw key by SDL name (Return,
-//                                                 Escape, Backspace, Left, Right, A..Z, 0..9, ...)
+//                                                 Escape, Backspace, Delete, Home, End, Left,
+//                                                 Right, A..Z, 0..9, F1..F12, ...)
 // Blank lines and lines starting with '#' are ignored. Events fire in the first frame whose game
 // time reaches their time, in file order; a tap is a press and a release in the same frame.
 #include <string>
