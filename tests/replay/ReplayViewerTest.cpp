@@ -228,7 +228,14 @@ TEST_F(ReplayViewerTest, InAndOutMarksShowOnTheScrubBarAndSetTheClip) {
     key("Backspace");
     EXPECT_EQ(viewer_->markOutFrame(), -1);
     EXPECT_EQ(span("Bar/Ticks/Out"), Span{});
-    key("I");
+    // A press on the IN button marks, and does not pan the camera.
+    ClipRect inButton = hud("MarkButtons/In").getComponent<RectTransform>()->screenRect();
+    Vec2 centre{inButton.x + inButton.w / 2, inButton.y + inButton.h / 2};
+    viewer_->control(InputEvent{InputEvent::Kind::PointerDown, false, 0, centre, {}});
+    viewer_->control(InputEvent{InputEvent::Kind::PointerMove, false, 0, centre + Vec2{50, 0}, {}});
+    viewer_->control(InputEvent{InputEvent::Kind::PointerUp, false, 0, centre, {}});
+    EXPECT_EQ(viewer_->markInFrame(), 60);
+    EXPECT_FALSE(viewer_->freeCamera());
     viewer_->play(replay_);
     EXPECT_EQ(viewer_->markInFrame(), -1) << "a replay starts without marks";
 }
