@@ -86,7 +86,8 @@ int ReplayLibrary::runRecorded(const Replay& replay) {
     lastRank_ = table_.insert(replay.level, replay.result.score, rowFields(replay, file), dropped);
     std::error_code ec;
     for (const RankedRow& row : dropped)
-        if (auto p = pathOf(row.fields.value("replay", std::string())); !p.empty())
+        if (auto p = pathOf(row.fields.value("replay", std::string()));
+            !p.empty() && !row.fields.value(kNamedByPlayer, false))
             std::filesystem::remove(p, ec);
     return lastRank_;
 }
@@ -160,8 +161,21 @@ bool ReplayLibrary::rename(const std::string& from, const std::string& to) {
         return false;
     }
     std::filesystem::rename(a, b, ec);
-    if (ec) logError("rename replay " + a.string() + ": " + ec.message());
-    return !ec;
+    if (ec) {
+        logError("rename replay " + a.string() + ": " + ec.message());
+        return false;
+    }
+    keepRenamedInHighscores(from, target);
+    return true;
+}
+
+void ReplayLibrary::keepRenamedInHighscores(const std::string& from, const std::string& to) {
+    table_.editFields([&](nlohmann::json& fields) {
+        if (fields.value("replay", std::string()) != from) return false;
+        fields["replay"] = to;
+        fields[kNamedByPlayer] = true;
+        return true;
+    });
 }
 
 bool ReplayLibrary::remove(const std::string& name) {

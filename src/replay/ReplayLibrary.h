@@ -66,12 +66,17 @@ class ReplayLibrary : public EngineSystem {
     std::filesystem::path newClipPath(const Replay& replay) const;
     /// Full path of a file name of the folder; empty when `name` is not a plain file name.
     std::filesystem::path pathOf(const std::string& name) const;
-    /// Renames a replay in the folder; false (with an error line) when it cannot.
+    /// Renames a replay in the folder; false (with an error line) when it cannot. A highscore
+    /// row's replay keeps its row and is no longer deleted when the row drops out.
     bool rename(const std::string& from, const std::string& to);
     /// Deletes a replay of the folder; false (with an error line) when it cannot.
     bool remove(const std::string& name);
 
   private:
+    /// A highscore row's field: the player named its replay, so it outlives the row.
+    static constexpr const char* kNamedByPlayer = "named_by_player";
+    /// Rows that kept `from` keep it under its new name `to`, now the player's own.
+    void keepRenamedInHighscores(const std::string& from, const std::string& to);
     std::string saveUnique(const Replay& replay, const std::string& prefix);
 
     std::filesystem::path folder_;

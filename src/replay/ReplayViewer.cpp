@@ -9,8 +9,10 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/settings/NullSettingsStore.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "platform/ui/UiSystem.h"
 #include "replay/ReplayClock.h"
 #include "replay/ReplayLibrary.h"
 #include "replay/ReplayPlayer.h"
@@ -64,6 +66,7 @@ void ReplayViewer::play(Replay replay, std::string returnScene) {
     paused_ = false;
     speed_ = 1;
     seekTo_.reset();
+    clearMarks(); // marks belong to the replay they were set in
     restartRun();
     engine_.setFrameHold([this] { return holdThisFrame(); });
 }
@@ -158,6 +161,8 @@ bool ReplayViewer::holdThisFrame() {
 void ReplayViewer::control(const InputEvent& e) {
     using K = InputEvent::Kind;
     if ((e.kind == K::Key || e.kind == K::GamepadButton) && e.down) key(e.name);
+    if (e.kind == K::Click) markButton(e.name);
+    if (e.kind == K::PointerDown && markButtonAt(e.at)) return;
     if (e.kind == K::PointerDown || e.kind == K::PointerMove || e.kind == K::PointerUp) pointer(e);
     if (e.kind == K::Wheel && e.at.y != 0) zoomCamera(e.at.y > 0 ? 1 / kZoomStep : kZoomStep);
 }
@@ -178,8 +183,9 @@ void ReplayViewer::key(const std::string& name) {
     if (name == "=" || name == "Keypad +") zoomCamera(1 / kZoomStep);
     if (name == "-" || name == "Keypad -") zoomCamera(kZoomStep);
     if (name == "F") followCamera();
-    if (name == "I") markIn();
-    if (name == "O") markOut();
+    if (name == "I" || name == "leftstick") markIn();
+    if (name == "O" || name == "rightstick") markOut();
+    if (name == "Backspace") clearMarks();
     if (name == "C" || name == "start")
         if (ReplayLibrary* lib = ReplayLibrary::current()) saveClip(lib->newClipPath(*replay_));
 }
@@ -260,6 +266,7 @@ void ReplayViewer::showState() {
         if (auto* img = o->getComponent<UIImage>())
             img->fillAmount =
                 frames() > 1 ? static_cast<float>(f) / static_cast<float>(frames() - 1) : 1;
+    showMarks();
     if (auto* o = hud_->findChild("Bar/Time"))
         if (auto* t = o->getComponent<UIText>()) {
             char buf[48];
@@ -285,15 +292,66 @@ long ReplayViewer::frameAt(double seconds) const {
 }
 
 void ReplayViewer::markIn() {
-    if (replay_) markIn_ = secondsAt(frame());
+    if (!replay_) return;
+    long f = std::max(0L, frame());
+    markIn_ = markIn_ == f ? -1 : f;
+    if (markIn_ >= 0 && markOut_ >= 0 && markOut_ <= markIn_) markOut_ = -1;
 }
 
 void ReplayViewer::markOut() {
-    if (replay_) markOut_ = secondsAt(frame());
+    if (!replay_) return;
+    long f = std::max(0L, frame());
+    markOut_ = markOut_ == f ? -1 : f;
+    if (markIn_ >= 0 && markOut_ >= 0 && markIn_ >= markOut_) markIn_ = -1;
+}
+
+void ReplayViewer::clearMarks() {
+    markIn_ = markOut_ = -1;
+}
+
+float ReplayViewer::barFraction(long f) const {
+    if (frames() <= 1) return 1;
+    return std::clamp(static_cast<float>(f) / static_cast<float>(frames() - 1), 0.0f, 1.0f);
+}
+
+void ReplayViewer::showMarks() {
+    auto place = [this](const char* path, long from, long to) {
+        GameObject* o = hud_->findChild(path);
+        auto* rt = o ? o->getComponent<RectTransform>() : nullptr;
+        if (!rt) return;
+        o->setActive(from >= 0 && to >= 0);
+        rt->anchorMin.x = barFraction(from);
+        rt->anchorMax.x = barFraction(to);
+    };
+    place("Bar/Marks/Span", markIn_ >= 0 && markOut_ >= 0 ? markIn_ : -1, markOut_);
+    place("Bar/Ticks/In", markIn_, markIn_);
+    place("Bar/Ticks/Out", markOut_, markOut_);
+}
+
+bool ReplayViewer::markButton(const std::string& objectPath) {
+    if (!hud_) return false;
+    for (const char* name : {"MarkButtons/In", "MarkButtons/Out", "MarkButtons/Clear"}) {
+        GameObject* b = hud_->findChild(name);
+        if (!b || b->path() != objectPath) continue;
+        std::string n = name;
+        if (n.ends_with("In")) markIn();
+        if (n.ends_with("Out")) markOut();
+        if (n.ends_with("Clear")) clearMarks();
+        return true;
+    }
+    return false;
+}
+
+bool ReplayViewer::markButtonAt(Vec2 screen) {
+    auto* ui = engine_.system<UiSystem>();
+    UIGraphic* hit = ui && hud_ ? ui->raycast(screen) : nullptr;
+    for (GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->parent())
+        if (o->parent() && o->parent()->name() == "MarkButtons") return markButton(o->path());
+    return false;
 }
 
 CrashClip::Window ReplayViewer::clipWindow() const {
-    if (markIn_ >= 0 && markOut_ > markIn_) return {markIn_, markOut_};
+    if (markIn_ >= 0 && markOut_ > markIn_) return {secondsAt(markIn_), secondsAt(markOut_)};
     if (replay_->scoreByFrame.size() == replay_->frames())
         return CrashClip::aroundHardestHit(*replay_, replay_->scoreByFrame);
     double total = replay_->seconds();

@@ -2,8 +2,10 @@
 // The instant replay: plays a recorded run again inside the running game, against an
 // in-memory copy of its settings, with pause, frame step, 0.25x / 0.5x / 1x and a scrub bar.
 // Seeking re-simulates from the level load without drawing. Keyboard (Space, '.', 1 2 3,
-// Left/Right, Home/End, Esc), gamepad (a pause, b leave, shoulders seek, x step) and mouse (the
-// bar) drive it; the game itself only sees the recorded inputs. Leaving restarts the level live.
+// Left/Right, Home/End, I/O marks, Backspace clears them, Esc), gamepad (a pause, b leave,
+// shoulders seek, x step, stick clicks mark) and mouse (the bar, the IN and OUT buttons) drive
+// it; the game itself only sees the recorded inputs. Leaving restarts the level live. The scrub
+// bar shows the in and out marks as ticks with the marked stretch highlighted.
 #include "platform/runtime/EngineSystem.h"
 #include "platform/runtime/Math.h"
 #include "replay/CrashClip.h"
@@ -58,9 +60,20 @@ class ReplayViewer : public EngineSystem {
     void zoomCamera(float factor);
     void followCamera();
     bool freeCamera() const { return freeCam_; }
-    /// Marks where a clip starts ('i') or ends ('o'): the moment shown now.
+    /// Marks where a clip starts ('i') or ends ('o'): the moment shown now. Marking again at
+    /// the frame already marked clears that mark; a mark on the wrong side of the other one
+    /// clears the other, so set marks always enclose a stretch.
     void markIn();
     void markOut();
+    /// Clears both marks.
+    void clearMarks();
+    /// The marks as frames of the run (-1: not set).
+    long markInFrame() const { return markIn_; }
+    long markOutFrame() const { return markOut_; }
+    /// Where a frame sits along the scrub bar's track, 0 (start) .. 1 (end).
+    float barFraction(long frame) const;
+    /// The stretch SAVE CLIP writes now (see saveClip).
+    CrashClip::Window clipWindow() const;
     /// Plays the clip's stretch at 1x and writes it to `file` (the marks when both are set,
     /// else the seconds around the hardest hit, else the last seconds); the frames are encoded
     /// off the frame thread and the HUD shows the progress. False when nothing is playing.
@@ -96,8 +109,10 @@ class ReplayViewer : public EngineSystem {
     std::vector<InputEvent> due();
     double secondsAt(long frame) const;
     long frameAt(double seconds) const;
-    CrashClip::Window clipWindow() const;
     void captureClipFrames();
+    void showMarks();
+    bool markButton(const std::string& objectPath);
+    bool markButtonAt(Vec2 screen);
     void pollClip();
     std::string clipStatus() const;
     void applyFreeCamera();
@@ -118,7 +133,7 @@ class ReplayViewer : public EngineSystem {
     std::optional<long> seekTo_;
     bool restartPending_ = false;
     bool dragging_ = false;
-    double markIn_ = -1, markOut_ = -1;
+    long markIn_ = -1, markOut_ = -1;
     bool freeCam_ = false, panning_ = false;
     Vec2 freeOffset_, lastPointer_;
     float freeZoom_ = 1;

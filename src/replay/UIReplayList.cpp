@@ -2,16 +2,26 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/ui/UIText.h"
+#include "platform/ui/UITextField.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayLibrary.h"
 #include "replay/ReplayViewer.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace wr {
 namespace {
 
 constexpr const char* kPanel = "List";
+
+constexpr const char* kRenameHint = "Enter to rename  ·  Esc to cancel";
+
+/// The file name without the replay extension.
+std::string stem(const std::string& file) {
+    std::string ext = ReplayFile::kExtension;
+    return file.ends_with(ext) ? file.substr(0, file.size() - ext.size()) : file;
+}
 
 std::string describe(const ReplayEntry& e) {
     if (!e.replay) return e.file + " · cannot be read";
@@ -32,11 +42,18 @@ void UIReplayList::onEnable() {
 }
 
 void UIReplayList::Show(bool show) {
+    if (!show)
+        for (int i = 0; i < kRows; ++i)
+            closeNameField(i);
     if (GameObject* list = gameObject().findChild(kPanel)) list->setActive(show);
     if (show) {
         page_ = 0;
         refresh();
     }
+}
+
+std::string UIReplayList::rowPath(int row) const {
+    return std::string(kPanel) + "/Card/Rows/Row" + std::to_string(row);
 }
 
 void UIReplayList::refresh() {
@@ -47,7 +64,8 @@ void UIReplayList::refresh() {
     files_.clear();
     for (int i = 0; i < kRows; ++i) {
         size_t at = static_cast<size_t>(page_ * kRows + i);
-        std::string row = std::string(kPanel) + "/Card/Rows/Row" + std::to_string(i);
+        std::string row = rowPath(i);
+        closeNameField(i);
         GameObject* o = gameObject().findChild(row);
         if (!o) continue;
         bool shown = at < entries.size();
@@ -89,6 +107,71 @@ void UIReplayList::Delete(int row) {
     ReplayLibrary* lib = ReplayLibrary::current();
     std::string file = fileOf(row);
     if (lib && !file.empty() && lib->remove(file)) refresh();
+}
+
+std::string UIReplayList::nameProblem(const std::string& file, const std::string& name) {
+    std::string n = stem(name);
+    if (n.empty()) return "type a name first";
+    if (n.find_first_of("/\\") != std::string::npos) return "a name cannot hold / or \\";
+    if (n.size() > kMaxName) return "too long: at most " + std::to_string(kMaxName) + " characters";
+    if (n[0] == '.') return "a name cannot start with '.'";
+    ReplayLibrary* lib = ReplayLibrary::current();
+    if (!lib || lib->pathOf(n + ReplayFile::kExtension).empty())
+        return "use letters, digits, '-', '_' and '.' only";
+    std::error_code ec;
+    if (n + ReplayFile::kExtension != file &&
+        std::filesystem::exists(lib->pathOf(n + ReplayFile::kExtension), ec))
+        return "\"" + n + "\" is taken: choose another name";
+    return {};
+}
+
+void UIReplayList::Rename(int row) {
+    std::string file = fileOf(row);
+    GameObject* o = gameObject().findChild(rowPath(row) + "/Name");
+    auto* field = o ? o->getComponent<UITextField>() : nullptr;
+    if (file.empty() || !field) return;
+    for (int i = 0; i < kRows; ++i)
+        if (i != row) closeNameField(i);
+    o->setActive(true);
+    if (GameObject* label = gameObject().findChild(rowPath(row) + "/Label"))
+        label->setActive(false);
+    setText(rowPath(row) + "/Note", kRenameHint);
+    field->onSubmit.removeAllListeners();
+    field->onCancel.removeAllListeners();
+    Ref<UIReplayList> self(this);
+    field->onSubmit.addListener([self, row](const std::string& name) {
+        if (self) self->renamed(row, name);
+    });
+    field->onCancel.addListener([self] {
+        if (self) self->refresh();
+    });
+    field->text = stem(file);
+    field->focus();
+}
+
+void UIReplayList::renamed(int row, const std::string& name) {
+    std::string file = fileOf(row);
+    if (stem(name) + ReplayFile::kExtension == file) return refresh(); // unchanged
+    std::string why = nameProblem(file, name);
+    ReplayLibrary* lib = ReplayLibrary::current();
+    if (why.empty() && lib && !lib->rename(file, stem(name))) why = "could not rename the file";
+    if (why.empty()) return refresh();
+    logWarning("replays list: rename \"" + file + "\" to \"" + name + "\": " + why);
+    setText(rowPath(row) + "/Note", "not renamed: " + why);
+    // The field stays open with what was typed, so the name can be mended.
+    GameObject* o = gameObject().findChild(rowPath(row) + "/Name");
+    if (auto* field = o ? o->getComponent<UITextField>() : nullptr) field->focus();
+}
+
+void UIReplayList::closeNameField(int row) {
+    GameObject* o = gameObject().findChild(rowPath(row) + "/Name");
+    if (!o || !o->activeSelf()) return;
+    if (auto* field = o->getComponent<UITextField>()) {
+        field->onCancel.removeAllListeners();
+        field->cancel();
+    }
+    o->setActive(false);
+    if (GameObject* label = gameObject().findChild(rowPath(row) + "/Label")) label->setActive(true);
 }
 
 void UIReplayList::NextPage() {

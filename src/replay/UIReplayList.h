@@ -1,9 +1,12 @@
 #pragma once
 // The start scene's replays list: the saved and kept replays, newest first, a page of rows at
 // a time; each row plays or deletes its replay. A replay of another version says so in the
-// row instead of playing.
+// row instead of playing. RENAME opens a text field over the row with the replay's name: Enter
+// renames the file through the library (a name it refuses keeps the old one and says why in
+// the row), Escape cancels.
 #include "platform/runtime/Reflect.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@ class UIReplayList : public Component {
   public:
     static constexpr int kRows = 6;
     static constexpr const char* kReturnScene = "MainGamePlay";
+    static constexpr size_t kMaxName = 40; ///< characters of a new name, without the extension
 
     /// Opens (true) or closes the list.
     void Show(bool show);
@@ -20,6 +24,10 @@ class UIReplayList : public Component {
     void Play(int row);
     /// Deletes the replay of row `row` of this page.
     void Delete(int row);
+    /// Opens row `row`'s name field, filled with the replay's name, and gives it the keyboard.
+    void Rename(int row);
+    /// Why `name` cannot be the new name of replay `file` ("" when it can).
+    static std::string nameProblem(const std::string& file, const std::string& name);
     /// The next or previous page.
     void NextPage();
     void PreviousPage();
@@ -30,12 +38,16 @@ class UIReplayList : public Component {
         t.op("Show", &UIReplayList::Show)
             .op("Play", &UIReplayList::Play)
             .op("Delete", &UIReplayList::Delete)
+            .op("Rename", &UIReplayList::Rename)
             .op("NextPage", &UIReplayList::NextPage)
             .op("PreviousPage", &UIReplayList::PreviousPage);
     }
 
   private:
     void refresh();
+    void renamed(int row, const std::string& name);
+    void closeNameField(int row);
+    std::string rowPath(int row) const;
     void setText(const std::string& child, const std::string& text);
     std::string fileOf(int row) const;
     std::vector<std::string> files_;

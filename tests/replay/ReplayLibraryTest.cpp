@@ -1,5 +1,6 @@
 // The highscore table keeps each level's ten best runs in order across restarts, with their
-// replays; runs pushed out lose their replay; saved replays can be renamed and deleted.
+// replays; runs pushed out lose their replay unless the player named it; saved replays can be
+// renamed and deleted.
 #include "replay/ReplayLibrary.h"
 #include "replay/ReplayFile.h"
 #include "support/TempDir.h"
@@ -67,6 +68,21 @@ TEST(ReplayLibrary, SavesRenamesAndDeletesReplaysInsideItsFolderOnly) {
     EXPECT_FALSE(lib.remove("../settings.sqlite"));
     EXPECT_TRUE(lib.remove("my-best-crash.wrreplay"));
     EXPECT_EQ(lib.list().size(), 1u);
+}
+
+TEST(ReplayLibrary, ARenamedHighscoreReplayStaysWithItsRowAndOutlivesIt) {
+    test::TempDir dir;
+    ReplayLibrary lib(dir.path());
+    lib.runRecorded(run("LV3", 10, 1));
+    ASSERT_TRUE(lib.rename(lib.highscores("LV3")[0].replayFile, "first-jump"));
+    EXPECT_EQ(lib.highscores("LV3")[0].replayFile, "first-jump.wrreplay")
+        << "the row still opens its replay";
+    for (int n = 2; n <= 11; ++n)
+        lib.runRecorded(run("LV3", 10 + n, n)); // pushes the renamed run out of the top ten
+    EXPECT_EQ(lib.highscores("LV3").back().result.score, 12);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "replays" / "first-jump.wrreplay"))
+        << "a replay the player named is the player's own";
+    EXPECT_EQ(lib.list().size(), 11u);
 }
 
 } // namespace

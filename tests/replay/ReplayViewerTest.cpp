@@ -7,6 +7,7 @@
 #include "platform/input/InputEvent.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/ui/RectTransform.h"
 #include "race/CurrentScoreListener.h"
 #include "replay/ReplayLibrary.h"
 #include "support/TempDir.h"
@@ -164,6 +165,79 @@ TEST_F(ReplayViewerTest, TheWheelZoomsTheFreeCameraAndFFollowsAgain) {
     viewer_->control(InputEvent{InputEvent::Kind::Key, true, 0, {}, "F"});
     EXPECT_FALSE(viewer_->freeCamera());
     EXPECT_EQ(viewer_->freeZoom(), 1);
+}
+
+TEST_F(ReplayViewerTest, InAndOutMarksShowOnTheScrubBarAndSetTheClip) {
+    viewer_->play(replay_);
+    runUntil(120);
+    viewer_->togglePause();
+    session_->engine().frame(); // the frame already asked for
+    auto key = [&](const char* name) {
+        viewer_->control(InputEvent{InputEvent::Kind::Key, true, 0, {}, name});
+        session_->engine().frame(); // the bar shows what was set
+    };
+    auto hud = [&](const std::string& path) -> GameObject& {
+        GameObject* root = session_->engine().find("ReplayViewer");
+        GameObject* o = root ? root->findChild(path) : nullptr;
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    };
+    auto span = [&](const std::string& path) {
+        GameObject& o = hud(path);
+        auto* rt = o.getComponent<RectTransform>();
+        return o.activeInHierarchy() ? std::vector<float>{rt->anchorMin.x, rt->anchorMax.x}
+                                     : std::vector<float>{};
+    };
+    using Span = std::vector<float>;
+    const float last = static_cast<float>(viewer_->frames() - 1);
+    const CrashClip::Window unmarked = viewer_->clipWindow();
+    EXPECT_EQ(span("Bar/Ticks/In"), Span{}) << "no marks yet";
+
+    key("I");
+    long in = viewer_->frame();
+    EXPECT_EQ(viewer_->markInFrame(), in);
+    EXPECT_EQ(span("Bar/Ticks/In"), Span(2, static_cast<float>(in) / last));
+    EXPECT_EQ(span("Bar/Marks/Span"), Span{}) << "no stretch without an out mark";
+    viewer_->seek(180);
+    runUntil(180);
+    // A click on the OUT button, as the mouse or an --input script gives it.
+    viewer_->control(
+        InputEvent{InputEvent::Kind::Click, false, 1, {}, hud("MarkButtons/Out").path()});
+    session_->engine().frame();
+    EXPECT_EQ(viewer_->markOutFrame(), 180);
+    EXPECT_EQ(span("Bar/Ticks/Out"), Span(2, 180 / last));
+    EXPECT_EQ(span("Bar/Marks/Span"), (Span{static_cast<float>(in) / last, 180 / last}));
+    CrashClip::Window clip = viewer_->clipWindow();
+    EXPECT_NEAR(clip.from, static_cast<double>(in + 1) / 60, 1e-6);
+    EXPECT_NEAR(clip.to, 181.0 / 60, 1e-6);
+
+    key("O"); // again at the same frame: cleared
+    EXPECT_EQ(viewer_->markOutFrame(), -1);
+    EXPECT_EQ(span("Bar/Ticks/Out"), Span{});
+    EXPECT_EQ(span("Bar/Marks/Span"), Span{});
+    EXPECT_EQ(viewer_->clipWindow().from, unmarked.from) << "one mark: the default clip";
+    key("O");
+    viewer_->seek(60); // back: the run starts again and catches up undrawn
+    for (int i = 0; i < 100 && viewer_->frame() != 60; ++i)
+        session_->engine().frame();
+    ASSERT_EQ(viewer_->frame(), 60);
+    key("O"); // out before in: the in mark goes
+    EXPECT_EQ(viewer_->markInFrame(), -1);
+    EXPECT_EQ(viewer_->markOutFrame(), 60);
+    EXPECT_EQ(span("Bar/Ticks/In"), Span{});
+    key("Backspace");
+    EXPECT_EQ(viewer_->markOutFrame(), -1);
+    EXPECT_EQ(span("Bar/Ticks/Out"), Span{});
+    // A press on the IN button marks, and does not pan the camera.
+    ClipRect inButton = hud("MarkButtons/In").getComponent<RectTransform>()->screenRect();
+    Vec2 centre{inButton.x + inButton.w / 2, inButton.y + inButton.h / 2};
+    viewer_->control(InputEvent{InputEvent::Kind::PointerDown, false, 0, centre, {}});
+    viewer_->control(InputEvent{InputEvent::Kind::PointerMove, false, 0, centre + Vec2{50, 0}, {}});
+    viewer_->control(InputEvent{InputEvent::Kind::PointerUp, false, 0, centre, {}});
+    EXPECT_EQ(viewer_->markInFrame(), 60);
+    EXPECT_FALSE(viewer_->freeCamera());
+    viewer_->play(replay_);
+    EXPECT_EQ(viewer_->markInFrame(), -1) << "a replay starts without marks";
 }
 
 } // namespace

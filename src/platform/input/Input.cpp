@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace wr {
 namespace {
@@ -43,6 +44,9 @@ struct State {
     Vec2 pointer, livePointer, delta;
     InputBindings bindings;
     PadBindings padBindings;
+    bool textInput = false;
+    std::string typed, pendingTyped;
+    std::vector<std::string> editKeys, pendingEditKeys;
     State() {
         for (auto& [name, _] : InputBindings::defaults())
             buttons[name];
@@ -117,6 +121,15 @@ bool Input::GetKeyUp(std::string_view k) {
     auto* t = find(state().keys, k);
     return t && t->up;
 }
+const std::string& Input::textTyped() {
+    return state().typed;
+}
+const std::vector<std::string>& Input::editKeysPressed() {
+    return state().editKeys;
+}
+bool Input::textInput() {
+    return state().textInput;
+}
 bool Input::brakeHeld() {
     return GetKey(kBrakeKey);
 }
@@ -169,6 +182,10 @@ void Input::scriptButton(std::string_view button, bool held) {
 
 void Input::keyEvent(std::string_view key, bool down) {
     State& s = state();
+    if (down && s.textInput) {
+        s.pendingEditKeys.emplace_back(key);
+        return;
+    }
     auto it = s.keys.find(key);
     if (it == s.keys.end()) it = s.keys.emplace(std::string(key), Tracked{}).first;
     it->second.set("key", down);
@@ -177,6 +194,10 @@ void Input::keyEvent(std::string_view key, bool down) {
 
 void Input::gamepadButton(std::string_view button, bool down) {
     State& s = state();
+    if (down && s.textInput) {
+        s.pendingEditKeys.push_back(std::string(kPadKeyPrefix) + std::string(button));
+        return;
+    }
     // Also readable as a key ("Pad a", "Pad dpup"), so menus see presses of this frame.
     std::string asKey = std::string(kPadKeyPrefix) + std::string(button);
     auto key = s.keys.find(asKey);
@@ -191,6 +212,19 @@ void Input::gamepadButton(std::string_view button, bool down) {
 
 void Input::mouseButtonEvent(int button, bool down) {
     if (button >= 0 && button < kMouseButtons) state().mouse[button].set("mouse", down);
+}
+
+void Input::textEvent(std::string_view utf8) {
+    if (state().textInput) state().pendingTyped += utf8;
+}
+
+void Input::setTextInput(bool on) {
+    State& s = state();
+    s.textInput = on;
+    if (!on) {
+        s.pendingTyped.clear();
+        s.pendingEditKeys.clear();
+    }
 }
 
 void Input::pointerMoved(Vec2 pixels) {
@@ -226,6 +260,8 @@ void Input::snapshot() {
         t.snap();
     for (auto& t : s.mouse)
         t.snap();
+    s.typed = std::exchange(s.pendingTyped, {});
+    s.editKeys = std::exchange(s.pendingEditKeys, {});
     s.delta = s.livePointer - s.pointer;
     s.pointer = s.livePointer;
 }

@@ -7,6 +7,10 @@
 // frame's snapshot, so a press and a release inside one frame report both; GetButton is the
 // held state at the snapshot.
 //
+// Text input: while a text field has focus (setTextInput), typed text arrives as UTF-8 in
+// textTyped(), and key and pad presses go only to editKeysPressed(), so typed letters, Enter
+// and Escape never reach the game's keys, buttons and menu shortcuts. Releases still do.
+//
 // Gamepad (SDL game controller names): "a" or the right trigger = gas, "y" or the left
 // shoulder = Direc, "back" = Reset, "x" = brake; the left stick and d-pad move the pointer
 // and "start" clicks at it.
@@ -37,6 +41,13 @@ class Input {
     static constexpr const char* kPadKeyPrefix = "Pad ";
     /// Keys (and "Pad ..." buttons) pressed since the previous frame, in name order.
     static std::vector<std::string> keysPressedThisFrame();
+    /// Text typed since the previous frame (UTF-8); empty while text input is off.
+    static const std::string& textTyped();
+    /// Keys and "Pad ..." buttons pressed since the previous frame while text input was on, in
+    /// the order pressed: a text field's editing keys.
+    static const std::vector<std::string>& editKeysPressed();
+    /// True while a text field takes the keyboard.
+    static bool textInput();
     /// The brake: Space held, or the gamepad's brake button.
     static bool brakeHeld();
     /// Mouse buttons: 0 left (also the first touch), 1 right, 2 middle.
@@ -63,6 +74,11 @@ class Input {
     /// A gamepad button by SDL name ("a", "b", "x", "y", "back", "start", "righttrigger", ...).
     static void gamepadButton(std::string_view button, bool down);
     static void mouseButtonEvent(int button, bool down);
+    /// Typed text (an SDL text event, a script's "type"); ignored while text input is off.
+    static void textEvent(std::string_view utf8);
+    /// A text field takes (true) or gives back (false) the keyboard; the window system starts
+    /// and stops its text events to match.
+    static void setTextInput(bool on);
     static void pointerMoved(Vec2 pixels);
     /// Lets go of everything held (focus lost); the releases show in the next snapshot.
     static void releaseAll();

@@ -1,7 +1,7 @@
 #pragma once
 // One primary input as it reaches the input layer: a key, a gamepad button, a mouse button, a
-// pointer move or event, a scripted button or UI click, a focus change. The input system can
-// hand these to a recorder and take them back from a player.
+// pointer move or event, a scripted button or UI click, typed text, a focus change. The input
+// system can hand these to a recorder and take them back from a player.
 #include "platform/runtime/Math.h"
 
 #include <cstdint>
@@ -23,8 +23,9 @@ struct InputEvent {
         Focus,        ///< down: focus lost
         ReleaseAll,   ///< a gamepad went away: everything held is let go
         Wheel,        ///< at.y: notches the mouse wheel turned (away from the player positive)
+        Text,         ///< name: typed text (UTF-8) for the focused text field
     };
-    static constexpr int kKindCount = 12;
+    static constexpr int kKindCount = 13;
 
     Kind kind = Kind::Key;
     bool down = false;

@@ -1,6 +1,7 @@
 #include "platform/input/InputScript.h"
 
 #include "platform/input/ButtonDefaults.h"
+#include "platform/input/InputBindings.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +17,8 @@ constexpr double kTimeTolerance = 1e-6; ///< game time is a sum of float frame t
 /// The brake key, pressed by scripts like a button.
 constexpr const char* kBrakeKey = "Space";
 constexpr const char* kUsage =
-    "expected \"<seconds> press|release|tap <button>\" or \"<seconds> click <object path>\"";
+    "expected \"<seconds> press|release|tap <button>\", \"<seconds> click <object path>\", "
+    "\"<seconds> type <text>\" or \"<seconds> key <key>\"";
 
 std::string trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r");
@@ -47,6 +49,19 @@ std::string parseLine(std::string rest, ScriptEvent& ev) {
     if (verb == "click") {
         if (rest.empty()) return "click without an object path";
         ev.kind = ScriptEvent::Kind::Click;
+        ev.target = rest;
+        return {};
+    }
+    if (verb == "type") {
+        if (rest.empty()) return "type without a text";
+        ev.kind = ScriptEvent::Kind::Type;
+        ev.target = rest;
+        return {};
+    }
+    if (verb == "key") {
+        bool editing = rest == "Home" || rest == "End" || rest == "Delete";
+        if (!editing && !InputBindings::isBindableKey(rest)) return "unknown key \"" + rest + "\"";
+        ev.kind = ScriptEvent::Kind::Key;
         ev.target = rest;
         return {};
     }

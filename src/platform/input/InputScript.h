@@ -3,6 +3,11 @@
 //   <game seconds> press|release|tap <button>     buttons: gas, Direc, Reset, Skill (the
 //                                                 special skill), Space (the brake)
 //   <game seconds> click <object path>            a click on a UI object, e.g. Canvas/Panel/Btn
+//   <game seconds> type <text>                    text typed into the focused text field (the
+//                                                 rest of the line, spaces kept)
+//   <game seconds> key <key>                      a tap of a raw key by SDL name (Return,
+//                                                 Escape, Backspace, Delete, Home, End, Left,
+//                                                 Right, A..Z, 0..9, F1..F12, ...)
 // Blank lines and lines starting with '#' are ignored. Events fire in the first frame whose game
 // time reaches their time, in file order; a tap is a press and a release in the same frame.
 #include <string>
@@ -11,10 +16,10 @@
 namespace wr {
 
 struct ScriptEvent {
-    enum class Kind { Press, Release, Tap, Click };
+    enum class Kind { Press, Release, Tap, Click, Type, Key };
     double time = 0; ///< game seconds
     Kind kind = Kind::Press;
-    std::string target; ///< button name or object path
+    std::string target; ///< button name, object path, typed text or key name
     int line = 0;       ///< 1-based line in the file
 };
 

@@ -100,6 +100,9 @@ struct InputSystem::SdlSource {
     void pointerMoved(Vec2 at) { feed(InputEvent::Kind::PointerMoved, {}, false, 0, at); }
 
     void pump() {
+        // SDL sends text events only while a text field has focus.
+        if (Input::textInput() != (SDL_IsTextInputActive() == SDL_TRUE))
+            Input::textInput() ? SDL_StartTextInput() : SDL_StopTextInput();
         SDL_Event e;
         while (SDL_PollEvent(&e))
             handle(e);
@@ -117,6 +120,9 @@ struct InputSystem::SdlSource {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             key(e.key);
+            break;
+        case SDL_TEXTINPUT:
+            if (Input::textInput()) feed(InputEvent::Kind::Text, e.text.text, false);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -327,6 +333,13 @@ void InputSystem::playScript() {
         case ScriptEvent::Kind::Click:
             feed(InputEvent{InputEvent::Kind::Click, false, ev.line, {}, ev.target});
             break;
+        case ScriptEvent::Kind::Type:
+            feed(InputEvent{InputEvent::Kind::Text, false, ev.line, {}, ev.target});
+            break;
+        case ScriptEvent::Kind::Key:
+            feed(InputEvent{InputEvent::Kind::Key, true, 0, {}, ev.target});
+            feed(InputEvent{InputEvent::Kind::Key, false, 0, {}, ev.target});
+            break;
         }
     }
 }
@@ -375,6 +388,12 @@ void InputSystem::apply(const InputEvent& e) {
         break;
     case InputEvent::Kind::Wheel:
         break; // only the replay viewer's free camera listens to the wheel
+    case InputEvent::Kind::Text:
+        if (!Input::textInput())
+            logWarning(clickSource() + ":" + std::to_string(e.id) + ": typed \"" + e.name +
+                       "\" with no text field focused");
+        Input::textEvent(e.name);
+        break;
     }
 }
 

@@ -125,4 +125,49 @@ std::vector<RankedRow> RankedTable::rows(const std::string& group) const {
     return out;
 }
 
+std::vector<RankedRow> RankedTable::allRows() const {
+    std::vector<RankedRow> out;
+    Statement q(db_->db, "SELECT id, grp, score, fields FROM " + name_ + " ORDER BY id");
+    if (!q) return out;
+    while (sqlite3_step(q.st) == SQLITE_ROW) {
+        const unsigned char* group = sqlite3_column_text(q.st, 1);
+        const unsigned char* text = sqlite3_column_text(q.st, 3);
+        RankedRow r{sqlite3_column_int64(q.st, 0),
+                    group ? reinterpret_cast<const char*>(group) : "",
+                    sqlite3_column_double(q.st, 2),
+                    {}};
+        r.fields =
+            nlohmann::json::parse(text ? reinterpret_cast<const char*>(text) : "", nullptr, false);
+        if (r.fields.is_discarded()) r.fields = nlohmann::json::object();
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+bool RankedTable::rewrite(int64_t id, const nlohmann::json& fields) {
+    Statement up(db_->db, "UPDATE " + name_ + " SET fields = ?2 WHERE id = ?1");
+    if (!up) return false;
+    std::string text = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    sqlite3_bind_int64(up.st, 1, id);
+    sqlite3_bind_text(up.st, 2, text.c_str(), -1, SQLITE_TRANSIENT);
+    return sqlite3_step(up.st) == SQLITE_DONE;
+}
+
+int RankedTable::editFields(const std::function<bool(nlohmann::json&)>& edit) {
+    if (!db_) return -1;
+    if (!db_->exec("BEGIN IMMEDIATE")) return -1;
+    int changed = 0;
+    bool ok = true;
+    for (RankedRow& row : allRows()) {
+        if (!edit(row.fields)) continue;
+        ok = rewrite(row.id, row.fields);
+        if (!ok) break;
+        ++changed;
+    }
+    if (ok && db_->exec("COMMIT")) return changed;
+    logError(file_.string() + ": table " + name_ + ": rows not changed: " + db_->error());
+    db_->exec("ROLLBACK");
+    return -1;
+}
+
 } // namespace wr

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,10 +38,16 @@ class RankedTable {
                std::vector<RankedRow>& dropped);
     /// The rows of `group`, best first (equal scores: the earlier first).
     std::vector<RankedRow> rows(const std::string& group) const;
+    /// Hands every row's fields of every group to `edit` and stores those it changed (it
+    /// returns true), all in one transaction. The number of rows changed, or -1 when the
+    /// write failed (nothing changed then).
+    int editFields(const std::function<bool(nlohmann::json&)>& edit);
 
   private:
     class Db;
     bool write(const std::string& group, double score, const nlohmann::json& fields, int64_t& id);
+    bool rewrite(int64_t id, const nlohmann::json& fields);
+    std::vector<RankedRow> allRows() const;
     std::filesystem::path file_;
     std::string name_;
     size_t keep_;

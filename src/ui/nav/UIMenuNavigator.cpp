@@ -6,6 +6,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UISlider.h"
+#include "platform/ui/UITextField.h"
 #include "platform/ui/UIToggle.h"
 #include "ui/nav/UIMenuPanel.h"
 #include "ui/settings/UIBindingButton.h"
@@ -145,6 +146,8 @@ void UIMenuNavigator::press() {
     }
     if (auto* toggle = dynamic_cast<UIToggle*>(s))
         toggle->setIsOn(!toggle->isOn);
+    else if (auto* field = dynamic_cast<UITextField*>(s))
+        field->focus();
     else if (auto* button = dynamic_cast<UIButton*>(s))
         button->click();
 }

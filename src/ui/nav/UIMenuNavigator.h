@@ -2,8 +2,8 @@
 // Keyboard and gamepad navigation of a canvas's menus: arrows or the d-pad move a visible
 // focus frame to the nearest control in that direction, Enter or the pad's A press it, Escape
 // or the pad's B back out of the open panel (else run `onEscape`). Left and right change a
-// focused slider. With `modalOnly` it acts only while a menu panel is open (in a level the
-// arrows drive the vehicle).
+// focused slider. While a text field edits, its keys never reach the navigator. With `modalOnly` it
+// acts only while a menu panel is open (in a level the arrows drive the vehicle).
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/UIEventTarget.h"
 #include "platform/ui/UISelectable.h"
@@ -32,7 +32,7 @@ class UIMenuNavigator : public Component {
     std::vector<UISelectable*> candidates() const;
     /// Moves the focus one step in screen direction (dx, dy) (y grows downwards).
     void move(float dx, float dy);
-    /// Presses the focused control (a toggle flips, a button clicks).
+    /// Presses the focused control (a toggle flips, a button clicks, a text field edits).
     void press();
     /// Backs out of the top panel, else runs `onEscape`.
     void back();

@@ -1,18 +1,35 @@
-"""The start scene's replays list: a REPLAYS button and the list panel it opens."""
+"""The start scene's replays list: a REPLAYS button and the list panel it opens; each row
+renames, plays or deletes its replay."""
 from scenes.common import *
 
 LIST = "Canvas/Replays"
 ROWS = 6
 
 
+NAME_LENGTH = 40  # the longest name the rename field takes
+
+
+def _name_field(i):
+    """The rename field over the row's label: shown while that row is renamed."""
+    return obj("Name", None, [rect(anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], anchoredPosition=[10, 8], sizeDelta=[-340, 34]),
+                              comp("UIImage", color="#0B1220", cornerRadius=8),
+                              comp("UITextField", maxLength=NAME_LENGTH)], [
+        obj("Text", None, [rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-20, 0]),
+                           text("", 20, "#FFFFFF", "MiddleLeft", wrap=False, raycastTarget=False)]),
+    ], active=False)
+
+
 def _row(i):
     top = -i * 64
     return obj("Row%d" % i, None, [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, top], sizeDelta=[0, 58]),
                                    comp("UIImage", color=[1, 1, 1, 0.08], cornerRadius=10)], [
-        obj("Label", None, [rect(anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], anchoredPosition=[18, 8], sizeDelta=[-250, 30]),
-                            text("", 20, "#FFFFFF", "MiddleLeft", raycastTarget=False)]),
-        obj("Note", None, [rect(anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], anchoredPosition=[18, -16], sizeDelta=[-250, 20]),
-                           text("", 14, "#F6B93B", "MiddleLeft", raycastTarget=False)]),
+        obj("Label", None, [rect(anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], anchoredPosition=[18, 8], sizeDelta=[-360, 30]),
+                            text("", 20, "#FFFFFF", "MiddleLeft", wrap=False, raycastTarget=False)]),
+        obj("Note", None, [rect(anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], anchoredPosition=[18, -16], sizeDelta=[-360, 20]),
+                           text("", 14, "#F6B93B", "MiddleLeft", wrap=False, raycastTarget=False)]),
+        _name_field(i),
+        button("Rename", dict(anchorMin=[1, 0.5], anchorMax=[1, 0.5], pivot=[1, 0.5], anchoredPosition=[-224, 0], sizeDelta=[104, 44]),
+               "RENAME", "#3C6382", [target(LIST, "Rename", "UIReplayList", str(i))], 18, 12),
         button("Play", dict(anchorMin=[1, 0.5], anchorMax=[1, 0.5], pivot=[1, 0.5], anchoredPosition=[-112, 0], sizeDelta=[104, 44]),
                "PLAY", "#E55039", [target(LIST, "Play", "UIReplayList", str(i))], 20, 12),
         button("Delete", dict(anchorMin=[1, 0.5], anchorMax=[1, 0.5], pivot=[1, 0.5], anchoredPosition=[-8, 0], sizeDelta=[96, 44]),
@@ -39,5 +56,7 @@ def replays_ui():
     ])
     page = obj("Page", None, [rect(anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], anchoredPosition=[0, -252], sizeDelta=[400, 30]),
                               text("", 18, "#C9D1DE", raycastTarget=False)])
-    lst = obj("List", None, [rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]), comp("UIImage", color="#0B1220B0")], [card, page])
+    # A menu panel: keys and the pad move among the list's controls, Escape closes it.
+    lst = obj("List", None, [rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]), comp("UIImage", color="#0B1220B0"),
+                             comp("UIMenuPanel", firstFocus=LIST + "/List/Card/Rows/Row0/Play")], [card, page])
     return [opener, obj("Replays", None, [rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]), comp("UIReplayList")], [lst])]

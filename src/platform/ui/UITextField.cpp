@@ -1,0 +1,115 @@
+#include "platform/ui/UITextField.h"
+
+#include "platform/input/Input.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/GameObject.h"
+
+#include <cmath>
+
+namespace wr {
+namespace {
+
+UITextField* g_editing = nullptr;
+
+} // namespace
+
+UITextField* UITextField::editingField() {
+    return g_editing;
+}
+
+void UITextField::focus() {
+    if (editing_ || !isInteractable()) return;
+    if (g_editing) g_editing->cancel();
+    edit_.maxLength = maxLength > 0 ? static_cast<size_t>(maxLength) : 0;
+    edit_.reset(text);
+    editing_ = true;
+    g_editing = this;
+    focusFrame_ = engine().time().frameCount;
+    blinkStart_ = engine().time().unscaledTime;
+    Input::setTextInput(true);
+    showText();
+}
+
+bool UITextField::scriptedClick() {
+    focus();
+    return editing_;
+}
+
+void UITextField::stopEditing() {
+    editing_ = false;
+    if (g_editing == this) {
+        g_editing = nullptr;
+        Input::setTextInput(false);
+    }
+    showText();
+}
+
+void UITextField::confirm() {
+    if (!editing_) return;
+    text = edit_.text;
+    stopEditing();
+    Ref<UITextField> self(this);
+    Json j = text;
+    invokeTargets(onSubmitTargets, &j, "UITextField " + gameObject().path());
+    if (self) onSubmit.invoke(self->text);
+}
+
+void UITextField::cancel() {
+    if (!editing_) return;
+    stopEditing();
+    onCancel.invoke();
+}
+
+void UITextField::applyEditKeys() {
+    for (const std::string& key : Input::editKeysPressed()) {
+        std::string name = key == std::string(Input::kPadKeyPrefix) + "a"   ? "Return"
+                           : key == std::string(Input::kPadKeyPrefix) + "b" ? "Escape"
+                                                                            : key;
+        TextEdit::Outcome out = edit_.key(name);
+        blinkStart_ = engine().time().unscaledTime; // the caret shows while keys move it
+        if (out == TextEdit::Outcome::Confirmed) return confirm();
+        if (out == TextEdit::Outcome::Cancelled) return cancel();
+    }
+}
+
+void UITextField::onUpdate() {
+    if (!editing_) return;
+    long frame = engine().time().frameCount;
+    if (frame != focusFrame_ && Input::GetMouseButtonDown(0) && !isHovered()) return cancel();
+    if (!Input::textTyped().empty()) {
+        edit_.type(Input::textTyped());
+        blinkStart_ = engine().time().unscaledTime;
+    }
+    applyEditKeys();
+    showText();
+}
+
+std::string UITextField::shownText() const {
+    if (!editing_) return text;
+    double t = engine().time().unscaledTime - blinkStart_;
+    bool caretOn = std::fmod(t, 2 * kBlinkSeconds) < kBlinkSeconds;
+    if (!caretOn) return edit_.text;
+    return edit_.text.substr(0, edit_.caret) + kCaret + edit_.text.substr(edit_.caret);
+}
+
+void UITextField::showText() {
+    if (!textComponent) textComponent.reset(gameObject().getComponentInChildren<UIText>());
+    if (textComponent) textComponent->text = shownText();
+}
+
+void UITextField::onDisable() {
+    UISelectable::onDisable();
+    cancel();
+}
+
+void UITextField::onDestroy() {
+    if (g_editing == this) {
+        g_editing = nullptr;
+        Input::setTextInput(false);
+    }
+    UISelectable::onDestroy();
+}
+
+WR_REGISTER_COMPONENT(UITextField);
+
+} // namespace wr
