@@ -50,6 +50,9 @@ class SettingsStore : public EngineSystem {
     bool save();
     /// Every value in memory by key (a snapshot, e.g. where a recorded run starts).
     const std::map<std::string, SettingValue, std::less<>>& values() const { return values_; }
+    /// Why changes do not reach storage now (another copy of the game holds the data folder,
+    /// the file cannot be written, the last save failed), or empty while saving works.
+    virtual std::string savingProblem() const { return {}; }
     /// Number of keys changed since the last successful save.
     size_t pendingChanges() const { return dirty_.size(); }
 

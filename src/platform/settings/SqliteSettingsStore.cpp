@@ -396,7 +396,18 @@ bool SqliteSettingsStore::moveAside(const std::string& why) {
     return true;
 }
 
+std::string SqliteSettingsStore::savingProblem() const {
+    if (!db_ || shared_) return unsavedReason_;
+    if (!db_->upsert || !db_->remove) return "the settings file is read-only";
+    std::lock_guard lock(failureMutex_);
+    return lastFailure_;
+}
+
 bool SqliteSettingsStore::fail(size_t count, const std::string& why) {
+    {
+        std::lock_guard lock(failureMutex_);
+        lastFailure_ = why.empty() ? "the settings could not be saved" : why;
+    }
     logError("settings: could not save " + std::to_string(count) + " change(s) to " +
              file_.string() + " (" + why + "); the values stay in memory");
     return false;
@@ -468,6 +479,8 @@ bool SqliteSettingsStore::commit(const std::vector<Change>& changes, std::string
     }
     for (const Change& c : changes)
         misfits_.erase(c.key);
+    std::lock_guard lock(failureMutex_);
+    lastFailure_.clear();
     return true;
 }
 

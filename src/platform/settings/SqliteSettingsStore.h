@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -57,6 +58,8 @@ class SqliteSettingsStore final : public SettingsStore {
         flush();
     }
 
+    std::string savingProblem() const override;
+
   protected:
     bool write(const std::vector<Change>& changes) override;
     /// Commits the changes in one transaction; false with the reason when nothing was written.
@@ -90,6 +93,8 @@ class SqliteSettingsStore final : public SettingsStore {
     std::string unsavedReason_; ///< why saves cannot reach the file (when db_ is missing)
     std::unique_ptr<SettingsWriter> writer_; ///< the only user of db_ while it exists
     uint64_t queuedSaves_ = 0;
+    mutable std::mutex failureMutex_; ///< the writer thread clears the failure on a commit
+    std::string lastFailure_;         ///< why the last save failed; empty after a good one
     /// Keys whose stored row did not fit its type: kept aside before they are overwritten.
     std::set<std::string, std::less<>> misfits_;
 };

@@ -50,6 +50,9 @@ TEST(DataFolderLock, ASecondInstanceCannotLoseACredit) {
     LogCapture::clear();
     SqliteSettingsStore second(file, DataFolderLock(dir.path()));
     EXPECT_TRUE(LogCapture::contains("this one runs read-only"));
+    EXPECT_EQ(store.savingProblem(), "");
+    EXPECT_NE(second.savingProblem().find("another instance"), std::string::npos)
+        << "the second instance can tell the player why nothing is saved";
     EXPECT_EQ(second.getInt("money", 0), 1000) << "the second instance still shows the gold";
     second.setInt("money", second.getInt("money", 0) + 100);
     EXPECT_FALSE(second.save()) << "its credit fails loudly instead of overwriting";

@@ -259,6 +259,9 @@ TEST(SqliteSettingsStore, AFileSizeLimitFailsTheSaveLikeAFullDisk) {
         s.setString("huge", std::string(4 << 20, 'x'));
         if (s.save()) _exit(2); // the save must fail, and the process live on
         if (s.getInt("money", 0) != 1500) _exit(3);
+        if (s.savingProblem().empty()) _exit(4); // the player can be told
+        s.deleteKey("huge");
+        if (!s.save() || !s.savingProblem().empty()) _exit(5); // and the warning goes again
         _exit(0);
     }
     int status = 0;
@@ -310,6 +313,7 @@ TEST(SqliteSettingsStore, ReadOnlyFolderMakesSaveFailLoudlyAndKeepsTheValues) {
         if (s.getInt("money", 1000) != 3900) return 4; // the value stays in memory
         if (s.pendingChanges() != 1) return 5;         // and is tried again by the next save
         if (!s.movedAsideTo().empty()) return 6;       // a good file is never moved
+        if (s.savingProblem().empty()) return 8;       // the player can be told
         return 0;
     });
     if (result == 77) GTEST_SKIP() << "cannot drop root rights here";

@@ -63,3 +63,18 @@ def dialog(name, title, body_children, width=560, height=330, active=False):
                     title, 36)] + body_children)], color=SHADE, active=active)
     p["components"].append(comp("UIMenuPanel"))
     return p
+
+
+
+def save_notice(root="", edge=1, y=-24, x=0):
+    """The strip that says the player's progress is not being saved (another copy of the game
+    holds the data folder, the file cannot be written); hidden while saving works. `root` is the
+    path of the canvas it sits in ("Canvas/" in a scene, "" in a template); the strip hangs from
+    the top (`edge` 1) or stands on the bottom (0) of the screen, `y` from that edge and `x` from
+    the middle."""
+    at = root + "SaveNotice/Strip"
+    strip = image("Strip", corner(0.5, edge, x, y, 600, 56), "#B3261EE6", 14, [
+        caption("Text", fill(sizeDelta=[-24, -8]), "", 18, color="#FFFFFF", bestFit=True, minSize=12, maxSize=18),
+    ], raycastTarget=False)
+    strip["active"] = False
+    return obj("SaveNotice", None, [fill(), comp("UISaveNotice", Strip=at, Label=at + "/Text")], [strip])

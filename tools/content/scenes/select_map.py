@@ -106,6 +106,7 @@ def build():
         confirm,
         not_enough,
         loading,
+        save_notice(HOST + "/", edge=0, y=10, x=-220),
     ])
     return [
         obj("Main Camera", [0, 0], [comp("Camera", orthographicSize=5, backgroundColor="#5AA9E6")], tag="MainCamera"),

@@ -78,7 +78,7 @@ def menu_ui():
         obj("Video", None, [corner(1, 1, -24, -24, 76, 56), comp("UIImage", color="#3A86FF", cornerRadius=24, shadowColor=[0, 0, 0, 0.3]),
                             comp("UIButton", onClick=[target("Canvas/Video", "BtnWatchVideo_Click", "UIBtnWatchvideo")]),
                             comp("UIBtnWatchvideo")], [label("Text", "+500", 20)]),
-    ] + progression_panels() + replays_ui())
+    ] + progression_panels() + replays_ui() + [save_notice(HOST + "/")])
 
 
 def build():
