@@ -1,7 +1,9 @@
 #pragma once
 // Timed input scripts (--input FILE), one event per line:
-//   <game seconds> press|release|tap <button>     buttons: gas, Direc, Reset, Skill (the
-//                                                 special skill), Space (the brake)
+//   <game seconds> press|release|tap <button>     a button of the project ("gas"; see
+//                                                 resources/project/InputSettings.json), or
+//                                                 a key by SDL name ("Space"), pressed as
+//                                                 the keyboard would
 //   <game seconds> click <object path>            a click on a UI object, e.g. Canvas/Panel/Btn
 // Blank lines and lines starting with '#' are ignored. Events fire in the first frame whose game
 // time reaches their time, in file order; a tap is a press and a release in the same frame.
