@@ -39,7 +39,10 @@ struct EngineSetup {
 
 class EngineFixture : public ::testing::Test {
   protected:
-    EngineFixture() { resetProcessState(); }
+    EngineFixture() {
+        resetCounters();
+        LogCapture::clear();
+    }
     void TearDown() override { closeEngine(); }
     ~EngineFixture() override { closeEngine(); }
 
@@ -104,12 +107,12 @@ class EngineFixture : public ::testing::Test {
         ASSERT_TRUE(session_->start()) << lastLogLine();
     }
     /// Ends the engine or session (its quit moments run) and puts the process-wide counters
-    /// back at a fresh start.
+    /// back at a fresh start; the log keeps what the engine wrote.
     void closeEngine() {
         session_.reset();
         engine_.reset();
         clock_ = nullptr;
-        resetProcessState();
+        resetCounters();
     }
 
     Engine& engine() { return session_ ? session_->engine() : *engine_; }
@@ -173,10 +176,9 @@ class EngineFixture : public ::testing::Test {
     TempDir dir_;
 
   private:
-    static void resetProcessState() {
+    static void resetCounters() {
         EventDispatcher::resetPostCounts();
         CurrentScoreListener::numScore = 0;
-        LogCapture::clear();
     }
 
     std::unique_ptr<Engine> engine_;
