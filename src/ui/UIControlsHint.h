@@ -10,7 +10,7 @@ namespace wr {
 
 class UIControlsHint : public Component {
   public:
-    /// The hint with "{gas}", "{Direc}" and "{Reset}" where the keys of that button go.
+    /// The hint with "{gas}", "{brake}", "{Direc}" and "{Reset}" where the keys of that button go.
     std::string format;
     Ref<UIText> label; ///< the text shown; the UIText on this object when unset
 

@@ -72,6 +72,7 @@ void WheelJointCarMovement::onStart() {
     for (WheelJoint2D* joint : gameObject().getComponents<WheelJoint2D>())
         wheelJoints.emplace_back(joint);
     setMotorBack();
+    Input::requireButton(kBrakeButton, "no key or gamepad button brakes the vehicles");
 }
 
 void WheelJointCarMovement::onFixedUpdate() {
@@ -97,7 +98,7 @@ void WheelJointCarMovement::driveStep() {
     else if (dir == 0 && (m > 0 || (m == 0 && slope > 0)))
         m = std::clamp(m - dt * (-pull - decelerationRate), 0.0f, maxBwdSpeed);
     // Brake.
-    if (Input::brakeHeld()) {
+    if (Input::GetButton(kBrakeButton)) {
         if (m > 0)
             m = std::clamp(m - brakeSpeed * dt, 0.0f, maxBwdSpeed);
         else if (m < 0)

@@ -24,6 +24,8 @@ class WheelJointCarMovement : public Component {
     /// vehicle, so the joints get at most this much (degrees per step); `motorBack` keeps the
     /// drive's own speed.
     static constexpr float kMaxWheelTurnPerStep = 88.0f;
+    /// The virtual button that brakes (its keys and pad buttons are the player's bindings).
+    static constexpr const char* kBrakeButton = "brake";
 
     std::vector<Ref<WheelJoint2D>> wheelJoints; ///< every wheel joint on this object
     Ref<GameObject> centerOfMass;               ///< its local position becomes the body's centre

@@ -37,14 +37,14 @@ class CameraFollowTest : public UiFixture {
         follow["states"] = {{{"center", {40, -30, 0}}, {"size", 25}}};
         follow["defaultTransition"] = {{"time", 0.5}};
         comps.push_back(follow);
-        load({{{"name", "Cam"}, {"position", {0, 2, -10}}, {"components", comps}},
-              {{"name", "A"}, {"position", {10, 0}}},
-              {{"name", "B"}, {"position", {-20, 6}}}});
-        frames(1);
+        loadObjects({{{"name", "Cam"}, {"position", {0, 2, -10}}, {"components", comps}},
+                     {{"name", "A"}, {"position", {10, 0}}},
+                     {{"name", "B"}, {"position", {-20, 6}}}});
+        runFrames(1);
     }
-    CameraFollow& cf() { return get<CameraFollow>("Cam"); }
+    CameraFollow& cf() { return component<CameraFollow>("Cam"); }
     Vec3 pos() { return find("Cam").transform().position(); }
-    float size() { return get<Camera>("Cam").orthographicSize; }
+    float size() { return component<Camera>("Cam").orthographicSize; }
     static TempFollowSettings temp(GameObject& t, float size, float in, float follow, float out) {
         TempFollowSettings s;
         s.target.reset(&t);
@@ -82,11 +82,11 @@ TEST_F(CameraFollowTest, CreationAppliesTheStoredSizeAndItsOffset) {
 TEST_F(CameraFollowTest, SmoothingStepsTowardsTheGoalWithLockedAxesAndDepth) {
     make(false, {{"lockY", true}, {"startTarget", "A"}});
     Vec3 before = pos(); // one frame already followed
-    frames(1);
+    runFrames(1);
     Vec3 goal(15, 2, -10); // A (10, 0) + (5, 5), height and depth locked
     Vec3 expect = before + (goal - before) * (kDt * 7);
     expectNear(pos(), expect, 1e-4f);
-    frames(120);
+    runFrames(120);
     expectNear(pos(), goal, 1e-3f);
     EXPECT_FLOAT_EQ(pos().z, -10);
     EXPECT_FLOAT_EQ(pos().y, 2) << "never leaves its start height";
@@ -95,19 +95,19 @@ TEST_F(CameraFollowTest, SmoothingStepsTowardsTheGoalWithLockedAxesAndDepth) {
 TEST_F(CameraFollowTest, ATemporaryFollowEasesInFollowsEasesOutAndRestoresTheSize) {
     make(true);
     cf().SetCameraTarget(&find("A"));
-    CameraRig& rig = get<CameraRig>("Cam");
+    CameraRig& rig = component<CameraRig>("Cam");
     cf().TempFollow(temp(find("B"), 20, 0.5f, 0.5f, 0.5f));
     EXPECT_FALSE(cf().TempCoroutineStoped());
     EXPECT_FALSE(rig.enabled()) << "the rig is held while this camera drives";
     cf().TempFollow(temp(find("A"), 4, 0, 0, 0)); // refused: one is under way
-    frames(15);
+    runFrames(15);
     EXPECT_NEAR(size(), 15, 0.7f) << "half-way in: between 10 and 20";
-    frames(16);
+    runFrames(16);
     expectNear(pos(), {-19, 7, 0}, 1e-3f, "B + (1, 1)");
     EXPECT_FLOAT_EQ(size(), 20);
-    frames(25);
+    runFrames(25);
     EXPECT_FLOAT_EQ(size(), 20) << "the follow phase leaves the size alone";
-    frames(40);
+    runFrames(40);
     EXPECT_FLOAT_EQ(size(), 10) << "startCamSize exactly";
     EXPECT_TRUE(cf().TempCoroutineStoped());
     EXPECT_TRUE(rig.enabled());
@@ -117,10 +117,10 @@ TEST_F(CameraFollowTest, ZeroLengthPhasesLastOneFrameAndLockYHoldsInEveryPhase) 
     make(false, {{"lockY", true}});
     cf().SetCameraTarget(&find("A"));
     cf().TempFollow(temp(find("B"), 20, 0, 0, 0));
-    frames(1);
+    runFrames(1);
     EXPECT_FLOAT_EQ(size(), 20) << "the in phase lands on the curve's end";
     EXPECT_FLOAT_EQ(pos().y, 2);
-    frames(3);
+    runFrames(3);
     EXPECT_TRUE(cf().TempCoroutineStoped());
     EXPECT_FLOAT_EQ(size(), 10);
     EXPECT_FLOAT_EQ(pos().y, 2);
@@ -132,7 +132,7 @@ TEST_F(CameraFollowTest, ALimbFollowLastsUntilStoppedAndKeepsADeathCloseUpOut) {
     cf().AfterEnterZoneFollow(find("B"));
     EXPECT_EQ(cf().currentRunningSettings.followTime, FLT_MAX);
     EXPECT_FLOAT_EQ(cf().currentRunningSettings.targetCamSize, 15);
-    frames(600);
+    runFrames(600);
     EXPECT_FALSE(cf().TempCoroutineStoped()) << "the zone follow never ends by itself";
     EXPECT_FLOAT_EQ(size(), 15);
     cf().StopTempFollow();
@@ -140,7 +140,7 @@ TEST_F(CameraFollowTest, ALimbFollowLastsUntilStoppedAndKeepsADeathCloseUpOut) {
     EXPECT_FLOAT_EQ(size(), 15) << "stopping leaves the temporary size";
     cf().TempFollowPlayerOnEnter(find("B"));
     EXPECT_FLOAT_EQ(cf().currentRunningSettings.followTime, 100000);
-    frames(2);
+    runFrames(2);
     GameObject& rider = engine().createObject("Rider");
     cf().TempFollowPlayerDeath(rider.addComponent<StickmanPhysicsController>());
     EXPECT_EQ(cf().currentRunningSettings.target.get(), &find("B")) << "refused";
@@ -153,25 +153,25 @@ TEST_F(CameraFollowTest, ALimbFollowLastsUntilStoppedAndKeepsADeathCloseUpOut) {
 TEST_F(CameraFollowTest, StatesBlendInHoldAndBlendBackToTheFollow) {
     make(true);
     cf().SetCameraTarget(&find("A"));
-    CameraRig& rig = get<CameraRig>("Cam");
+    CameraRig& rig = component<CameraRig>("Cam");
     cf().SetCameraState(5); // out of range: nothing
     EXPECT_FALSE(cf().currentState.has_value());
     cf().SetCameraState(0);
     EXPECT_TRUE(cf().isLerpingCameraState);
     EXPECT_FLOAT_EQ(cf().lastFollowInfo.cameraSize, 10);
     EXPECT_FALSE(cf().ReturnFromCameraState()) << "refused during the blend";
-    frames(31);
+    runFrames(31);
     expectNear(pos(), {40, -30, 0}, 1e-4f);
     EXPECT_FLOAT_EQ(size(), 25);
     EXPECT_FALSE(cf().isLerpingCameraState);
-    frames(60);
+    runFrames(60);
     expectNear(pos(), {40, -30, 0}, 1e-4f, "held: neither the rig nor the frame rule moves it");
     EXPECT_FALSE(rig.enabled());
     cf().TempFollow(temp(find("B"), 4, 0, 0, 0));
     EXPECT_TRUE(cf().TempCoroutineStoped()) << "no temporary follow in a state";
     EXPECT_TRUE(cf().ReturnFromCameraState());
     EXPECT_FALSE(cf().currentState.has_value());
-    frames(31);
+    runFrames(31);
     expectNear(pos(), {15, 5, 0}, 1e-3f, "A + (5, 5)");
     EXPECT_FLOAT_EQ(size(), 10) << "the size it had when the state was entered";
     EXPECT_TRUE(rig.enabled());
@@ -187,10 +187,10 @@ TEST_F(CameraFollowTest, DefaultFollowsPlayInOrderOnTheMainTarget) {
     EXPECT_EQ(cf().defaultTempFollows[0].offset, Vec3(5.73f, 0, 0));
     cf().OnStartRunning();
     EXPECT_EQ(cf().currentRunningSettings.target.get(), &find("A"));
-    frames(60 * 5);
+    runFrames(60 * 5);
     EXPECT_EQ(cf().currentRunningSettings.targetCamSize, 18) << "the second one ran";
     EXPECT_EQ(cf().currentRunningSettings.target.get(), &find("A")) << "on the main target";
-    frames(60);
+    runFrames(60);
     EXPECT_TRUE(cf().TempCoroutineStoped());
 }
 
@@ -199,28 +199,29 @@ class CameraZoneTest : public UiFixture {
     void SetUp() override {
         engine().addSystem<NullSettingsStore>();
         constexpr int kRiderLayer = 9;
-        load({{{"name", "Cam"},
-               {"components",
-                {{{"type", "Camera"}, {"orthographicSize", 15}},
-                 {{"type", "CameraRig"}, {"targets", {{{"target", "Rider"}}}}}}}},
-              {{"name", "Rider"}, {"position", {0, 0}}},
-              {{"name", "Limb"},
-               {"layer", kRiderLayer},
-               {"components", {{{"type", "CircleCollider2D"}}}}},
-              {{"name", "Crate"}, {"components", {{{"type", "CircleCollider2D"}}}}},
-              {{"name", "Bombs"}, {"position", {60, -40}}},
-              {{"name", "Zone"},
-               {"components",
-                {{{"type", "CameraFollowTarget"},
-                  {"Target", "Bombs"},
-                  {"Lays", 1 << kRiderLayer},
-                  {"timeFollow", 1}}}}},
-              {{"name", "Empty Zone"},
-               {"components", {{{"type", "CameraFollowTarget"}, {"Lays", 1 << kRiderLayer}}}}}});
-        frames(1);
+        loadObjects(
+            {{{"name", "Cam"},
+              {"components",
+               {{{"type", "Camera"}, {"orthographicSize", 15}},
+                {{"type", "CameraRig"}, {"targets", {{{"target", "Rider"}}}}}}}},
+             {{"name", "Rider"}, {"position", {0, 0}}},
+             {{"name", "Limb"},
+              {"layer", kRiderLayer},
+              {"components", {{{"type", "CircleCollider2D"}}}}},
+             {{"name", "Crate"}, {"components", {{{"type", "CircleCollider2D"}}}}},
+             {{"name", "Bombs"}, {"position", {60, -40}}},
+             {{"name", "Zone"},
+              {"components",
+               {{{"type", "CameraFollowTarget"},
+                 {"Target", "Bombs"},
+                 {"Lays", 1 << kRiderLayer},
+                 {"timeFollow", 1}}}}},
+             {{"name", "Empty Zone"},
+              {"components", {{{"type", "CameraFollowTarget"}, {"Lays", 1 << kRiderLayer}}}}}});
+        runFrames(1);
     }
-    CameraFollowTarget& zone(const char* n) { return get<CameraFollowTarget>(n); }
-    CameraRig& rig() { return get<CameraRig>("Cam"); }
+    CameraFollowTarget& zone(const char* n) { return component<CameraFollowTarget>(n); }
+    CameraRig& rig() { return component<CameraRig>("Cam"); }
     Collider& collider(const char* n) { return *find(n).getComponent<Collider>(); }
 };
 
@@ -231,9 +232,9 @@ TEST_F(CameraZoneTest, TheRiderEnteringJumpsTheRigToTheTargetAndZoomsOut) {
     EXPECT_TRUE(zone("Zone").isFollowed);
     EXPECT_TRUE(rig().hasCameraTarget(find("Bombs")));
     EXPECT_GT(find("Cam").transform().position().x, 20) << "jumped towards the target";
-    frames(60);
+    runFrames(60);
     EXPECT_NEAR(rig().viewSize(), 15 + 15 * 0.75f, 0.1f) << "half-way through 2 s, ease-out";
-    frames(61);
+    runFrames(61);
     EXPECT_FLOAT_EQ(rig().viewSize(), 30);
     EXPECT_TRUE(rig().hasCameraTarget(find("Bombs"))) << "kept without a run controller's player";
 }
@@ -245,7 +246,7 @@ TEST_F(CameraZoneTest, AZoneActsOnceEvenWithoutATarget) {
     EXPECT_FALSE(rig().isChangingViewSize());
     Vec3 before = find("Cam").transform().position();
     zone("Zone").onTriggerBegin(collider("Limb"));
-    frames(1);
+    runFrames(1);
     Vec3 jumped = find("Cam").transform().position();
     EXPECT_NE(jumped, before);
     zone("Zone").isFollowed = true;
@@ -259,9 +260,9 @@ TEST_F(CameraZoneTest, TheTargetIsLetGoAfterTimeFollowWhenTheRunHasAPlayer) {
     GameManager& gm = gmObject.addComponent<GameManager>();
     gm.Player.reset(&find("Rider"));
     zone("Zone").onTriggerBegin(collider("Limb"));
-    frames(50);
+    runFrames(50);
     EXPECT_TRUE(rig().hasCameraTarget(find("Bombs")));
-    frames(20 + 150 + 5); // after 1 s the weight blends to 0 over 2.5 s
+    runFrames(20 + 150 + 5); // after 1 s the weight blends to 0 over 2.5 s
     EXPECT_FALSE(rig().hasCameraTarget(find("Bombs")));
 }
 

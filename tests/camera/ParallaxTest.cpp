@@ -23,7 +23,7 @@ class ParallaxTest : public UiFixture {
   protected:
     void SetUp() override {
         Random::seed(3);
-        load(
+        loadObjects(
             {{"name", "Cam"},
              {"components",
               {{{"type", "Camera"}, {"orthographicSize", 15}},
@@ -35,8 +35,8 @@ class ParallaxTest : public UiFixture {
               {{{"name", "Holder"},
                 {"children", {{{"name", "Cloud"}, {"scale", {1.5, 1.5}}}, {{"name", "Hill"}}}}}}}});
     }
-    CameraParallax& parallax() { return get<CameraParallax>("Cam"); }
-    Camera& cam() { return get<Camera>("Cam"); }
+    CameraParallax& parallax() { return component<CameraParallax>("Cam"); }
+    Camera& cam() { return component<Camera>("Cam"); }
     Transform& cloud() { return find("Cam/Holder/Cloud").transform(); }
     void moveCamera(Vec2 by) {
         Transform& t = find("Cam").transform();
@@ -63,13 +63,13 @@ TEST_F(ParallaxTest, CreationDoublesItemsAndScattersThemAroundTheView) {
 }
 
 TEST_F(ParallaxTest, ItemsDriftAgainstTheCameraAtTheirOwnRates) {
-    frames(1);
+    runFrames(1);
     Vec3 before = cloud().localPosition();
     Vec3 hill = find("Cam/Holder/Hill").transform().localPosition();
-    frames(1); // no motion: only the depth changes
+    runFrames(1); // no motion: only the depth changes
     EXPECT_EQ(cloud().localPosition(), Vec3(before.x, before.y, 100));
     moveCamera({1, 0.5f});
-    frames(1);
+    runFrames(1);
     EXPECT_NEAR(cloud().localPosition().x, before.x - 1 * 10 * 0.05f, 1e-4f);
     EXPECT_NEAR(cloud().localPosition().y, before.y - 0.5f * 10 * 0.05f, 1e-4f);
     EXPECT_NEAR(find("Cam/Holder/Hill").transform().localPosition().x, hill.x - 0.2f, 1e-4f);
@@ -77,10 +77,10 @@ TEST_F(ParallaxTest, ItemsDriftAgainstTheCameraAtTheirOwnRates) {
 }
 
 TEST_F(ParallaxTest, ZoomScalesTheHolderAndBoxesButNotTheViewRectangle) {
-    frames(1);
+    runFrames(1);
     Vec3 lo = parallax().minLocalCorner, hi = parallax().maxLocalCorner;
     cam().orthographicSize = 30;
-    frames(1);
+    runFrames(1);
     EXPECT_FLOAT_EQ(parallax().camSizeFactor, 2);
     EXPECT_EQ(find("Cam/Holder").transform().localScale(), Vec3(2, 2, 2));
     EXPECT_EQ(parallax().items[0].clampBoxBounds, (Vec2{16, 8}));
@@ -126,15 +126,15 @@ class ScatterTest : public UiFixture {
         Random::seed(11);
     }
     AutoInstantBG& scatter(int minx, int maxx, int miny, int maxy, const char* name = "Scatter") {
-        load({{"name", name},
-              {"components",
-               {{{"type", "AutoInstantBG"},
-                 {"pref", "BG/Rock"},
-                 {"Minx", minx},
-                 {"Maxx", maxx},
-                 {"Miny", miny},
-                 {"Maxy", maxy}}}}});
-        return get<AutoInstantBG>(name);
+        loadObjects({{"name", name},
+                     {"components",
+                      {{{"type", "AutoInstantBG"},
+                        {"pref", "BG/Rock"},
+                        {"Minx", minx},
+                        {"Maxx", maxx},
+                        {"Miny", miny},
+                        {"Maxy", maxy}}}}});
+        return component<AutoInstantBG>(name);
     }
     std::vector<GameObject*> rocks() {
         std::vector<GameObject*> out;
@@ -164,7 +164,7 @@ TEST_F(ScatterTest, FourGridPointsInTenGetAGreyCopyNearThem) {
 
 TEST_F(ScatterTest, StepsOfTenToFourteenCoverTheRectangleAndAnEmptyOneMakesNothing) {
     scatter(0, 200, 0, 200);
-    frames(1);
+    runFrames(1);
     size_t n = rocks().size();
     // 15 to 20 columns and rows: 225 to 400 grid points, four in ten of them.
     EXPECT_GT(n, 60u);
@@ -175,10 +175,10 @@ TEST_F(ScatterTest, StepsOfTenToFourteenCoverTheRectangleAndAnEmptyOneMakesNothi
     }
     for (GameObject* r : rocks())
         engine().destroy(*r);
-    frames(1);
+    runFrames(1);
     AutoInstantBG& empty = scatter(5, 5, 0, 100, "Empty");
     empty.onStart();
-    frames(1);
+    runFrames(1);
     EXPECT_TRUE(rocks().empty());
 }
 

@@ -55,7 +55,7 @@ class EffectsRig {
     }
 
   private:
-    test::TempDir dir_{"effects"};
+    test::TempDir dir_;
     std::unique_ptr<Engine> engine_;
 };
 
@@ -245,7 +245,7 @@ TEST(EffectsManager, LoopsHaveNoRateLimitAndStayOutOfThePool) {
 
 TEST(EffectsManager, MissingTemplateOrAudioLeavesRequestsEmptyButTheGameRunning) {
     {
-        test::TempDir bare("effects_bare");
+        test::TempDir bare;
         Engine engine(std::make_unique<FixedClock>(kFrame), bare.path());
         engine.addSystem<AudioSystem>(engine, bare.path() / "Sounds",
                                       std::make_unique<SilentAudioOutput>());

@@ -23,14 +23,15 @@ TEST_F(SmallEffectsTest, FadeAlphaDrivesTheSharedMaterial) {
                 {"keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]}})"));
         return nlohmann::json{{"name", name}, {"components", comps}};
     };
-    load(canvas({image("A", "Glow", true), image("B", "Glow", false), image("C", "", false)}));
-    frames(30); // half a second of game time
-    EXPECT_NEAR(get<UIImage>("Canvas/A").materialColor().a, 0.5f, 1e-3f);
-    EXPECT_NEAR(get<UIImage>("Canvas/B").materialColor().a, 0.5f, 1e-3f);
-    EXPECT_FLOAT_EQ(get<UIImage>("Canvas/C").materialColor().a, 1);
+    loadObjects(
+        canvas({image("A", "Glow", true), image("B", "Glow", false), image("C", "", false)}));
+    runFrames(30); // half a second of game time
+    EXPECT_NEAR(component<UIImage>("Canvas/A").materialColor().a, 0.5f, 1e-3f);
+    EXPECT_NEAR(component<UIImage>("Canvas/B").materialColor().a, 0.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(component<UIImage>("Canvas/C").materialColor().a, 1);
     engine().setTimeScale(0); // game time: a pause holds it
-    frames(10);
-    EXPECT_NEAR(get<UIImage>("Canvas/B").materialColor().a, 0.5f, 1e-3f);
+    runFrames(10);
+    EXPECT_NEAR(component<UIImage>("Canvas/B").materialColor().a, 0.5f, 1e-3f);
 }
 
 TEST_F(SmallEffectsTest, StarAnimGivesTheSharedClipARandomPace) {
@@ -45,15 +46,15 @@ TEST_F(SmallEffectsTest, StarAnimGivesTheSharedClipARandomPace) {
               {{"type", "Animator"}, {"clip", "Animations/Test/Twinkle"}, {"enabled", false}},
               {{"type", "starAnim"}}}}};
     };
-    load(canvas({star("S1"), star("S2")}));
-    frames(1);
-    auto& a1 = get<Animator>("Canvas/S1");
+    loadObjects(canvas({star("S1"), star("S2")}));
+    runFrames(1);
+    auto& a1 = component<Animator>("Canvas/S1");
     EXPECT_TRUE(a1.enabled());
-    EXPECT_TRUE(get<UIImage>("Canvas/S1").enabled());
+    EXPECT_TRUE(component<UIImage>("Canvas/S1").enabled());
     float fps = a1.currentClip()->frameRate();
     EXPECT_GE(fps, 40);
     EXPECT_LE(fps, 500);
-    EXPECT_EQ(a1.currentClip(), get<Animator>("Canvas/S2").currentClip()); // one shared clip
+    EXPECT_EQ(a1.currentClip(), component<Animator>("Canvas/S2").currentClip()); // one shared clip
 }
 
 TEST(Screenshots, FileNamesPadTheFrameToFourDigits) {
@@ -102,13 +103,13 @@ TEST_F(SmallEffectsTest, ChupscreenRecordsIntoTheDataDirectoryAtItsFrameRate) {
         return true;
     });
     // A folder that tries to leave the data directory falls back to the standard one.
-    load({{"name", "Recorder"},
-          {"components",
-           {{{"type", "chupscreen"},
-             {"frameRate", 10},
-             {"timechup", 0.55},
-             {"folder", "../out"}}}}});
-    frames(31);
+    loadObjects({{"name", "Recorder"},
+                 {"components",
+                  {{{"type", "chupscreen"},
+                    {"frameRate", 10},
+                    {"timechup", 0.55},
+                    {"folder", "../out"}}}}});
+    runFrames(31);
     ScreenCapture::setHandler({});
     ScreenCapture::configure({});
 

@@ -12,7 +12,7 @@ namespace wr::test {
 class UIFaderTest : public UiFixture {
   protected:
     void SetUp() override {
-        load(
+        loadObjects(
             canvas({{{"name", "Panel"},
                      {"active", false},
                      {"components", {{{"type", "RectTransform"}}, {{"type", "UIImage"}}}},
@@ -47,11 +47,11 @@ TEST_F(UIFaderTest, FadeInRunsOnItsClockAndLeavesThePanelShown) {
         UIFader::instance()->Fade(s);
         EXPECT_TRUE(panel().activeSelf()) << "switched on at once";
         EXPECT_FLOAT_EQ(opacity(), 0);
-        frames(c.framesToEnd * 3 / 4);
+        runFrames(c.framesToEnd * 3 / 4);
         EXPECT_NEAR(opacity(), 0.75f, 1e-3f) << "time scale " << c.timeScale;
         EXPECT_NEAR(opacity("Title"), 0.75f, 1e-3f);
         EXPECT_TRUE(UIFader::instance()->isFading(panel()));
-        frames(c.framesToEnd - c.framesToEnd * 3 / 4);
+        runFrames(c.framesToEnd - c.framesToEnd * 3 / 4);
         EXPECT_FLOAT_EQ(opacity(), 1) << "time scale " << c.timeScale;
         EXPECT_FALSE(UIFader::instance()->isFading(panel()));
         EXPECT_TRUE(panel().activeSelf());
@@ -61,9 +61,9 @@ TEST_F(UIFaderTest, FadeInRunsOnItsClockAndLeavesThePanelShown) {
 TEST_F(UIFaderTest, FadeOutEndsWithThePanelOffAndEverythingTransparent) {
     panel().setActive(true);
     fadeShorthand(false, &panel(), panel());
-    frames(17); // 0.283 s of the 0.3 s
+    runFrames(17); // 0.283 s of the 0.3 s
     EXPECT_TRUE(panel().activeSelf());
-    frames(1);
+    runFrames(1);
     EXPECT_FALSE(panel().activeSelf());
     EXPECT_FLOAT_EQ(opacity(), 0);
     EXPECT_FLOAT_EQ(opacity("Title"), 0);
@@ -83,16 +83,16 @@ TEST_F(UIFaderTest, ZeroTimeExceptionsAndReplacedFades) {
 
     // Hide, and show again before the hide is over: the panel ends shown.
     fadeShorthand(false, &panel(), panel());
-    frames(5);
+    runFrames(5);
     fadeShorthand(true, &panel(), panel());
-    frames(30);
+    runFrames(30);
     EXPECT_TRUE(panel().activeSelf());
     EXPECT_FLOAT_EQ(opacity(), 1);
 
     // A request without a root changes nothing; without a target the caller's object fades.
     UIFader::instance()->Fade(FadeSettings{});
     fadeShorthand(false, nullptr, panel());
-    frames(20);
+    runFrames(20);
     EXPECT_FALSE(panel().activeSelf());
 }
 

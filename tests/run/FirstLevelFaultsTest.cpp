@@ -2,7 +2,6 @@
 // once whatever is pressed on the result panel, the keys start a run as the run button does,
 // the run button drives while held, effects are placed, a new scene's audio runs, and losing
 // the window's focus pauses the run.
-#include "app/App.h"
 #include "core/EventDispatcher.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
@@ -10,8 +9,7 @@
 #include "run/GameManager.h"
 #include "run/RunFixture.h"
 #include "run/UIVirtualButton.h"
-#include "support/SeenTours.h"
-#include "support/TempDir.h"
+#include "support/EngineFixture.h"
 #include "ui/GUIManager.h"
 #include "vehicles/SimpleCarController.h"
 
@@ -22,46 +20,33 @@ namespace {
 
 constexpr long kFrameLimit = 60 * 60;
 
-class FirstLevelTest : public ::testing::Test {
+class FirstLevelTest : public test::EngineFixture {
   protected:
     void TearDown() override {
-        session_.reset();
+        EngineFixture::TearDown();
         Input::reset();
     }
     /// A new session in LV0; `script` is the input script (empty for none).
     void launch(const std::string& script) {
-        EventDispatcher::resetPostCounts();
-        CurrentScoreListener::numScore = 0;
-        LaunchOptions o;
-        o.headless = true;
-        o.mute = true;
+        LaunchOptions o = launchOptions("LV0");
         o.ads = "none";
-        o.scene = "LV0";
         o.seed = 7;
-        o.dataDir = (dir_.path() / "data").string();
-        test::markToursSeen(o.dataDir); // the run's start after the level's first-time tour
         if (!script.empty()) o.inputScript = dir_.write("input.txt", script).string();
-        session_ = std::make_unique<GameSession>(o);
-        ASSERT_TRUE(session_->start());
+        startSession(o); // the run's start after the level's first-time tour
     }
-    Engine& engine() { return session_->engine(); }
     GameManager& gm() { return *GameManager::_instance.get(); }
-    nlohmann::json report() { return session_->report(); }
-    void runSeconds(double s) { session_->run(static_cast<long>(s * 60 + 0.5), false); }
+    nlohmann::json report() { return session().report(); }
     /// A key of the keyboard pressed (true) or let go, then one frame.
     void key(const char* name, bool down) {
         Input::keyEvent(name, down);
         engine().frame();
     }
     bool shown(const Ref<GameObject>& panel) { return panel && panel->activeInHierarchy(); }
-
-    test::TempDir dir_;
-    std::unique_ptr<GameSession> session_;
 };
 
 TEST_F(FirstLevelTest, GasAndRestartOnTheResultPanelPayTheRunsGoldOnce) {
     launch("0.5 press gas\n");
-    session_->run(kFrameLimit, true);
+    session().run(kFrameLimit, true);
     ASSERT_EQ(gm().gameState(), GameState::after_gameplay);
     nlohmann::json end = report();
     int32_t paid = end["gold_after"].get<int32_t>() - end["gold_before"].get<int32_t>();

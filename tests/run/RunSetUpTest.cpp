@@ -1,6 +1,5 @@
 // Run set-up on the game's own catalogue and templates: the vehicle choice, the rider, the
 // demo ride of the start scene and the driving input.
-#include "app/App.h"
 #include "economy/Catalogue.h"
 #include "economy/SettingsKeys.h"
 #include "platform/input/Input.h"
@@ -8,10 +7,9 @@
 #include "run/InputManager.h"
 #include "run/LevelManager.h"
 #include "run/RunFixture.h"
+#include "support/EngineFixture.h"
 #include "vehicles/SimpleCarController.h"
 #include "world/ArrowAutoRotate.h"
-
-#include <optional>
 
 namespace wr {
 namespace {
@@ -31,23 +29,19 @@ const CarsInfoObjectsAble& car(const std::string& id) {
     return *Catalogue::current().cars().front();
 }
 
-class RunSetUpTest : public ::testing::Test {
+class RunSetUpTest : public test::EngineFixture {
   protected:
     void SetUp() override {
         test::forgetRunSettings();
-        LaunchOptions o;
-        o.headless = true;
-        o.mute = true;
-        session_.emplace(o);
+        makeSession(launchOptions(""), false);
         forgetGarage();
         LogCapture::clear();
     }
     void TearDown() override {
         forgetGarage();
-        session_.reset();
+        EngineFixture::TearDown();
         test::forgetRunSettings();
     }
-    Engine& engine() { return session_->engine(); }
     /// A level (not the start scene) whose level controller rides `templates` (all of the
     /// catalogue when empty), and its first frame.
     GameManager& ride(const std::vector<std::string>& templates = {}) {
@@ -73,8 +67,6 @@ class RunSetUpTest : public ::testing::Test {
         car(id).setIsBuyed(true);
         car(id).setEquiped(equip);
     }
-
-    std::optional<GameSession> session_;
 };
 
 TEST_F(RunSetUpTest, AFreshInstallRidesTheFirstFreeVehicleAndOwnsIt) {

@@ -1,7 +1,6 @@
 // The way through the scenes: the start button leads to the map selection and its play button
 // to the first level, both through "Loading"; a restart comes back through it, and a stored level
 // that names no scene does not strand the player on the loading screen.
-#include "app/App.h"
 #include "economy/StorageLocal.h"
 #include "platform/input/PointerEvents.h"
 #include "platform/runtime/Log.h"
@@ -9,6 +8,7 @@
 #include "run/InputManager.h"
 #include "run/RunFixture.h"
 #include "run/btnRunGame.h"
+#include "support/EngineFixture.h"
 #include "vehicles/SimpleCarController.h"
 
 #include <gtest/gtest.h>
@@ -16,30 +16,23 @@
 namespace wr {
 namespace {
 
-class SceneFlowTest : public ::testing::Test {
+class SceneFlowTest : public test::EngineFixture {
   protected:
     void SetUp() override {
         test::forgetRunSettings();
-        LaunchOptions o;
-        o.headless = true;
-        o.mute = true;
-        o.scene = "MainGamePlay";
-        session_ = std::make_unique<GameSession>(o);
-        ASSERT_TRUE(session_->start());
+        startSession(launchOptions("MainGamePlay"), false); // a fresh install: tours unseen
         LogCapture::clear();
     }
     void TearDown() override {
-        session_.reset();
+        EngineFixture::TearDown();
         test::forgetRunSettings();
     }
-    Engine& engine() { return session_->engine(); }
     /// Runs frames until the active scene is `name` (at most `frames`); true when it is.
     bool reach(const std::string& name, int frames = 30) {
         for (int i = 0; i < frames && engine().activeScene().name() != name; ++i)
             engine().frame();
         return engine().activeScene().name() == name;
     }
-    std::unique_ptr<GameSession> session_;
 };
 
 TEST_F(SceneFlowTest, TheStartButtonLeadsToTheFirstLevelThroughTheMapSelection) {

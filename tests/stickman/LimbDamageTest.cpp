@@ -27,7 +27,7 @@ class LimbDamage : public RiderTest {
     /// Sends a ball (no gravity) at the limb from 1 unit away at `speed`.
     GameObject& launch(const char* path, float speed) {
         Vec2 dir = approach(path);
-        GameObject& ball = engine_->createObject("Ball");
+        GameObject& ball = engine().createObject("Ball");
         ball.transform().setPosition(limbCentre(path) - Vec3(dir));
         auto& rb = ball.addComponent<Rigidbody2D>();
         rb.setGravityScale(0);
@@ -40,11 +40,11 @@ class LimbDamage : public RiderTest {
         float top = 0;
         GameObject& ball = launch(path, speed);
         for (int i = 0; i < 15; ++i) {
-            engine_->frame();
+            engine().frame();
             top = std::max(top, bonesAlpha(watched));
         }
-        engine_->destroy(ball);
-        engine_->frame();
+        engine().destroy(ball);
+        engine().frame();
         return top;
     }
 };
@@ -68,7 +68,7 @@ TEST_F(LimbDamage, TintOnlyAboveTheThresholdAndOnlyForAFreeSkin) {
         launch(c.part, speed);
         float reddest = 0;
         for (int i = 0; i < 40; ++i) {
-            engine_->frame();
+            engine().frame();
             reddest = std::max(reddest, limbColor(c.part).r);
         }
         EXPECT_EQ(reddest > 0.05f, c.tinted)

@@ -37,7 +37,7 @@ class RiderBody : public RiderTest {
   protected:
     /// The rider floating without gravity, its hands on a vehicle body that does not move.
     Rigidbody2D& gripVehicle() {
-        GameObject& car = engine_->createObject("Car");
+        GameObject& car = engine().createObject("Car");
         car.transform().setPosition(kFarAway + Vec3(6, 0, 0));
         auto& body = car.addComponent<Rigidbody2D>();
         body.setBodyType(RigidbodyType2D::Kinematic);
@@ -65,7 +65,7 @@ TEST_F(RiderBody, ThrowOutPushGrowsWithTheLaunchAngle) {
         ctrl().setRateJump(10);
         PostEvent(nullptr, EventID::OnGetDirecArrow, EventParam(Vec3(c.arrow)));
         PostEvent(nullptr, EventID::OnCarCollisionWall);
-        engine_->frame();
+        engine().frame();
         Vec2 expected =
             c.arrow.normalized() * (c.factor * 10 * PlayerController::kThrowSpeedPerForce);
         EXPECT_TRUE(ctrl().isJumped);
@@ -97,7 +97,7 @@ TEST_F(RiderBody, AWallHitThrowsOnceAndNeverAGroundedOrDepartedRider) {
         gripVehicle();
         limb(".").isGrounded = c.grounded;
         ctrl().isOutCar = c.outOfCar;
-        engine_->frame();
+        engine().frame();
         PostEvent(nullptr, EventID::OnCarCollisionWall);
         if (c.hits > 1) {
             ctrl().setvelocity({0, -3}); // a second throw would stop this
@@ -118,7 +118,7 @@ TEST_F(RiderBody, AWallHitThrowsOnceAndNeverAGroundedOrDepartedRider) {
 TEST_F(RiderBody, LeavingTheOutOfCarZoneAnnouncesItOnce) {
     spawnRider();
     weightless();
-    GameObject& zone = engine_->createObject("Zone");
+    GameObject& zone = engine().createObject("Zone");
     zone.setTag("OUTCAR");
     zone.transform().setPosition(kFarAway);
     zone.addComponent<BoxCollider2D>().setSize({0.4f, 0.4f});
@@ -129,7 +129,7 @@ TEST_F(RiderBody, LeavingTheOutOfCarZoneAnnouncesItOnce) {
         runSeconds(0.6f);
         ctrl().SetOffVelocity();
         rider_->transform().setPosition(kFarAway);
-        engine_->frame();
+        engine().frame();
     }
     EXPECT_TRUE(ctrl().isOutCar);
     // The controller posts once; the limbs only post for solid "OUTCAR" colliders.
@@ -157,7 +157,7 @@ TEST_F(RiderBody, GripJointsBreakAboveTheirForceAndTheRagdollHolds) {
         puller.bodies = ctrl()._MylistRigi;
         puller.grip = hand.hin;
         for (int i = 0; i < 2000 && hand.hin; ++i)
-            engine_->frame();
+            engine().frame();
         ASSERT_FALSE(hand.hin) << c.templ << ": the grip never broke";
         EXPECT_GT(heard.force, c.grip) << c.templ;
         EXPECT_LE(puller.lastGripReaction, c.grip) << "it held below its force";

@@ -2,58 +2,51 @@
 // A run in play with the shipped rider: an engine with a fixed 0.02 s frame (one physics step
 // per frame), the run controller in `gameplay`, run statistics, the interface hub with its
 // countdown panel, and the rider template placed far from everything.
-#include "core/EventDispatcher.h"
 #include "economy/LogicManager.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/runtime/Engine.h"
-#include "platform/runtime/Log.h"
-#include "platform/settings/NullSettingsStore.h"
 #include "race/RaceStatsManager.h"
 #include "run/GameManager.h"
 #include "stickman/PlayerController.h"
 #include "stickman/StickmanPhysicsController.h"
 #include "stickman/StickmanPhysicsLimb.h"
 #include "stickman/StickmanPlayer.h"
+#include "support/EngineFixture.h"
 #include "ui/GUIManager.h"
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 namespace wr::test {
 
-class RiderTest : public ::testing::Test {
+class RiderTest : public EngineFixture {
   protected:
-    static constexpr float kStep = 0.02f;
+    static constexpr float kStep = kDefaultFixedDeltaTime;
     /// Far below and behind the origin, so the rider sets no height or distance record.
     static constexpr Vec3 kFarAway{-40, -20, 0};
 
     void SetUp() override {
-        LogCapture::clear();
-        EventDispatcher::resetPostCounts();
-        engine_ = std::make_unique<Engine>(std::make_unique<FixedClock>(kStep));
-        engine_->addSystem<PhysicsWorld>(*engine_);
-        store_ = &engine_->addSystem<NullSettingsStore>();
-        GameObject& run = engine_->createObject("GameManager");
+        makeEngine(
+            {.frameSeconds = kPhysicsFrame, .shippedResources = true, .memorySettings = true});
+        engine().addSystem<PhysicsWorld>(engine());
+        store_ = engine().system<NullSettingsStore>();
+        GameObject& run = engine().createObject("GameManager");
         gm_ = &run.addComponent<GameManager>();
         gm_->endCountdownSeconds = 0; // the countdown panel shows; no end of run follows
-        stats_ = &engine_->createObject("Stats").addComponent<RaceStatsManager>();
-        GameObject& hub = engine_->createObject("GUI");
+        stats_ = &engine().createObject("Stats").addComponent<RaceStatsManager>();
+        GameObject& hub = engine().createObject("GUI");
         gui_ = &hub.addComponent<GUIManager>();
-        GameObject& countdown = engine_->createObject("CountimeEndGamePn", &hub);
+        GameObject& countdown = engine().createObject("CountimeEndGamePn", &hub);
         countdown.setActive(false);
         gui_->CountimeEndGamePn.reset(&countdown);
     }
-    void TearDown() override { engine_.reset(); }
 
     /// Spawns `templ` at `at`, caches it in the run controller and starts play.
     GameObject& spawnRider(Vec3 at = kFarAway, const char* templ = "Player/Player",
                            bool still = false) {
-        rider_ = engine_->instantiate(Template{templ}, at, Quat{});
+        rider_ = engine().instantiate(Template{templ}, at, Quat{});
         EXPECT_NE(rider_, nullptr);
         if (still)
             for (auto* rb : rider_->getComponentsInChildren<Rigidbody2D>(true))
@@ -62,7 +55,7 @@ class RiderTest : public ::testing::Test {
         gm_->_PlayerCtrl.reset(rider_->getComponent<PlayerController>());
         gm_->_StickmanPlayer.reset(rider_->getComponent<StickmanPlayer>());
         gm_->setGameState(GameState::gameplay);
-        engine_->frame(); // first-frame moments
+        engine().frame(); // first-frame moments
         return *rider_;
     }
     /// Spawns the rider held still in the air (kinematic), so a limb's speed is exactly 0.
@@ -90,13 +83,6 @@ class RiderTest : public ::testing::Test {
         return o.transform().transformPoint(Vec3(c ? c->offset() : Vec2{}));
     }
 
-    /// Runs frames for `seconds` of time (real and game alike at time scale 1).
-    void runSeconds(float seconds) {
-        engine_->runFrames(static_cast<long>(seconds / kStep + 0.5f));
-    }
-    static long posts(EventID id) { return EventDispatcher::postCounts()[static_cast<int>(id)]; }
-
-    std::unique_ptr<Engine> engine_;
     NullSettingsStore* store_ = nullptr;
     GameManager* gm_ = nullptr;
     RaceStatsManager* stats_ = nullptr;

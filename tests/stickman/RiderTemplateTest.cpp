@@ -94,7 +94,7 @@ TEST_F(RiderTemplate, TheGrabbingPoseTurnsTheRiderUprightAndEndsByItself) {
         pose().setStateGrab(true);
         int frames = 0;
         while (pose().getStateGrab() && frames < 100) {
-            engine_->frame();
+            engine().frame();
             ++frames;
         }
         EXPECT_EQ(frames, c.framesToUpright) << c.tilt;
@@ -112,7 +112,7 @@ TEST_F(RiderTemplate, LeavingTheVehicleStretchesTheRiderThenLeavesHimLimp) {
         SCOPED_TRACE(templ);
         TearDown();
         SetUp();
-        engine_->addSystem<AnimatorSystem>(*engine_);
+        engine().addSystem<AnimatorSystem>(engine());
         spawnStillRider();
         auto* anim = rider_->getComponent<Animator>();
         ASSERT_TRUE(anim) << "the stretch needs an animator on the rider";

@@ -11,7 +11,7 @@ namespace {
 class StickmanPlayerStats : public RiderTest {
   protected:
     void ground(float y) {
-        GameObject& g = engine_->createObject("Ground");
+        GameObject& g = engine().createObject("Ground");
         g.setLayer(Layers::nameToLayer("Ground"));
         g.transform().setPosition({kFarAway.x, y, 0});
         g.addComponent<BoxCollider2D>().setSize({40, 1});
@@ -75,11 +75,11 @@ TEST_F(StickmanPlayerStats, FlightPointsFollowRealTimeNotTheFrameRate) {
         SCOPED_TRACE(frame);
         TearDown();
         SetUp();
-        static_cast<FixedClock&>(engine_->clock()).setStep(frame);
+        static_cast<FixedClock&>(engine().clock()).setStep(frame);
         spawnRider();
         ctrl().isOutCar = true;
         EventDispatcher::resetPostCounts();
-        engine_->runFrames(static_cast<long>(1.0 / frame + 0.5));
+        engine().runFrames(static_cast<long>(1.0 / frame + 0.5));
         int points = EventDispatcher::postCounts()[static_cast<int>(EventID::OnPostScore)];
         EXPECT_NEAR(points, 60, 3) << "one point per 1/60 s of flight (and the first records)";
     }

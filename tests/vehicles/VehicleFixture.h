@@ -6,56 +6,48 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/runtime/Engine.h"
-#include "platform/runtime/Log.h"
-#include "platform/settings/NullSettingsStore.h"
 #include "run/GameManager.h"
+#include "support/EngineFixture.h"
 #include "vehicles/SimpleCarController.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace wr::test {
 
-class VehicleTest : public ::testing::Test {
+class VehicleTest : public EngineFixture {
   protected:
-    static constexpr float kStep = 0.02f;
+    static constexpr float kStep = kDefaultFixedDeltaTime;
 
     void SetUp() override {
-        clock_ = new FixedClock(kStep);
-        engine_ = std::make_unique<Engine>(std::unique_ptr<Clock>(clock_));
-        engine_->addSystem<NullSettingsStore>();
-        engine_->addSystem<PhysicsWorld>(*engine_);
+        makeEngine(
+            {.frameSeconds = kPhysicsFrame, .shippedResources = true, .memorySettings = true});
+        engine().addSystem<PhysicsWorld>(engine());
         GameManager::setIsInMenu(false);
-        run_ = &engine_->createObject("GameManager").addComponent<GameManager>();
+        run_ = &engine().createObject("GameManager").addComponent<GameManager>();
         run_->setGameState(GameState::gameplay);
         LogCapture::clear();
     }
-    void TearDown() override { engine_.reset(); }
     /// A fresh engine and world (for each row of a table of cases).
     void restart() {
         TearDown();
         SetUp();
     }
 
-    Engine& engine() { return *engine_; }
     GameManager& run() { return *run_; }
     /// Runs `n` frames (one physics step each).
     void step(int n = 1) {
         for (int i = 0; i < n; ++i) {
-            engine_->frame();
-            clock_->setStep(kStep);
+            engine().frame();
+            clock().setStep(kStep);
         }
     }
     /// Runs one frame without a physics step, so new components have had their first-frame
     /// moment; the next step() runs exactly one physics step.
     void startWithoutStep() {
-        clock_->setStep(kStep / 4);
-        engine_->frame();
-        clock_->setStep(kStep - kStep / 4);
+        clock().setStep(kStep / 4);
+        engine().frame();
+        clock().setStep(kStep - kStep / 4);
     }
 
     /// Every vehicle template of the catalogue (file-name order).
@@ -70,11 +62,11 @@ class VehicleTest : public ::testing::Test {
 
     /// A copy of `path` with its wheels standing on y = `groundY` at x, turned by `angle`.
     GameObject& spawn(const std::string& path, float x, float groundY = 0, float angle = 0) {
-        const Json* doc = engine_->resources().json(path);
+        const Json* doc = engine().resources().json(path);
         EXPECT_TRUE(doc) << path;
         float lift = doc ? (*doc)["position"][1].get<float>() : 0;
         GameObject* car =
-            engine_->instantiate(Template{path}, Vec3{x, groundY + lift, 0}, Quat::fromZ(angle));
+            engine().instantiate(Template{path}, Vec3{x, groundY + lift, 0}, Quat::fromZ(angle));
         EXPECT_TRUE(car) << path;
         return *car;
     }
@@ -87,7 +79,7 @@ class VehicleTest : public ::testing::Test {
 
     GameObject& box(const std::string& name, Vec2 centre, Vec2 size, float angle = 0,
                     const std::string& tag = "Untagged") {
-        GameObject& g = engine_->createObject(name);
+        GameObject& g = engine().createObject(name);
         g.setTag(tag);
         g.transform().setPosition({centre.x, centre.y, 0});
         g.transform().setAngle(angle);
@@ -116,8 +108,6 @@ class VehicleTest : public ::testing::Test {
     }
 
   private:
-    std::unique_ptr<Engine> engine_;
-    FixedClock* clock_ = nullptr;
     GameManager* run_ = nullptr;
 };
 

@@ -2,7 +2,10 @@
 // every template driving on flat ground and up an incline.
 #include "VehicleFixture.h"
 
+#include "platform/input/ButtonDefaults.h"
 #include "platform/input/Input.h"
+#include "platform/runtime/Log.h"
+#include "support/TempDir.h"
 
 #include <cmath>
 
@@ -76,7 +79,7 @@ TEST_F(WheelDrive, BrakeSlowsTheMotorTowardsZeroAndDoesNothingAtZero) {
     };
     Input::keyEvent("Space", true);
     Input::snapshot();
-    ASSERT_TRUE(Input::brakeHeld());
+    ASSERT_TRUE(Input::GetButton(WheelJointCarMovement::kBrakeButton));
     for (auto& k : cases) {
         GameObject& car = spawn(templateOf("01_Standart"), 0);
         float m = speedAfterOneStep(car, [&](SimpleCarController&, WheelJointCarMovement& d) {
@@ -87,6 +90,98 @@ TEST_F(WheelDrive, BrakeSlowsTheMotorTowardsZeroAndDoesNothingAtZero) {
         EXPECT_NEAR(m, k.expected, 1e-3f) << "from " << k.startSpeed;
         engine().destroy(car);
         step();
+    }
+}
+
+// The brake is the project's "brake" button: its keys and pad buttons come from the project's
+// InputSettings, and a project without a usable brake entry says so, naming file and field.
+class ProjectBrake : public WheelDrive {
+  protected:
+    void TearDown() override {
+        setProjectButtonDefaults(shipped_);
+        WheelDrive::TearDown();
+    }
+    /// Reads `text` as the project's InputSettings (nullptr: the shipped file) for a new engine.
+    void useInputSettings(const char* text) {
+        restart();
+        setProjectButtonDefaults(text ? loadButtonDefaults(dir_.write("InputSettings.json", text))
+                                      : shipped_);
+        Input::reset();
+        flatGround();
+    }
+    /// True when holding `source` ("Space", or "Pad x" for a gamepad button) brakes a vehicle
+    /// rolling forward, beyond what the closed throttle does.
+    bool brakes(const std::string& source) {
+        const std::string padPrefix = Input::kPadKeyPrefix;
+        bool pad = source.starts_with(padPrefix);
+        auto hold = [&](bool down) {
+            if (pad)
+                Input::gamepadButton(source.substr(padPrefix.size()), down);
+            else
+                Input::keyEvent(source, down);
+            Input::snapshot();
+        };
+        GameObject& car = spawn(templateOf("01_Standart"), 0);
+        hold(true);
+        float m = speedAfterOneStep(car, [](SimpleCarController&, WheelJointCarMovement& d) {
+            d.decelerationRate = -100;
+            d.brakeSpeed = 2500;
+            d.motorBack.motorSpeed = -200;
+        });
+        hold(false);
+        engine().destroy(car);
+        step();
+        return m > -200 + 0.02f * 100 + 1;
+    }
+
+    ButtonDefaults shipped_ = projectButtonDefaults();
+    TempDir dir_;
+};
+
+TEST_F(ProjectBrake, TheBrakeKeysAndPadButtonsAreTheProjectsBrakeEntry) {
+    struct Case {
+        const char* name;
+        const char* settings; // nullptr: the shipped file
+        std::vector<std::string> braking, notBraking;
+    } cases[] = {
+        {"shipped", nullptr, {"Space", "Pad x"}, {"B", "Pad leftshoulder"}},
+        {"another brake",
+         R"({"buttons": {"gas": {"keys": ["Right"], "pad": ["a"]},
+                         "brake": {"keys": ["B"], "pad": ["leftshoulder"]}}})",
+         {"B", "Pad leftshoulder"},
+         {"Space", "Pad x"}},
+    };
+    for (const auto& c : cases) {
+        useInputSettings(c.settings);
+        for (const auto& source : c.braking)
+            EXPECT_TRUE(brakes(source)) << c.name << ": " << source;
+        for (const auto& source : c.notBraking)
+            EXPECT_FALSE(brakes(source)) << c.name << ": " << source;
+        EXPECT_FALSE(LogCapture::contains("buttons.brake")) << c.name;
+    }
+}
+
+TEST_F(ProjectBrake, AMissingOrMalformedBrakeEntryIsAnErrorNamingFileAndField) {
+    struct Case {
+        const char* name;
+        const char* settings;
+        const char* errorLine;
+    } cases[] = {
+        {"missing", R"({"buttons": {"gas": {"keys": ["Right"], "pad": ["a"]}}})",
+         "InputSettings.json: buttons.brake: missing; no key or gamepad button brakes"},
+        {"not an object", R"({"buttons": {"gas": {"keys": ["Right"], "pad": ["a"]},
+                                          "brake": "Space"}})",
+         "InputSettings.json: buttons.brake: expected {"},
+        {"keys not a list", R"({"buttons": {"brake": {"keys": "Space", "pad": ["x"]}}})",
+         "InputSettings.json: buttons.brake.keys: expected a list of names"},
+        {"unknown pad button", R"({"buttons": {"brake": {"keys": ["Space"], "pad": ["square"]}}})",
+         "InputSettings.json: buttons.brake.pad: \"square\" cannot be bound"},
+    };
+    for (const auto& c : cases) {
+        useInputSettings(c.settings);
+        brakes("Space"); // a vehicle starts and reads the brake
+        EXPECT_TRUE(LogCapture::contains(c.errorLine)) << c.name;
+        EXPECT_TRUE(LogCapture::contains((dir_.path() / "InputSettings.json").string())) << c.name;
     }
 }
 

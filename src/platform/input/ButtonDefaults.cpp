@@ -40,6 +40,7 @@ std::string ButtonDefaults::namesList() const {
 
 ButtonDefaults loadButtonDefaults(const std::filesystem::path& file) {
     ButtonDefaults defaults;
+    defaults.file = file;
     auto doc = readProjectFile(file);
     if (!doc) {
         logError(file.string() + ": no buttons: the game cannot be driven from keys or pads");
@@ -62,9 +63,21 @@ ButtonDefaults loadButtonDefaults(const std::filesystem::path& file) {
     return defaults;
 }
 
-const ButtonDefaults& projectButtonDefaults() {
-    static const ButtonDefaults defaults = loadButtonDefaults(projectFilePath(kInputSettings));
+namespace {
+
+ButtonDefaults& projectSlot() {
+    static ButtonDefaults defaults = loadButtonDefaults(projectFilePath(kInputSettings));
     return defaults;
+}
+
+} // namespace
+
+const ButtonDefaults& projectButtonDefaults() {
+    return projectSlot();
+}
+
+void setProjectButtonDefaults(ButtonDefaults defaults) {
+    projectSlot() = std::move(defaults);
 }
 
 } // namespace wr

@@ -9,8 +9,9 @@
 namespace wr {
 
 struct ButtonDefaults {
-    InputBindings::Map keys; ///< button → default keyboard keys
-    InputBindings::Map pad;  ///< button → default gamepad buttons
+    std::filesystem::path file; ///< where they were read from (for error lines)
+    InputBindings::Map keys;    ///< button → default keyboard keys
+    InputBindings::Map pad;     ///< button → default gamepad buttons
     /// The buttons' names, comma separated (for error lines).
     std::string namesList() const;
 };
@@ -22,5 +23,8 @@ ButtonDefaults loadButtonDefaults(const std::filesystem::path& file);
 
 /// The project's button defaults, read once from resources/project/InputSettings.json.
 const ButtonDefaults& projectButtonDefaults();
+/// Uses `defaults` as the project's button defaults from now on (a project's settings read from
+/// another file); the input layer takes them at its next Input::reset().
+void setProjectButtonDefaults(ButtonDefaults defaults);
 
 } // namespace wr

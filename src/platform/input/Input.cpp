@@ -1,5 +1,8 @@
 #include "platform/input/Input.h"
 
+#include "platform/input/ButtonDefaults.h"
+#include "platform/runtime/Log.h"
+
 #include <array>
 #include <map>
 #include <memory>
@@ -10,8 +13,6 @@ namespace wr {
 namespace {
 
 constexpr int kMouseButtons = 3;
-constexpr const char* kBrakeKey = "Space";
-constexpr const char* kBrakePad = "x";
 
 /// One input with the frame rule: a set of held sources, and edges since the last snapshot.
 struct Tracked {
@@ -47,6 +48,7 @@ struct State {
     bool textInput = false;
     std::string typed, pendingTyped;
     std::vector<std::string> editKeys, pendingEditKeys;
+    std::set<std::string, std::less<>> missingReported; ///< required buttons said missing
     State() {
         for (auto& [name, _] : InputBindings::defaults())
             buttons[name];
@@ -69,7 +71,6 @@ struct State {
                 any = any || padHeld.contains(p);
             buttons[name].set("pad", any);
         }
-        keys["Space"].set("pad", padHeld.contains(kBrakePad));
     }
 };
 
@@ -130,9 +131,6 @@ const std::vector<std::string>& Input::editKeysPressed() {
 bool Input::textInput() {
     return state().textInput;
 }
-bool Input::brakeHeld() {
-    return GetKey(kBrakeKey);
-}
 bool Input::GetMouseButton(int b) {
     return mouse(b) && mouse(b)->held;
 }
@@ -160,14 +158,20 @@ InputBindings& Input::bindings() {
     return state().bindings;
 }
 
-const std::vector<std::string>& Input::buttonNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> v;
-        for (auto& [n, _] : InputBindings::defaults())
-            v.push_back(n);
-        return v;
-    }();
+std::vector<std::string> Input::buttonNames() {
+    std::vector<std::string> names;
+    for (auto& [n, _] : InputBindings::defaults())
+        names.push_back(n);
     return names;
+}
+
+bool Input::requireButton(std::string_view button, std::string_view whatFails) {
+    const ButtonDefaults& project = projectButtonDefaults();
+    if (project.keys.contains(button)) return true;
+    if (state().missingReported.emplace(button).second)
+        logError(project.file.string() + ": buttons." + std::string(button) + ": missing; " +
+                 std::string(whatFails));
+    return false;
 }
 
 void Input::SetVirtualButton(std::string_view button, bool held) {

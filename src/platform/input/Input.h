@@ -1,7 +1,7 @@
 #pragma once
-// The input layer the game reads once per frame: virtual buttons ("gas", "Direc", "Reset")
-// fed by key bindings, a gamepad, on-screen buttons and scripts; raw keys (Space is the brake);
-// mouse buttons; the pointer position and its motion axes.
+// The input layer the game reads once per frame: virtual buttons (the project's, named in
+// resources/project/InputSettings.json) fed by key bindings, gamepad bindings, on-screen
+// buttons and scripts; raw keys; mouse buttons; the pointer position and its motion axes.
 //
 // Frame rule: GetButtonDown/GetButtonUp report the presses and releases since the previous
 // frame's snapshot, so a press and a release inside one frame report both; GetButton is the
@@ -11,9 +11,8 @@
 // textTyped(), and key and pad presses go only to editKeysPressed(), so typed letters, Enter
 // and Escape never reach the game's keys, buttons and menu shortcuts. Releases still do.
 //
-// Gamepad (SDL game controller names): "a" or the right trigger = gas, "y" or the left
-// shoulder = Direc, "back" = Reset, "x" = brake; the left stick and d-pad move the pointer
-// and "start" clicks at it.
+// Gamepad buttons (SDL game controller names) drive virtual buttons through the pad
+// bindings; the left stick and d-pad move the pointer and "start" clicks at it.
 #include "platform/input/InputBindings.h"
 #include "platform/input/PadBindings.h"
 #include "platform/runtime/Math.h"
@@ -48,8 +47,6 @@ class Input {
     static const std::vector<std::string>& editKeysPressed();
     /// True while a text field takes the keyboard.
     static bool textInput();
-    /// The brake: Space held, or the gamepad's brake button.
-    static bool brakeHeld();
     /// Mouse buttons: 0 left (also the first touch), 1 right, 2 middle.
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
@@ -62,8 +59,12 @@ class Input {
     static InputBindings& bindings();
     /// The gamepad bindings of the virtual buttons (rebind, reset, storage).
     static PadBindings& padBindings();
-    /// The virtual button names.
-    static const std::vector<std::string>& buttonNames();
+    /// The virtual button names (the project's buttons, in name order).
+    static std::vector<std::string> buttonNames();
+    /// True when the project defines `button`; otherwise an error line, once per button,
+    /// naming the project file and the missing field, and `whatFails` (what the game cannot
+    /// do without it). For game code to check the buttons it reads.
+    static bool requireButton(std::string_view button, std::string_view whatFails);
 
     // ---- feeding (the input system, the UI, scripts, tests) ----
     /// An on-screen button of the UI held or let go.

@@ -14,8 +14,6 @@ namespace wr {
 namespace {
 
 constexpr double kTimeTolerance = 1e-6; ///< game time is a sum of float frame times
-/// The brake key, pressed by scripts like a button.
-constexpr const char* kBrakeKey = "Space";
 constexpr const char* kUsage =
     "expected \"<seconds> press|release|tap <button>\", \"<seconds> click <object path>\", "
     "\"<seconds> type <text>\" or \"<seconds> key <key>\"";
@@ -76,9 +74,9 @@ std::string parseLine(std::string rest, ScriptEvent& ev) {
     std::string button = firstWord(rest);
     if (button.empty()) return verb + " without a button";
     if (!rest.empty()) return "unexpected \"" + rest + "\" after the button";
-    if (button != kBrakeKey && !projectButtonDefaults().keys.contains(button))
+    if (!projectButtonDefaults().keys.contains(button) && !InputBindings::isBindableKey(button))
         return "unknown button \"" + button + "\" (known: " + projectButtonDefaults().namesList() +
-               ", " + kBrakeKey + ")";
+               ", or a key name such as Space)";
     ev.target = button;
     return {};
 }

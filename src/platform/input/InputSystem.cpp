@@ -317,7 +317,9 @@ void InputSystem::setFocusLost(bool lost) {
 void InputSystem::playScript() {
     if (!script_) return;
     for (const ScriptEvent& ev : script_->due(engine_.time().time)) {
-        auto kind = ev.target == "Space" ? InputEvent::Kind::Key : InputEvent::Kind::ScriptButton;
+        // A project button is pressed as a button; any other name is a key, as typed.
+        auto kind = InputBindings::defaults().contains(ev.target) ? InputEvent::Kind::ScriptButton
+                                                                  : InputEvent::Kind::Key;
         auto apply = [&](bool held) { feed(InputEvent{kind, held, 0, {}, ev.target}); };
         switch (ev.kind) {
         case ScriptEvent::Kind::Press:

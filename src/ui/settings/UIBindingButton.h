@@ -15,7 +15,7 @@ class UIBindingButton : public Component {
   public:
     static constexpr const char* kWaitText = "press a key...";
     static constexpr const char* kWaitPadText = "press a button...";
-    std::string action = "gas"; ///< virtual button: "gas", "Direc" or "Reset"
+    std::string action = "gas"; ///< virtual button: "gas", "brake", "Direc" or "Reset"
     BindingDevice device = BindingDevice::Keyboard;
     Ref<UIText> label;
 

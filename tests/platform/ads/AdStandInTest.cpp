@@ -69,11 +69,11 @@ TEST_F(AdStandInTest, AVideoCountsDownInRealTimeAndEndsFinished) {
     std::optional<AdShowResult> result;
     ASSERT_TRUE(ads.play(AdKind::RewardedVideo, "test", [&](AdShowResult r) { result = r; }));
     engine().setTimeScale(0); // the game is paused: the video still runs
-    frames(30);
+    runFrames(30);
     ASSERT_TRUE(ads.isShowing());
     EXPECT_EQ(ads.overlay()->findChild("Card/Ring/Count")->getComponent<UIText>()->text, "1");
     EXPECT_FALSE(ads.play(AdKind::Interstitial, "second", {})) << "one advert at a time";
-    frames(35);
+    runFrames(35);
     EXPECT_EQ(result, AdShowResult::Finished);
     EXPECT_FALSE(ads.isShowing());
     EXPECT_EQ(ads.rewardedShown(), 1);
@@ -90,24 +90,24 @@ TEST_F(AdStandInTest, TheButtonsEndTheOverlays) {
     for (const Case& c : cases) {
         std::optional<AdShowResult> result;
         ads.play(c.kind, "test", [&](AdShowResult r) { result = r; });
-        frames(2);
+        runFrames(2);
         EXPECT_FALSE(result.has_value());
         EXPECT_TRUE(ui().scriptedClick(c.button)) << c.button;
-        frames(1);
+        runFrames(1);
         EXPECT_EQ(result, c.result) << c.button;
     }
     // Without a player to press close, an interstitial waits for it; with autoClose it goes.
     bool closed = false;
     ads.setConfig(config(0.1f, false));
     ads.play(AdKind::Interstitial, "test", [&](AdShowResult) { closed = true; });
-    frames(30);
+    runFrames(30);
     EXPECT_FALSE(closed);
     ui().scriptedClick("AdOverlay/Card/Close");
     ads.setConfig(config(0.1f, true));
-    frames(1);
+    runFrames(1);
     ads.play(AdKind::Interstitial, "test", [&](AdShowResult) { closed = true; });
     closed = false;
-    frames(30);
+    runFrames(30);
     EXPECT_TRUE(closed);
 }
 

@@ -49,33 +49,33 @@ class AnimatorTest : public UiFixture {
             ]})"));
     }
     void loadPop() {
-        load(canvas({{{"name", "Panel"},
-                      {"scale", {0.5, 0.5}},
-                      {"components",
-                       {{{"type", "RectTransform"}},
-                        {{"type", "AnimProbe"}},
-                        {{"type", "Animator"}, {"clip", "Animations/Test/Pop"}}}},
-                      {"children",
-                       {{{"name", "Icon"},
-                         {"components",
-                          {{{"type", "RectTransform"}, {"anchoredPosition", {7, 9}}},
-                           {{"type", "UIImage"}}}}}}}}}));
+        loadObjects(canvas({{{"name", "Panel"},
+                             {"scale", {0.5, 0.5}},
+                             {"components",
+                              {{{"type", "RectTransform"}},
+                               {{"type", "AnimProbe"}},
+                               {{"type", "Animator"}, {"clip", "Animations/Test/Pop"}}}},
+                             {"children",
+                              {{{"name", "Icon"},
+                                {"components",
+                                 {{{"type", "RectTransform"}, {"anchoredPosition", {7, 9}}},
+                                  {{"type", "UIImage"}}}}}}}}}));
     }
     void loadLock() {
-        load(canvas({{{"name", "Lock"},
-                      {"components",
-                       {{{"type", "RectTransform"}},
-                        {{"type", "CanvasGroup"}},
-                        {{"type", "Animator"}, {"controller", "Animations/Test/Lock"}}}}}}));
+        loadObjects(canvas({{{"name", "Lock"},
+                             {"components",
+                              {{{"type", "RectTransform"}},
+                               {{"type", "CanvasGroup"}},
+                               {{"type", "Animator"}, {"controller", "Animations/Test/Lock"}}}}}}));
     }
 };
 
 TEST_F(AnimatorTest, ClipIsSampledAtAndBetweenItsKeys) {
     loadPop();
-    auto& anim = get<Animator>("Canvas/Panel");
+    auto& anim = component<Animator>("Canvas/Panel");
     auto& panel = find("Canvas/Panel").transform();
-    auto& icon = get<UIImage>("Canvas/Panel/Icon");
-    auto& iconRect = get<RectTransform>("Canvas/Panel/Icon");
+    auto& icon = component<UIImage>("Canvas/Panel/Icon");
+    auto& iconRect = component<RectTransform>("Canvas/Panel/Icon");
     struct Sample {
         float step;
         float scale, alpha, iconY;
@@ -92,7 +92,7 @@ TEST_F(AnimatorTest, ClipIsSampledAtAndBetweenItsKeys) {
         EXPECT_NEAR(panel.localScale().x, s.scale, 1e-4f) << "t=" << t;
         EXPECT_NEAR(icon.color.a, s.alpha, 1e-4f) << "t=" << t;
         EXPECT_FLOAT_EQ(iconRect.anchoredPosition.y, s.iconY) << "t=" << t;
-        EXPECT_EQ(get<AnimProbe>("Canvas/Panel").done, s.events) << "t=" << t;
+        EXPECT_EQ(component<AnimProbe>("Canvas/Panel").done, s.events) << "t=" << t;
     }
 
     // Rebind puts back what the animation found, and the clip plays again from its start;
@@ -109,7 +109,7 @@ TEST_F(AnimatorTest, ClipIsSampledAtAndBetweenItsKeys) {
 
 TEST_F(AnimatorTest, TriggersAndBooleansDriveTransitions) {
     loadLock();
-    auto& anim = get<Animator>("Canvas/Lock");
+    auto& anim = component<Animator>("Canvas/Lock");
     struct Step {
         const char* action; // "trigger X", "bool X 1|0", "" (just time)
         float seconds;
@@ -139,7 +139,7 @@ TEST_F(AnimatorTest, TriggersAndBooleansDriveTransitions) {
     anim.update(1.25f);
     EXPECT_TRUE(anim.isInState("Open"));
     EXPECT_NEAR(anim.stateTime(), 1.25f, 1e-4f);
-    EXPECT_NEAR(get<CanvasGroup>("Canvas/Lock").alpha, 0.75f, 1e-4f);
+    EXPECT_NEAR(component<CanvasGroup>("Canvas/Lock").alpha, 0.75f, 1e-4f);
 
     anim.setTrigger("missing");
     EXPECT_TRUE(LogCapture::contains("no trigger \"missing\""));
@@ -151,14 +151,14 @@ TEST_F(AnimatorTest, TriggersAndBooleansDriveTransitions) {
 
 TEST_F(AnimatorTest, UnscaledAnimatorsKeepPlayingWhilePaused) {
     loadPop();
-    auto& anim = get<Animator>("Canvas/Panel");
-    frames(1);
+    auto& anim = component<Animator>("Canvas/Panel");
+    runFrames(1);
     engine().setTimeScale(0);
     float before = anim.stateTime();
-    frames(6);
+    runFrames(6);
     EXPECT_FLOAT_EQ(anim.stateTime(), before);
     anim.updateMode = AnimatorUpdateMode::UnscaledTime;
-    frames(6);
+    runFrames(6);
     EXPECT_NEAR(anim.stateTime(), before + 0.1f, 1e-4f);
 }
 
@@ -167,12 +167,12 @@ TEST_F(AnimatorTest, MalformedClipIsReportedWithFileAndField) {
         {"property": "scale", "keys": [{"t": 0.5, "v": [1, 1]}, {"t": 0.1, "v": [2, 2]}]}]})"));
     writeResource("Animations/Test/Odd", nlohmann::json::parse(R"({"tracks": [
         {"property": "wobble", "keys": [{"t": 0, "v": 1}]}]})"));
-    load(canvas(
+    loadObjects(canvas(
         {{{"name", "A"}, {"components", {{{"type", "Animator"}, {"clip", "Animations/Test/Bad"}}}}},
          {{"name", "B"}, {"components", {{{"type", "Animator"}, {"clip", "Animations/Test/Odd"}}}}},
          {{"name", "C"},
           {"components", {{{"type", "Animator"}, {"clip", "Animations/Test/None"}}}}}}));
-    frames(2);
+    runFrames(2);
     EXPECT_TRUE(LogCapture::contains(
         "Animations/Test/Bad.tracks[0].keys[1].t: keys must be in time order"));
     EXPECT_TRUE(

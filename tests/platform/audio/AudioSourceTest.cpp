@@ -12,7 +12,7 @@ namespace wr {
 namespace {
 
 struct SourceRig {
-    test::TempDir dir{"source"};
+    test::TempDir dir;
     Engine engine{std::make_unique<FixedClock>(0.1), dir.path()};
     AudioSystem& audio = engine.addSystem<AudioSystem>(engine, dir.path() / "Sounds",
                                                        std::make_unique<SilentAudioOutput>());

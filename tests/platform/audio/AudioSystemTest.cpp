@@ -19,7 +19,7 @@ constexpr double kFrame = 1.0 / 60;
 
 /// An engine with a fixed real frame time and a silent audio system over a temporary folder.
 struct AudioRig {
-    test::TempDir dir{"audio"};
+    test::TempDir dir;
     Engine engine{std::make_unique<FixedClock>(kFrame), dir.path()};
     AudioSystem& audio = engine.addSystem<AudioSystem>(engine, dir.path() / "Sounds",
                                                        std::make_unique<SilentAudioOutput>());

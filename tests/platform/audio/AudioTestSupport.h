@@ -1,6 +1,6 @@
 #pragma once
-// Small WAV files and folders for audio tests.
-#include <unistd.h>
+// Small WAV files for audio tests (in folders of support/TempDir.h).
+#include "support/TempDir.h"
 
 #include <cmath>
 #include <cstdint>
@@ -11,25 +11,6 @@
 #include <vector>
 
 namespace wr::test {
-
-/// A folder unique to this test process, removed afterwards.
-class TempDir {
-  public:
-    explicit TempDir(const std::string& tag)
-        : path_(std::filesystem::temp_directory_path() /
-                ("wr_" + tag + "_" + std::to_string(getpid()))) {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 inline void put16(std::vector<uint8_t>& b, uint32_t v) {
     b.push_back(uint8_t(v));

@@ -10,16 +10,16 @@ namespace wr::test {
 class CameraRigTest : public UiFixture {
   protected:
     void SetUp() override {
-        load({{"name", "Main Camera"},
-              {"components",
-               {{{"type", "Camera"}, {"orthographicSize", 10}},
-                {{"type", "CameraRig"},
-                 {"horizontalFollowSmoothness", 0},
-                 {"verticalFollowSmoothness", 0}}}}});
-        frames(1);
+        loadObjects({{"name", "Main Camera"},
+                     {"components",
+                      {{{"type", "Camera"}, {"orthographicSize", 10}},
+                       {{"type", "CameraRig"},
+                        {"horizontalFollowSmoothness", 0},
+                        {"verticalFollowSmoothness", 0}}}}});
+        runFrames(1);
     }
-    CameraRig& rig() { return get<CameraRig>("Main Camera"); }
-    Camera& cam() { return get<Camera>("Main Camera"); }
+    CameraRig& rig() { return component<CameraRig>("Main Camera"); }
+    Camera& cam() { return component<Camera>("Main Camera"); }
     Vec2 camPos() { return find("Main Camera").transform().position().xy(); }
     GameObject& at(const char* name, Vec2 p) {
         GameObject& o = engine().createObject(name);
@@ -43,12 +43,12 @@ TEST_F(CameraRigTest, ViewSizeEasesOverItsDurationInRealTime) {
         cam().orthographicSize = 10;
         engine().setTimeScale(c.timeScale);
         rig().setViewSize(20, 1, c.ease);
-        frames(15);
+        runFrames(15);
         EXPECT_NEAR(cam().orthographicSize, c.quarter, 1e-3f) << static_cast<int>(c.ease);
-        frames(15);
+        runFrames(15);
         EXPECT_NEAR(cam().orthographicSize, c.middle, 1e-3f) << static_cast<int>(c.ease);
         EXPECT_TRUE(rig().isChangingViewSize());
-        frames(31);
+        runFrames(31);
         EXPECT_FLOAT_EQ(cam().orthographicSize, 20);
         EXPECT_FALSE(rig().isChangingViewSize());
     }
@@ -61,30 +61,30 @@ TEST_F(CameraRigTest, TargetsBlendInAndOutByWeight) {
     GameObject& b = at("B", {0, 10});
     rig().overallOffset = {1, 2};
     rig().addCameraTarget(a);
-    frames(1);
+    runFrames(1);
     EXPECT_NEAR(camPos().x, 11, 1e-4f);
     EXPECT_NEAR(camPos().y, 2, 1e-4f);
 
     rig().addCameraTarget(b, 1, 1, 1.0f); // B's weight ramps to 1 over a second
-    frames(30);
+    runFrames(30);
     EXPECT_NEAR(camPos().x, 10 / 1.5f + 1, 1e-2f);
     EXPECT_NEAR(camPos().y, 5 / 1.5f + 2, 1e-2f);
-    frames(31);
+    runFrames(31);
     EXPECT_NEAR(camPos().x, 6, 1e-4f);
     EXPECT_NEAR(camPos().y, 7, 1e-4f);
 
     rig().removeCameraTarget(a, 1.0f);
-    frames(30);
+    runFrames(30);
     EXPECT_TRUE(rig().hasCameraTarget(a));
     EXPECT_NEAR(camPos().x, 5 / 1.5f + 1, 1e-2f);
-    frames(31);
+    runFrames(31);
     EXPECT_FALSE(rig().hasCameraTarget(a));
     EXPECT_NEAR(camPos().x, 1, 1e-4f);
     EXPECT_NEAR(camPos().y, 12, 1e-4f);
 
     // A target without horizontal influence moves the camera only vertically.
     rig().addCameraTarget(at("C", {50, 20}), 0, 1);
-    frames(1);
+    runFrames(1);
     EXPECT_NEAR(camPos().x, 1, 1e-4f);
     EXPECT_NEAR(camPos().y, 17, 1e-4f);
 }
@@ -100,23 +100,23 @@ TEST_F(CameraRigTest, InstantMoveThenOneSmoothedStep) {
 }
 
 TEST_F(CameraRigTest, CinematicPlaysItsFramingsThenHandsBack) {
-    load({{"name", "Tour"},
-          {"components",
-           {{{"type", "CameraCinematic"},
-             {"endDuration", 0.5},
-             {"framings",
-              {{{"position", {10, 0}},
-                {"viewSize", 3},
-                {"moveDuration", 0.5},
-                {"holdDuration", 0.5}},
-               {{"target", "Tour/Spot"},
-                {"position", {0, 5}},
-                {"viewSize", 8},
-                {"moveDuration", 0.5},
-                {"holdDuration", 0.5},
-                {"ease", "Linear"}}}}}}},
-          {"children", {{{"name", "Spot"}, {"position", {20, 0}}}}}});
-    auto& tour = get<CameraCinematic>("Tour");
+    loadObjects({{"name", "Tour"},
+                 {"components",
+                  {{{"type", "CameraCinematic"},
+                    {"endDuration", 0.5},
+                    {"framings",
+                     {{{"position", {10, 0}},
+                       {"viewSize", 3},
+                       {"moveDuration", 0.5},
+                       {"holdDuration", 0.5}},
+                      {{"target", "Tour/Spot"},
+                       {"position", {0, 5}},
+                       {"viewSize", 8},
+                       {"moveDuration", 0.5},
+                       {"holdDuration", 0.5},
+                       {"ease", "Linear"}}}}}}},
+                 {"children", {{{"name", "Spot"}, {"position", {20, 0}}}}}});
+    auto& tour = component<CameraCinematic>("Tour");
     EXPECT_FALSE(tour.isPlaying());
     tour.play();
     EXPECT_TRUE(tour.isPlaying());
@@ -133,7 +133,7 @@ TEST_F(CameraRigTest, CinematicPlaysItsFramingsThenHandsBack) {
         {12, {0, 0}, 10, false}, // back where it started, at the size it had
     };
     for (auto& s : samples) {
-        frames(s.frames);
+        runFrames(s.frames);
         EXPECT_EQ(tour.isPlaying(), s.playing) << "after " << s.frames;
         if (s.playing && s.frames == 39) continue;
         EXPECT_NEAR(camPos().x, s.position.x, 1e-3f);
@@ -142,11 +142,11 @@ TEST_F(CameraRigTest, CinematicPlaysItsFramingsThenHandsBack) {
     }
 
     tour.play();
-    frames(20);
+    runFrames(20);
     tour.stop();
     EXPECT_FALSE(tour.isPlaying());
     Vec2 stopped = camPos();
-    frames(5); // no targets: the rig leaves the camera where the sequence stopped
+    runFrames(5); // no targets: the rig leaves the camera where the sequence stopped
     EXPECT_EQ(camPos(), stopped);
 }
 

@@ -16,10 +16,12 @@ TEST(ButtonDefaults, TheProjectFileGivesTheGamesButtonsKeysAndPads) {
     EXPECT_EQ(d.keys, (InputBindings::Map{{"Direc", {"Up", "W"}},
                                           {"Reset", {"R"}},
                                           {"Skill", {"E", "Left Shift"}},
+                                          {"brake", {"Space"}},
                                           {"gas", {"Right", "D"}}}));
     EXPECT_EQ(d.pad.at("gas"), (Names{"a", "righttrigger"}));
+    EXPECT_EQ(d.pad.at("brake"), (Names{"x"}));
     EXPECT_EQ(d.pad.at("Skill"), (Names{"b", "rightshoulder"}));
-    EXPECT_EQ(d.namesList(), "Direc, Reset, Skill, gas");
+    EXPECT_EQ(d.namesList(), "Direc, Reset, Skill, brake, gas");
 }
 
 struct BrokenCase {

@@ -106,6 +106,23 @@ TEST_F(ScriptReplay, EventsFireInTheFirstFrameThatReachesTheirTime) {
     EXPECT_FALSE(Input::GetButton("Direc"));
 }
 
+TEST_F(ScriptReplay, AButtonIsPressedByNameAndAKeyAsTypedThroughItsBinding) {
+    // "brake" presses the button itself; "Space" is the key, which brakes through its binding.
+    ASSERT_TRUE(use("0.1 press brake\n0.2 release brake\n0.3 press Space\n0.4 release Space\n"));
+    std::vector<long> braking, spaceHeld;
+    for (int i = 0; i < 30; ++i) {
+        engine_.frame();
+        long f = engine_.time().frameCount;
+        if (Input::GetButton("brake")) braking.push_back(f);
+        if (Input::GetKey("Space")) spaceHeld.push_back(f);
+    }
+    ASSERT_FALSE(braking.empty());
+    EXPECT_EQ(braking.front(), 6);  // 6/60 s >= 0.1 s
+    EXPECT_EQ(braking.back(), 23);  // held until 24/60 s = 0.4 s
+    EXPECT_EQ(braking.size(), 12u); // not from 0.2 s to 0.3 s
+    EXPECT_EQ(spaceHeld, (std::vector<long>{18, 19, 20, 21, 22, 23}));
+}
+
 TEST_F(ScriptReplay, ClicksGoToThePointerChannelAndUnhandledOnesAreErrors) {
     std::vector<std::string> clicked;
     int token = PointerEvents::subscribeClicks([&](const std::string& path) {

@@ -88,19 +88,21 @@ TEST_F(InputFrames, ButtonsAreIndependentAndUnknownNamesAreFalse) {
     EXPECT_FALSE(Input::GetButtonDown("nothing"));
 }
 
-TEST_F(InputFrames, SpaceIsTheBrakeFromKeyboardAndGamepad) {
+TEST_F(InputFrames, TheBrakeButtonIsSpaceOrPadXByDefaultAndSpaceStaysAKey) {
     Input::keyEvent("Space", true);
     Input::snapshot();
-    EXPECT_TRUE(Input::brakeHeld());
+    EXPECT_TRUE(Input::GetButton("brake"));
     EXPECT_TRUE(Input::GetKeyDown("Space"));
     Input::keyEvent("Space", false);
     Input::gamepadButton("x", true);
     Input::snapshot();
-    EXPECT_TRUE(Input::brakeHeld());
+    EXPECT_TRUE(Input::GetButton("brake"));
+    EXPECT_TRUE(Input::GetKeyUp("Space"));
     Input::gamepadButton("x", false);
     Input::snapshot();
-    EXPECT_FALSE(Input::brakeHeld());
-    EXPECT_TRUE(Input::GetKeyUp("Space"));
+    EXPECT_FALSE(Input::GetButton("brake"));
+    EXPECT_TRUE(Input::GetButtonUp("brake"));
+    EXPECT_FALSE(Input::GetKey("Space")) << "the pad's brake is no key";
 }
 
 TEST_F(InputFrames, ReleaseAllLetsGoOfEverySource) {
@@ -114,7 +116,7 @@ TEST_F(InputFrames, ReleaseAllLetsGoOfEverySource) {
     EXPECT_TRUE(Input::GetButtonUp("gas"));
     EXPECT_TRUE(Input::GetButtonUp("Direc"));
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
-    EXPECT_FALSE(Input::brakeHeld());
+    EXPECT_FALSE(Input::GetButton("brake"));
     EXPECT_FALSE(Input::GetButton("gas"));
 }
 

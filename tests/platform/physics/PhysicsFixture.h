@@ -1,16 +1,15 @@
 #pragma once
 // Shared set-up of the physics tests: an engine with a fixed 0.02 s frame (one physics step per
-// frame), its physics world, builders of simple bodies, and a recorder of contact reports.
+// frame) on the shipped resources, its physics world, builders of simple bodies, and a recorder
+// of contact reports.
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/EdgeCollider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/runtime/Engine.h"
 #include "platform/runtime/GameObject.h"
-
-#include <gtest/gtest.h>
+#include "support/EngineFixture.h"
 
 #include <algorithm>
 #include <memory>
@@ -60,27 +59,22 @@ class ContactRecorder : public Component {
     }
 };
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public EngineFixture {
   protected:
-    static constexpr float kStep = 0.02f;
+    static constexpr float kStep = kDefaultFixedDeltaTime;
 
     void SetUp() override {
-        engine_ = std::make_unique<Engine>(std::make_unique<FixedClock>(kStep));
-        world_ = &engine_->addSystem<PhysicsWorld>(*engine_);
+        makeEngine({.frameSeconds = kPhysicsFrame, .shippedResources = true});
+        world_ = &engine().addSystem<PhysicsWorld>(engine());
     }
-    void TearDown() override { engine_.reset(); }
     /// A fresh engine and world (for each row of a table of cases).
-    void restart() {
-        engine_.reset();
-        SetUp();
-    }
+    void restart() { SetUp(); }
 
-    Engine& engine() { return *engine_; }
     PhysicsWorld& world() { return *world_; }
-    void run(int frames) { engine_->runFrames(frames); }
+    void run(int frames) { runFrames(frames); }
 
     GameObject& object(const std::string& name, Vec2 pos, int layer = 0) {
-        GameObject& o = engine_->createObject(name);
+        GameObject& o = engine().createObject(name);
         o.setLayer(layer);
         o.transform().setPosition({pos.x, pos.y, 0});
         return o;
@@ -106,7 +100,6 @@ class PhysicsTest : public ::testing::Test {
     static Vec2 pos(GameObject& o) { return o.transform().position().xy(); }
 
   private:
-    std::unique_ptr<Engine> engine_;
     PhysicsWorld* world_ = nullptr;
 };
 

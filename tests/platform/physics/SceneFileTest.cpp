@@ -7,10 +7,6 @@
 #include "platform/runtime/Layers.h"
 #include "platform/runtime/Log.h"
 
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
-
 namespace wr::test {
 namespace {
 
@@ -107,27 +103,17 @@ TEST_F(SceneFileTest, LayerMasksReadNumbersOrLayerNames) {
     EXPECT_TRUE(LayerMask(1u << 9).contains(41)); // layer 41 tests bit 9
 }
 
-class TempResources : public ::testing::Test {
-  protected:
-    std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("wr_physics_" + std::to_string(getpid()));
-    void write(const std::string& rel, const std::string& text) {
-        std::filesystem::create_directories((root / rel).parent_path());
-        std::ofstream(root / rel) << text;
-    }
-    void TearDown() override { std::filesystem::remove_all(root); }
-};
+class TempResources : public EngineFixture {};
 
 TEST_F(TempResources, BrokenSettingsAreReportedWithFileAndField) {
-    write("project/PhysicsSettings.json", R"({"collisionMatrix": ["0101"], "gravity": "down"})");
-    LogCapture::clear();
-    {
-        Engine e(std::make_unique<FixedClock>(0.02), root);
-        e.addSystem<PhysicsWorld>(e);
-        EXPECT_FALSE(Physics2D::getIgnoreLayerCollision(3, 4)); // defaults: everything collides
-        EXPECT_EQ(Physics2D::gravity(), (Vec2{0, -9.81f}));
-    }
-    std::string file = (root / "project/PhysicsSettings.json").string();
+    dir_.write("project/PhysicsSettings.json",
+               R"({"collisionMatrix": ["0101"], "gravity": "down"})");
+    Engine& e = makeEngine({.frameSeconds = kPhysicsFrame});
+    e.addSystem<PhysicsWorld>(e);
+    EXPECT_FALSE(Physics2D::getIgnoreLayerCollision(3, 4)); // defaults: everything collides
+    EXPECT_EQ(Physics2D::gravity(), (Vec2{0, -9.81f}));
+    closeEngine();
+    std::string file = (dir_.path() / "project/PhysicsSettings.json").string();
     EXPECT_TRUE(LogCapture::contains(file + ": collisionMatrix: expected 32 rows"));
     EXPECT_TRUE(LogCapture::contains(file + ": gravity: expected [x, y]"));
 }
@@ -141,9 +127,9 @@ TEST_F(TempResources, EachSceneLoadReplaysTheSameWay) {
                  std::to_string(0.37 * i - 2) + ", " + std::to_string(1 + 0.9 * i) +
                  R"(], "rotation": )" + std::to_string(13 * i) +
                  R"(, "components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D"}]})";
-    write("scenes/Pile.json", scene + "]}");
-    write("project/PhysicsSettings.json", "{}");
-    Engine e(std::make_unique<FixedClock>(0.02), root);
+    dir_.write("scenes/Pile.json", scene + "]}");
+    dir_.write("project/PhysicsSettings.json", "{}");
+    Engine& e = makeEngine({.frameSeconds = kPhysicsFrame});
     e.addSystem<PhysicsWorld>(e);
     std::vector<std::vector<Vec2>> runs;
     for (int r = 0; r < 2; ++r) {

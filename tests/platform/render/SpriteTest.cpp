@@ -2,13 +2,9 @@
 #include "platform/render/Geometry.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/runtime/Engine.h"
-#include "platform/runtime/Log.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <unistd.h>
 
 namespace wr {
 namespace {
@@ -90,32 +86,22 @@ TEST(SpriteParse, MalformedSpritesNameTheFileAndField) {
 }
 
 // Sprites and materials from files, drawn through a transform.
-class SpriteFiles : public ::testing::Test {
+class SpriteFiles : public test::EngineFixture {
   protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() / ("wr_sprite_" + std::to_string(getpid()));
-        std::filesystem::create_directories(root_ / "sprites");
-        std::filesystem::create_directories(root_ / "materials");
-        write("sprites/Square.json",
-              R"({"pixelsPerUnit": 1, "shapes": [{"type": "polygon",
+        dir_.write("sprites/Square.json",
+                   R"({"pixelsPerUnit": 1, "shapes": [{"type": "polygon",
                   "points": [[0,0],[1,0],[1,1],[0,1]], "color": [1, 0.5, 1, 1]}]})");
-        write("sprites/Broken.json", R"({"shapes": [{"type": "circle", "radius": 1}]})");
-        write("materials/Tint.json", R"({"color": [0.5, 1, 1, 1]})");
-        engine_ = std::make_unique<Engine>(std::make_unique<FixedClock>(), root_);
+        dir_.write("sprites/Broken.json", R"({"shapes": [{"type": "circle", "radius": 1}]})");
+        dir_.write("materials/Tint.json", R"({"color": [0.5, 1, 1, 1]})");
+        makeEngine();
         SpriteLibrary::clear();
         Material::clearAll();
         LogCapture::clear();
     }
-    void TearDown() override {
-        engine_.reset();
-        std::filesystem::remove_all(root_);
-    }
-    void write(const std::string& rel, const std::string& text) {
-        std::ofstream(root_ / rel) << text;
-    }
     SpriteRenderer& renderer(const std::string& sprite, Vec3 pos = {}, float angle = 0,
                              Vec3 scale = {1, 1, 1}) {
-        GameObject& o = engine_->createObject("Thing");
+        GameObject& o = engine().createObject("Thing");
         o.transform().setPosition(pos);
         o.transform().setAngle(angle);
         o.transform().setLocalScale(scale);
@@ -123,8 +109,6 @@ class SpriteFiles : public ::testing::Test {
         r.sprite = sprite;
         return r;
     }
-    std::filesystem::path root_;
-    std::unique_ptr<Engine> engine_;
     ViewInfo view_;
 };
 
@@ -164,7 +148,7 @@ TEST_F(SpriteFiles, DrawsThroughPositionAngleScaleAndFlip) {
         for (auto& v : list.commands()[0].triangles)
             found = found || distance(v.position, c.corner) < 1e-4f;
         EXPECT_TRUE(found);
-        engine_->destroyImmediate(r.gameObject());
+        engine().destroyImmediate(r.gameObject());
     }
 }
 

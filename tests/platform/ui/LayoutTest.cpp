@@ -37,29 +37,29 @@ TEST(CanvasScale, APortraitWindowShowsTheWholeReferenceWidth) {
 class LayoutTest : public UiFixture {};
 
 TEST_F(LayoutTest, RectanglesFollowAnchorsPivotAndParent) {
-    load({canvas({{{"name", "Panel"},
-                   {"components",
-                    {{{"type", "RectTransform"},
-                      {"anchorMin", {0, 0}},
-                      {"anchorMax", {1, 1}},
-                      {"sizeDelta", {-80, -40}}}}},
-                   {"children",
-                    {{{"name", "TopRight"},
-                      {"components",
-                       {{{"type", "RectTransform"},
-                         {"anchorMin", {1, 1}},
-                         {"anchorMax", {1, 1}},
-                         {"pivot", {1, 1}},
-                         {"anchoredPosition", {-10, -10}},
-                         {"sizeDelta", {100, 50}}}}}},
-                     {{"name", "Bar"},
-                      {"components",
-                       {{{"type", "RectTransform"},
-                         {"anchorMin", {0, 0}},
-                         {"anchorMax", {0.5, 0}},
-                         {"pivot", {0, 0}},
-                         {"sizeDelta", {0, 30}}}}}}}}}})});
-    frames(1);
+    loadObjects({canvas({{{"name", "Panel"},
+                          {"components",
+                           {{{"type", "RectTransform"},
+                             {"anchorMin", {0, 0}},
+                             {"anchorMax", {1, 1}},
+                             {"sizeDelta", {-80, -40}}}}},
+                          {"children",
+                           {{{"name", "TopRight"},
+                             {"components",
+                              {{{"type", "RectTransform"},
+                                {"anchorMin", {1, 1}},
+                                {"anchorMax", {1, 1}},
+                                {"pivot", {1, 1}},
+                                {"anchoredPosition", {-10, -10}},
+                                {"sizeDelta", {100, 50}}}}}},
+                            {{"name", "Bar"},
+                             {"components",
+                              {{{"type", "RectTransform"},
+                                {"anchorMin", {0, 0}},
+                                {"anchorMax", {0.5, 0}},
+                                {"pivot", {0, 0}},
+                                {"sizeDelta", {0, 30}}}}}}}}}})});
+    runFrames(1);
     struct Case {
         const char* path;
         ClipRect expected; // screen pixels: x, y (top), w, h
@@ -70,7 +70,7 @@ TEST_F(LayoutTest, RectanglesFollowAnchorsPivotAndParent) {
         {"Canvas/Panel/Bar", {40, 670, 600, 30}},
     };
     for (auto& c : cases) {
-        ClipRect r = get<RectTransform>(c.path).screenRect();
+        ClipRect r = component<RectTransform>(c.path).screenRect();
         EXPECT_NEAR(r.x, c.expected.x, 1e-3f) << c.path;
         EXPECT_NEAR(r.y, c.expected.y, 1e-3f) << c.path;
         EXPECT_NEAR(r.w, c.expected.w, 1e-3f) << c.path;
@@ -78,8 +78,8 @@ TEST_F(LayoutTest, RectanglesFollowAnchorsPivotAndParent) {
     }
     // A scaled parent scales its children about its pivot.
     find("Canvas/Panel").transform().setLocalScale({0.5f, 0.5f, 1});
-    frames(1);
-    ClipRect bar = get<RectTransform>("Canvas/Panel/Bar").screenRect();
+    runFrames(1);
+    ClipRect bar = component<RectTransform>("Canvas/Panel/Bar").screenRect();
     EXPECT_NEAR(bar.x, 340, 1e-3f);
     EXPECT_NEAR(bar.w, 300, 1e-3f);
 }
@@ -89,29 +89,30 @@ TEST_F(LayoutTest, GridPlacesCellsRowByRowAndFitsItsHeight) {
     for (int i = 0; i < 5; ++i)
         cells.push_back(
             {{"name", "C" + std::to_string(i)}, {"components", {{{"type", "RectTransform"}}}}});
-    load({canvas({{{"name", "Grid"},
-                   {"components",
-                    {{{"type", "RectTransform"},
-                      {"anchorMin", {0, 1}},
-                      {"anchorMax", {0, 1}},
-                      {"pivot", {0, 1}},
-                      {"sizeDelta", {380, 10}}},
-                     {{"type", "UIGrid"},
-                      {"cellSize", {100, 50}},
-                      {"spacing", {20, 10}},
-                      {"padding", {10, 5}},
-                      {"fitContent", true}}}},
-                   {"children", cells}}})});
-    frames(1);
+    loadObjects({canvas({{{"name", "Grid"},
+                          {"components",
+                           {{{"type", "RectTransform"},
+                             {"anchorMin", {0, 1}},
+                             {"anchorMax", {0, 1}},
+                             {"pivot", {0, 1}},
+                             {"sizeDelta", {380, 10}}},
+                            {{"type", "UIGrid"},
+                             {"cellSize", {100, 50}},
+                             {"spacing", {20, 10}},
+                             {"padding", {10, 5}},
+                             {"fitContent", true}}}},
+                          {"children", cells}}})});
+    runFrames(1);
     auto topLeft = [&](int i) {
-        ClipRect r = get<RectTransform>("Canvas/Grid/C" + std::to_string(i)).screenRect();
+        ClipRect r = component<RectTransform>("Canvas/Grid/C" + std::to_string(i)).screenRect();
         return Vec2{r.x, r.y};
     };
     // 380 wide less 2 x 10 padding fits three 100-wide cells with 20 between them.
     EXPECT_EQ(topLeft(0), (Vec2{10, 5}));
     EXPECT_EQ(topLeft(2), (Vec2{250, 5}));
     EXPECT_EQ(topLeft(3), (Vec2{10, 65}));
-    EXPECT_NEAR(get<RectTransform>("Canvas/Grid").screenRect().h, 5 + 50 + 10 + 50 + 5, 1e-3f);
+    EXPECT_NEAR(component<RectTransform>("Canvas/Grid").screenRect().h, 5 + 50 + 10 + 50 + 5,
+                1e-3f);
 }
 
 namespace {

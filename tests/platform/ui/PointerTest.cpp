@@ -54,10 +54,10 @@ nlohmann::json buttonScene(const nlohmann::json& overlay) {
 class PointerTest : public UiFixture {};
 
 TEST_F(PointerTest, PressAndReleaseInsideClicksOnce) {
-    load(buttonScene(nullptr));
-    auto& probe = get<ClickProbe>("Canvas/Probe");
+    loadObjects(buttonScene(nullptr));
+    auto& probe = component<ClickProbe>("Canvas/Probe");
     int codeClicks = 0;
-    get<UIButton>("Canvas/Button").onClick.addListener([&] { ++codeClicks; });
+    component<UIButton>("Canvas/Button").onClick.addListener([&] { ++codeClicks; });
 
     tap(kCentre + Vec2{90, 30}); // inside, near the corner of the 200x80 button
     EXPECT_EQ(probe.hits, 1);
@@ -68,16 +68,16 @@ TEST_F(PointerTest, PressAndReleaseInsideClicksOnce) {
     up(kCentre + Vec2{0, 60});  // released outside: no click
     tap(kCentre + Vec2{0, 45}); // outside altogether
     EXPECT_EQ(probe.hits, 1);
-    EXPECT_FALSE(get<UIButton>("Canvas/Button").isPressed());
+    EXPECT_FALSE(component<UIButton>("Canvas/Button").isPressed());
 }
 
 TEST_F(PointerTest, ScriptedClickByObjectPath) {
-    load(buttonScene(nullptr));
-    auto& probe = get<ClickProbe>("Canvas/Probe");
+    loadObjects(buttonScene(nullptr));
+    auto& probe = component<ClickProbe>("Canvas/Probe");
     EXPECT_TRUE(PointerEvents::postClick("Canvas/Button"));
     EXPECT_EQ(probe.hits, 1);
 
-    get<UIButton>("Canvas/Button").interactable = false;
+    component<UIButton>("Canvas/Button").interactable = false;
     EXPECT_FALSE(PointerEvents::postClick("Canvas/Button"));
     EXPECT_FALSE(PointerEvents::postClick("Canvas/Nothing"));
     EXPECT_EQ(probe.hits, 1);
@@ -109,37 +109,38 @@ TEST_F(PointerTest, PanelsAboveTheButtonBlockOrPassThePointer) {
              {"sizeDelta", {0, 0}}},
             {{"type", "UIImage"}, {"color", {1, 1, 1, 0}}, {"raycastTarget", c.imageTakesPointer}}};
         if (!c.group.is_null()) comps.push_back(c.group);
-        load(buttonScene({{"name", "Panel"}, {"components", comps}}));
+        loadObjects(buttonScene({{"name", "Panel"}, {"components", comps}}));
         tap(kCentre);
-        EXPECT_EQ(get<ClickProbe>("Canvas/Probe").hits, c.expectedHits) << c.what;
+        EXPECT_EQ(component<ClickProbe>("Canvas/Probe").hits, c.expectedHits) << c.what;
     }
 }
 
 TEST_F(PointerTest, NonInteractableGroupSwallowsTheClick) {
-    load(buttonScene(nullptr));
+    loadObjects(buttonScene(nullptr));
     find("Canvas").addComponent<CanvasGroup>().interactable = false;
     tap(kCentre);
-    EXPECT_EQ(get<ClickProbe>("Canvas/Probe").hits, 0);
+    EXPECT_EQ(component<ClickProbe>("Canvas/Probe").hits, 0);
     EXPECT_FALSE(PointerEvents::postClick("Canvas/Button"));
 }
 
 TEST_F(PointerTest, SliderFollowsTheDragAndReportsValues) {
-    load({canvas({{{"name", "Probe"}, {"components", {{{"type", "ClickProbe"}}}}},
-                  {{"name", "Slider"},
-                   {"components",
-                    {rect(0, 0, 400, 40),
-                     {{"type", "UIImage"}},
-                     {{"type", "UISlider"},
-                      {"minValue", 0},
-                      {"maxValue", 10},
-                      {"fillRect", "Canvas/Slider/Fill"},
-                      {"handleRect", "Canvas/Slider/Handle"},
-                      {"onValueChanged", {{{"target", "Canvas/Probe"}, {"operation", "Value"}}}}}}},
-                   {"children",
-                    {{{"name", "Fill"},
-                      {"components", {{{"type", "RectTransform"}, {"sizeDelta", {0, 0}}}}}},
-                     {{"name", "Handle"}, {"components", {rect(0, 0, 30, 30)}}}}}}})});
-    auto& slider = get<UISlider>("Canvas/Slider");
+    loadObjects(
+        {canvas({{{"name", "Probe"}, {"components", {{{"type", "ClickProbe"}}}}},
+                 {{"name", "Slider"},
+                  {"components",
+                   {rect(0, 0, 400, 40),
+                    {{"type", "UIImage"}},
+                    {{"type", "UISlider"},
+                     {"minValue", 0},
+                     {"maxValue", 10},
+                     {"fillRect", "Canvas/Slider/Fill"},
+                     {"handleRect", "Canvas/Slider/Handle"},
+                     {"onValueChanged", {{{"target", "Canvas/Probe"}, {"operation", "Value"}}}}}}},
+                  {"children",
+                   {{{"name", "Fill"},
+                     {"components", {{{"type", "RectTransform"}, {"sizeDelta", {0, 0}}}}}},
+                    {{"name", "Handle"}, {"components", {rect(0, 0, 30, 30)}}}}}}})});
+    auto& slider = component<UISlider>("Canvas/Slider");
     std::vector<float> seen;
     slider.onValueChanged.addListener([&](float v) { seen.push_back(v); });
 
@@ -150,11 +151,11 @@ TEST_F(PointerTest, SliderFollowsTheDragAndReportsValues) {
     up(kCentre + Vec2{500, 0});
     move(kCentre + Vec2{-200, 0}); // after release: no effect
     EXPECT_EQ(seen, (std::vector<float>{2.5f, 7.5f, 10}));
-    EXPECT_FLOAT_EQ(get<ClickProbe>("Canvas/Probe").value, 10);
+    EXPECT_FLOAT_EQ(component<ClickProbe>("Canvas/Probe").value, 10);
 
-    frames(1); // layout places the fill and the handle for the value
-    EXPECT_FLOAT_EQ(get<RectTransform>("Canvas/Slider/Fill").anchorMax.x, 1);
-    EXPECT_FLOAT_EQ(get<RectTransform>("Canvas/Slider/Handle").anchorMin.x, 1);
+    runFrames(1); // layout places the fill and the handle for the value
+    EXPECT_FLOAT_EQ(component<RectTransform>("Canvas/Slider/Fill").anchorMax.x, 1);
+    EXPECT_FLOAT_EQ(component<RectTransform>("Canvas/Slider/Handle").anchorMin.x, 1);
 
     slider.wholeNumbers = true;
     slider.setValue(3.4f);
@@ -162,7 +163,7 @@ TEST_F(PointerTest, SliderFollowsTheDragAndReportsValues) {
 }
 
 TEST_F(PointerTest, ToggleFlipsAndShowsItsCheckmark) {
-    load({canvas(
+    loadObjects({canvas(
         {{{"name", "Toggle"},
           {"components",
            {rect(0, 0, 60, 60),
@@ -170,9 +171,9 @@ TEST_F(PointerTest, ToggleFlipsAndShowsItsCheckmark) {
             {{"type", "UIToggle"}, {"isOn", false}, {"graphic", "Canvas/Toggle/Check"}}}},
           {"children",
            {{{"name", "Check"}, {"components", {rect(0, 0, 40, 40), {{"type", "UIImage"}}}}}}}}})});
-    frames(1);
-    auto& toggle = get<UIToggle>("Canvas/Toggle");
-    auto& check = get<UIImage>("Canvas/Toggle/Check");
+    runFrames(1);
+    auto& toggle = component<UIToggle>("Canvas/Toggle");
+    auto& check = component<UIImage>("Canvas/Toggle/Check");
     EXPECT_FALSE(check.enabled());
     std::vector<bool> seen;
     toggle.onValueChanged.addListener([&](bool on) { seen.push_back(on); });
@@ -194,45 +195,45 @@ TEST_F(PointerTest, DragOnAButtonInAScrollViewScrollsInsteadOfClicking) {
               {{"type", "UIButton"},
                {"onClick", {{{"target", "Canvas/Probe"}, {"operation", "Hit"}}}}}}}};
     };
-    load({canvas({{{"name", "Probe"}, {"components", {{{"type", "ClickProbe"}}}}},
-                  {{"name", "Scroll"},
-                   {"components",
-                    {rect(0, 0, 300, 200),
-                     {{"type", "UIImage"}},
-                     {{"type", "UIMask"}},
-                     {{"type", "UIScrollView"}, {"content", "Canvas/Scroll/Content"}}}},
-                   {"children",
-                    {{{"name", "Content"},
-                      {"components",
-                       {{{"type", "RectTransform"},
-                         {"anchorMin", {0, 1}},
-                         {"anchorMax", {1, 1}},
-                         {"pivot", {0.5, 1}},
-                         {"sizeDelta", {0, 600}}},
-                        {{"type", "UIGrid"},
-                         {"cellSize", {300, 200}},
-                         {"spacing", {0, 0}},
-                         {"columns", 1}}}},
-                      {"children", {item("A"), item("B"), item("C")}}}}}}})});
-    frames(1);
-    auto& scroll = get<UIScrollView>("Canvas/Scroll");
+    loadObjects({canvas({{{"name", "Probe"}, {"components", {{{"type", "ClickProbe"}}}}},
+                         {{"name", "Scroll"},
+                          {"components",
+                           {rect(0, 0, 300, 200),
+                            {{"type", "UIImage"}},
+                            {{"type", "UIMask"}},
+                            {{"type", "UIScrollView"}, {"content", "Canvas/Scroll/Content"}}}},
+                          {"children",
+                           {{{"name", "Content"},
+                             {"components",
+                              {{{"type", "RectTransform"},
+                                {"anchorMin", {0, 1}},
+                                {"anchorMax", {1, 1}},
+                                {"pivot", {0.5, 1}},
+                                {"sizeDelta", {0, 600}}},
+                               {{"type", "UIGrid"},
+                                {"cellSize", {300, 200}},
+                                {"spacing", {0, 0}},
+                                {"columns", 1}}}},
+                             {"children", {item("A"), item("B"), item("C")}}}}}}})});
+    runFrames(1);
+    auto& scroll = component<UIScrollView>("Canvas/Scroll");
     EXPECT_FLOAT_EQ(scroll.normalizedPosition().y, 1); // top shown
 
     down(kCentre);
     move(kCentre + Vec2{0, -150}); // drag up by 150 px: content moves up
     up(kCentre + Vec2{0, -150});
-    EXPECT_EQ(get<ClickProbe>("Canvas/Probe").hits, 0);
-    EXPECT_FLOAT_EQ(get<RectTransform>("Canvas/Scroll/Content").anchoredPosition.y, 150);
+    EXPECT_EQ(component<ClickProbe>("Canvas/Probe").hits, 0);
+    EXPECT_FLOAT_EQ(component<RectTransform>("Canvas/Scroll/Content").anchoredPosition.y, 150);
     EXPECT_FLOAT_EQ(scroll.normalizedPosition().y, 0.625f);
 
     // Item A now reaches above the viewport: the mask hides that part from the pointer too.
     tap(kCentre + Vec2{0, -130});
-    EXPECT_EQ(get<ClickProbe>("Canvas/Probe").hits, 0);
+    EXPECT_EQ(component<ClickProbe>("Canvas/Probe").hits, 0);
     tap(kCentre + Vec2{0, -80});
-    EXPECT_EQ(get<ClickProbe>("Canvas/Probe").hits, 1);
+    EXPECT_EQ(component<ClickProbe>("Canvas/Probe").hits, 1);
 
     scroll.scrollBy({0, 10000}); // far past the end: the bottom edge stays on the viewport
-    EXPECT_FLOAT_EQ(get<RectTransform>("Canvas/Scroll/Content").anchoredPosition.y, 400);
+    EXPECT_FLOAT_EQ(component<RectTransform>("Canvas/Scroll/Content").anchoredPosition.y, 400);
     EXPECT_FLOAT_EQ(scroll.normalizedPosition().y, 0);
 }
 

@@ -64,15 +64,16 @@ class TextFieldTest : public UiFixture {
   protected:
     TextFieldTest() {
         input_ = &engine().addSystem<InputSystem>(engine(), LaunchOptions{});
-        load({canvas({{{"name", "Field"},
-                       {"components",
-                        {rect(0, 0, 400, 40),
-                         {{"type", "UIImage"}},
-                         {{"type", "UITextField"}, {"text", "old"}, {"maxLength", 8}}}},
-                       {"children",
-                        {{{"name", "Text"},
-                          {"components", {rect(0, 0, 400, 40), {{"type", "UIText"}}}}}}}}})});
-        field_ = &get<UITextField>("Canvas/Field");
+        loadObjects(
+            {canvas({{{"name", "Field"},
+                      {"components",
+                       {rect(0, 0, 400, 40),
+                        {{"type", "UIImage"}},
+                        {{"type", "UITextField"}, {"text", "old"}, {"maxLength", 8}}}},
+                      {"children",
+                       {{{"name", "Text"},
+                         {"components", {rect(0, 0, 400, 40), {{"type", "UIText"}}}}}}}}})});
+        field_ = &component<UITextField>("Canvas/Field");
         field_->onSubmit.addListener([this](const std::string& t) { submitted_.push_back(t); });
         field_->onCancel.addListener([this] { ++cancelled_; });
     }
@@ -82,7 +83,7 @@ class TextFieldTest : public UiFixture {
     void play(const std::string& script) {
         ASSERT_TRUE(input_->useScript(InputScript::parse(script, "typing.txt")));
         for (int i = 0; i < 60; ++i) {
-            frames(1);
+            runFrames(1);
             for (const char* k : {"R", "F", "Escape", "Return"})
                 if (Input::GetKeyDown(k)) gameKeys_.push_back(k);
         }
@@ -104,7 +105,7 @@ TEST_F(TextFieldTest, TypingThenEnterConfirmsAndTheGameSeesNoKeys) {
     EXPECT_FALSE(field_->editing());
     EXPECT_FALSE(Input::textInput()) << "the keyboard goes back to the game";
     EXPECT_TRUE(gameKeys_.empty()) << "first key that got through: " << gameKeys_.front();
-    EXPECT_EQ(get<UIText>("Canvas/Field/Text").text, "RfF-long");
+    EXPECT_EQ(component<UIText>("Canvas/Field/Text").text, "RfF-long");
 }
 
 TEST_F(TextFieldTest, EscapeCancelsToTheOldTextAndIsNotTheGamesEscape) {
@@ -119,10 +120,10 @@ TEST_F(TextFieldTest, EscapeCancelsToTheOldTextAndIsNotTheGamesEscape) {
 TEST_F(TextFieldTest, TheCaretBlinksWhileEditing) {
     field_->focus();
     EXPECT_TRUE(Input::textInput());
-    frames(1);
+    runFrames(1);
     EXPECT_EQ(field_->shownText(), "old|");
-    EXPECT_EQ(get<UIText>("Canvas/Field/Text").text, "old|");
-    frames(static_cast<int>(UITextField::kBlinkSeconds * 60) + 1);
+    EXPECT_EQ(component<UIText>("Canvas/Field/Text").text, "old|");
+    runFrames(static_cast<int>(UITextField::kBlinkSeconds * 60) + 1);
     EXPECT_EQ(field_->shownText(), "old");
     field_->cancel();
     EXPECT_EQ(field_->shownText(), "old");

@@ -68,6 +68,31 @@ TEST_F(SettingsTest, APadButtonRebindsTheGamepadSideOnly) {
     Input::gamepadButton("a", false);
 }
 
+TEST_F(SettingsTest, TheBrakeRowRebindsTheBrakeOnBothSides) {
+    const std::string keys = "Canvas/SettingsPn/Card/Controls/brake/Keys";
+    const std::string pad = "Canvas/SettingsPn/Card/Controls/brake/Pad";
+    EXPECT_EQ(label(keys), "Space");
+    EXPECT_EQ(label(pad), "X");
+    ASSERT_TRUE(click(keys));
+    press("B");
+    ASSERT_TRUE(click(pad));
+    press("b", true);
+    EXPECT_EQ(label(keys), "B");
+    EXPECT_EQ(label(pad), "B");
+    struct Source {
+        const char* name;
+        bool pad, brakes;
+    } sources[] = {
+        {"B", false, true}, {"b", true, true}, {"Space", false, false}, {"x", true, false}};
+    for (const auto& s : sources) {
+        s.pad ? Input::gamepadButton(s.name, true) : Input::keyEvent(s.name, true);
+        engine().runFrames(1);
+        EXPECT_EQ(Input::GetButton("brake"), s.brakes) << s.name << (s.pad ? " (pad)" : "");
+        s.pad ? Input::gamepadButton(s.name, false) : Input::keyEvent(s.name, false);
+        engine().runFrames(1);
+    }
+}
+
 TEST_F(SettingsTest, EscapeCancelsAWaitAndOnlyThenClosesTheScreenAndResetRestoresDefaults) {
     ASSERT_TRUE(click(kGasKeys));
     press("Escape");

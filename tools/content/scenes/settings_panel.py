@@ -8,7 +8,8 @@ from scenes.menu_parts import *
 TEMPLATE = "UI/SettingsPanel"
 ROOT = "."
 CARD = "Card"
-ACTIONS = [("gas", "Gas"), ("Direc", "Aim, let go to jump"), ("Reset", "Restart")]
+ACTIONS = [("gas", "Gas"), ("brake", "Brake"), ("Direc", "Aim, let go to jump"), ("Reset", "Restart")]
+ROW_STEP = 54
 
 
 def slider(name, y, path):
@@ -47,14 +48,15 @@ def controls():
         caption("Gamepad", rect(anchorMin=[0.69, 0], anchorMax=[1, 1], sizeDelta=[0, 0]), "GAMEPAD", 16, color="#6B7280")])]
     for i, (action, label_) in enumerate(ACTIONS):
         base = "%s/Controls/%s" % (CARD, action)
-        rows.append(obj(action, None, [corner(0, 1, 0, -38 - i * 58, 440, 50)], [
+        rows.append(obj(action, None, [corner(0, 1, 0, -38 - i * ROW_STEP, 440, 46)], [
             caption("Label", rect(anchorMin=[0, 0], anchorMax=[0.37, 1], sizeDelta=[0, 0]), label_, 18, align="MiddleLeft",
                     bestFit=True, minSize=12, maxSize=18),
             binding("Keys", action, "Keyboard", rect(anchorMin=[0.38, 0], anchorMax=[0.68, 1], sizeDelta=[0, 0]), base + "/Keys"),
             binding("Pad", action, "Gamepad", rect(anchorMin=[0.7, 0], anchorMax=[1, 1], sizeDelta=[0, 0]), base + "/Pad"),
         ]))
-    rows.append(caption("Hint", corner(0, 1, 0, -218, 440, 26), "press a binding, then the new key or button", 15, color="#6B7280"))
-    return obj("Controls", None, [corner(1, 1, -30, -120, 440, 250)], rows)
+    hint_y = -38 - len(ACTIONS) * ROW_STEP - 6
+    rows.append(caption("Hint", corner(0, 1, 0, hint_y, 440, 26), "press a binding, then the new key or button", 15, color="#6B7280"))
+    return obj("Controls", None, [corner(1, 1, -30, -120, 440, -hint_y + 30)], rows)
 
 
 def build():
