@@ -32,8 +32,16 @@ def not_enough():
     return card
 
 
+# The buttons that open the progression and replays panels sit with the menu's own buttons,
+# under every panel; the panels they open come last, over everything.
+OPENERS = {"TrophyButton", "DailyButton", "ReplaysButton"}
+
+
 def menu_ui():
     play = [target(HOST, "LoadPlayGame", "UIStartScene")]
+    extras = progression_panels() + replays_ui()
+    openers = [o for o in extras if o["name"] in OPENERS]
+    panels = [o for o in extras if o["name"] not in OPENERS]
     return obj(HOST, None, [
         comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=0.5, sortingOrder=1),
         comp("UIStartScene"),
@@ -69,6 +77,7 @@ def menu_ui():
         menu_button("MoreGames", corner(0, 0, 104, 24, 180, 64), "MORE GAMES", "#1E2430CC",
                     [target(HOST, "moregame", "UIStartScene")], 22),
         menu_button("Quit", corner(1, 0, -24, 24, 140, 64), "QUIT", "#8D99AE", [target(HOST, "QuitGame", "UIStartScene")], 26),
+    ] + openers + [
         shop(),
         not_enough(),
         {"template": "UI/SettingsPanel", "name": "SettingsPn"},
@@ -78,7 +87,7 @@ def menu_ui():
         obj("Video", None, [corner(1, 1, -24, -24, 76, 56), comp("UIImage", color="#3A86FF", cornerRadius=24, shadowColor=[0, 0, 0, 0.3]),
                             comp("UIButton", onClick=[target("Canvas/Video", "BtnWatchVideo_Click", "UIBtnWatchvideo")]),
                             comp("UIBtnWatchvideo")], [label("Text", "+500", 20)]),
-    ] + progression_panels() + replays_ui() + [save_notice(HOST + "/")])
+    ] + panels + [save_notice(HOST + "/")])
 
 
 def build():
