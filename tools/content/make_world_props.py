@@ -282,10 +282,10 @@ def flag_sprite():
 
 def finish_flag():
     """A flag whose tall zone completes a road-map step when the rider, the vehicle or a
-    rocket (on the Default layer, carrying the rider) first reaches it."""
+    rocket (carrying the rider) first reaches it."""
     return {"name": "FinishFlag", "comment": GENERATED, "components": [
         box([2, 40], [0, 12], trigger=True), sr("FinishFlag", 3, "Midground"),
-        {"type": "FlagMision21", "layer": RIDER_AND_CAR + ["Default"]}]}
+        {"type": "FlagMision21", "layer": RIDER_AND_CAR + [ROCKET_LAYER]}]}
 
 
 def spinner_sprite():
@@ -314,6 +314,14 @@ def pusher_block():
 
 # ---------------------------------------------------------------- the rocket
 
+# The rockets' own physics layer: the rider's hands (resources/Player/Player.json) grab bodies
+# on it and nothing else.
+ROCKET_LAYER = "Rocket"
+# The seat lies this far below the rocket's middle: the rider caught there is turned upright
+# with the arms straight up (7.9 units of the rider's 0.35 scale from hips to hands), so the
+# hands come to rest just inside the bottom of the rocket's body.
+ROCKET_SEAT_DROP = 2.6
+
 
 def rocket_sprites():
     body = [{"type": "polygon", "points": [[-130, -34], [90, -34], [160, 0], [90, 34], [-130, 34]], "color": "#E9ECEF",
@@ -328,16 +336,17 @@ def rocket_sprites():
 
 
 def rocket():
-    """A rocket waiting in the air: the rider entering its seat rides it along the waypoints
-    of the WayPoints placed with it; the first ground, obstacle or enemy it meets blows it up."""
-    return {"name": "Rocket", "layer": "Default", "comment": GENERATED, "components": [
+    """A rocket waiting in the air: the rider entering the seat below it hangs from it, hands
+    up on its body, and rides it along the waypoints of the WayPoints placed with it; the first
+    ground, obstacle or enemy it meets blows it up."""
+    return {"name": "Rocket", "layer": ROCKET_LAYER, "comment": GENERATED, "components": [
         {"type": "Rigidbody2D", "gravityScale": 0, "useAutoMass": False, "mass": 5},
         box([3.2, 0.7], trigger=True), sr("Rocket", 9),
         {"type": "rocketController", "layersEnems": ["Ground", "Obstacle", "Enemy"], "positionConfig": "Seat",
          "particles": ["Flame"]}],
         "children": [{"name": "Flame", "position": [-1.3, 0], "components": [sr("RocketFlame", 8)]},
-                     {"name": "Seat", "position": [0, 0.9], "components": [box([3.4, 2.2], trigger=True),
-                                                                            {"type": "rocketConfigPlayer"}]}]}
+                     {"name": "Seat", "position": [0, -ROCKET_SEAT_DROP],
+                      "components": [box([3.4, 2.2], trigger=True), {"type": "rocketConfigPlayer"}]}]}
 
 
 def write(path, doc):

@@ -17,9 +17,13 @@ void setGrab(GameObject& player) {
         pose->setStateGrab(true);
 }
 
-void freeze(PlayerController* rider) {
+/// Stops the rider and freezes it kinematic. The spin goes too: a kinematic limb keeps turning
+/// at its speed, which would twist the carried rider out of its pose.
+void freeze(GameObject& player, PlayerController* rider) {
     if (!rider) return;
     rider->SetOffVelocity();
+    for (Rigidbody2D* body : player.getComponentsInChildren<Rigidbody2D>(true))
+        body->setAngularVelocity(0);
     rider->SetAllRigibody(0);
     rider->setIsKillnematicAll(true);
 }
@@ -40,7 +44,7 @@ void rocketConfigPlayer::catchRider(GameObject& player) {
     setGrab(player);
     player.setParent(&gameObject());
     GameManager* run = GameManager::_instance.get();
-    freeze(run ? run->_PlayerCtrl.get() : player.getComponent<PlayerController>());
+    freeze(player, run ? run->_PlayerCtrl.get() : player.getComponent<PlayerController>());
     if (auto* rocket = gameObject().getComponentInParent<rocketController>())
         rocket->setisactive(true);
 }

@@ -87,11 +87,16 @@ def pusher(name, pos, direction, force=900, every=2.5):
                                          positionForce=name + " Push Point", timeAddForce=every)]}]
 
 
-def rocket(name, pos, path, speed=9):
-    """A rocket waiting at `pos`, its seat on the rider's flight; caught, it flies through the
-    points of `path`."""
+# The rocket's seat hangs this far below it (ROCKET_SEAT_DROP of make_world_props.py).
+ROCKET_SEAT_DROP = 2.6
+
+
+def rocket(name, seat, path, speed=9):
+    """A rocket waiting with its seat at `seat` (on the rider's flight); caught, it flies
+    through the points of `path`, the rider hanging below it."""
     points = [obj("%s Way %d" % (name, i + 1), list(p)) for i, p in enumerate(path)]
-    return points + [{"template": "World/Rocket", "name": name, "position": list(pos),
+    pos = [seat[0], round(seat[1] + ROCKET_SEAT_DROP, 2)]
+    return points + [{"template": "World/Rocket", "name": name, "position": pos,
                       "components": [comp("WayPoints", speed=speed,
                                           wayPointList=["%s Way %d" % (name, i + 1) for i in range(len(path))])]}]
 
