@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the templates of the water, the sharks, the mission props and the rocket
+"""Writes the templates of the water, the sharks, the floating barrel, the mission props and the rocket
 (resources/World/Water/, resources/World/Props/, resources/World/Rocket.json), their sprites
 (resources/sprites/world/props/) and the shark's swimming and biting animations
 (resources/Animations/World/Shark.json).
@@ -111,6 +111,30 @@ def shark():
                      {"name": "Head", "position": [1.45, 0], "components": [
                          {"type": "CircleCollider2D", "radius": 0.55, "isTrigger": True},
                          {"type": "SharkHeadController", "layers": BITTEN}]}]}
+
+def barrel_sprite():
+    staves = [{"type": "polygon", "points": [[-60, -80], [60, -80], [66, -40], [68, 0], [66, 40], [60, 80], [-60, 80],
+                                             [-66, 40], [-68, 0], [-66, -40]], "color": "#A0522D",
+               "stroke": {"width": 5, "color": "#4A2511"}}]
+    staves += [{"type": "line", "points": [[x, -78], [x, 78]], "width": 3, "color": "#6B3A1E"} for x in (-30, 0, 30)]
+    hoops = [{"type": "line", "points": [[-66, y], [66, y]], "width": 9, "color": "#5C5C66"} for y in (-48, 48)]
+    return sprite_file(staves + hoops)
+
+
+# A barrel's mooring holds its middle on the surface; its weight sits this far below the middle,
+# so it rocks when hit and rights itself.
+BARREL_BALLAST = 0.55
+
+
+def barrel():
+    """A barrel moored at the water's surface by its middle (placed on the surface line): the
+    Buoyancy2D moves its centre of mass down, so it floats upright and swings back after a hit.
+    The water draws over its lower half."""
+    return {"name": "Barrel", "layer": "Obstacle", "comment": GENERATED, "components": [
+        {"type": "Rigidbody2D", "useAutoMass": False, "mass": 2, "angularDrag": 3, "linearDrag": 0.5},
+        box([1.3, 1.6], friction=0.6), sr("Barrel", 11),
+        {"type": "HingeJoint2D"},
+        {"type": "Buoyancy2D", "centerOfMass": [0, -BARREL_BALLAST, 0]}]}
 
 # ---------------------------------------------------------------- mission props
 
@@ -358,7 +382,7 @@ def write(path, doc):
 
 def main():
     out = resources_dir(__doc__.splitlines()[0])
-    templates = {"Water/Pool": pool(), "Water/Shark": shark(), "Props/Point": point(), "Props/Ring": ring(False),
+    templates = {"Water/Pool": pool(), "Water/Shark": shark(), "Water/Barrel": barrel(), "Props/Point": point(), "Props/Ring": ring(False),
                  "Props/FireRing": ring(True), "Props/Flame": flame(), "Props/ClingingFire": clinging_fire(),
                  "Props/FootBall": football(), "Props/Goal": goal(), "Props/BasketHoop": hoop(),
                  "Props/Box": crate_box(), "Props/TargetBoard": target_board(), "Props/Bubble": bubble(),
@@ -366,7 +390,7 @@ def main():
                  "Props/PusherBlock": pusher_block(), "Rocket": rocket()}
     for name, doc in templates.items():
         write(os.path.join(out, "World", name + ".json"), doc)
-    sprites = dict(shark_sprites())
+    sprites = dict(shark_sprites(), Barrel=barrel_sprite())
     sprites.update(rocket_sprites())
     sprites.update({"Ring": ring_sprite(), "Flame": flame_sprite(), "FootBall": ball_sprite(), "Goal": goal_sprite(),
                     "BasketHoop": hoop_sprite(), "CrateBox": crate_box_sprite(), "TargetBoard": target_sprite(),

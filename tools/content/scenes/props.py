@@ -19,12 +19,14 @@ def pit_profile(x0, x1, depth=POOL_DEPTH + 0.5, floor=FLOOR, end=345):
     return [(26, floor), (x0 - 2, floor), (x0 + 2, floor - depth), (x1 - 2, floor - depth), (x1 + 2, floor), (end, floor)]
 
 
-def pool(name, x0, surface=FLOOR - 0.5, sharks=2, flag=True):
+def pool(name, x0, surface=FLOOR - 0.5, sharks=2, flag=True, barrel_x=28):
     """A pool of water from x0 (40 units wide) whose surface stands at `surface`, with sharks
-    roaming the pool's inside; with `flag`, falling in completes a road-map step."""
+    roaming the pool's inside and a barrel floating upright `barrel_x` from its left end; with
+    `flag`, falling in completes a road-map step."""
     cx = x0 + POOL_WIDTH / 2
     comps = [comp("FlagMision21", layer=RIDER)] if flag else []
-    objs = [{"template": "World/Water/Pool", "name": name, "position": [cx, surface], "components": comps}]
+    objs = [{"template": "World/Water/Pool", "name": name, "position": [cx, surface], "components": comps},
+            placed("World/Water/Barrel", name + " Barrel", [x0 + barrel_x, surface])]
     group = []
     for i in range(sharks):
         x = x0 + 8 + i * (POOL_WIDTH - 16) / max(sharks - 1, 1)
