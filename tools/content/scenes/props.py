@@ -63,6 +63,18 @@ def crate_box(name, x, tiers, y=FLOOR):
             "components": [comp("Ro", Num1=tiers[0], Num2=tiers[1], Num3=tiers[2], Point="World/Props/Point")]}
 
 
+def box_crates(prefix, x0, rows):
+    """Loose crates stacked from x0 on the floor, marked (RoTick) as meant for a crate box:
+    `rows` counts the crates of each row, bottom first."""
+    objs = []
+    for r, count in enumerate(rows):
+        for c in range(count):
+            o = crate("%s %d" % (prefix, len(objs) + 1), [x0 + c * 1.02 + r * 0.51, FLOOR + 0.5 + r * 1.0])
+            o["components"].append(comp("RoTick"))
+            objs.append(o)
+    return objs
+
+
 def wind(name, pos, direction, rot=0):
     o = {"template": "World/Props/WindZone", "name": name, "position": list(pos),
          "components": [comp("windsScript", MyDirec=direction)]}
