@@ -1,6 +1,7 @@
 // The rocket ride: the ride zone catches the rider once and sets the rocket off, the flames
 // light when it flies, the explosion happens once (with or without a rider), and the released
-// rider falls as a ragdoll again.
+// rider falls as a ragdoll again. A hand's grip holds once, rests while the rider is carried
+// and goes with the rocket.
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "run/GameManager.h"
@@ -139,6 +140,30 @@ TEST_F(RocketTest, AHandGrabsTheFirstBodyOfItsLayersOnce) {
     ASSERT_EQ(joints.size(), 1u);
     EXPECT_FLOAT_EQ(joints[0]->breakForce(), 20000);
     EXPECT_EQ(joints[0]->connectedBody(), find("Rock").getComponent<Rigidbody2D>());
+}
+
+TEST_F(RocketTest, AGripRestsWhileTheRiderIsCarriedAndGoesWithTheRocket) {
+    rocket(true);
+    remember();
+    auto& hand = find("Rider/Arm").addComponent<StickmanHandGrabRocket>();
+    hand.SetIsGrabMobile(component<Rigidbody2D>("Rocket"));
+    ASSERT_NE(hand.grip(), nullptr);
+    EXPECT_TRUE(hand.grip()->enabled()) << "a free hand holds on";
+    component<rocketConfigPlayer>("Rocket/Seat").onTriggerBegin(collider("Rider"));
+    runSeconds(0.5);
+    ASSERT_NE(hand.grip(), nullptr);
+    EXPECT_FALSE(hand.grip()->enabled()) << "the carried rider's hand holds nothing";
+    Vec3 flown = rocketObject().transform().position();
+    EXPECT_NEAR(flown.x, 9 * 0.5f, 0.2f) << "the grip does not drag the flown rocket";
+    EXPECT_NEAR(flown.y, 10, 0.05f);
+    controller().onTriggerBegin(collider("Rock"));
+    engine().runFrames(2);
+    EXPECT_EQ(hand.grip(), nullptr) << "the grip goes with the vanished rocket";
+    for (auto* joint : find("Rider/Arm").getComponents<HingeJoint2D>())
+        EXPECT_EQ(joint->connectedBody(), nullptr);
+    float y = find("Rider").transform().position().y;
+    runSeconds(0.5);
+    EXPECT_LT(find("Rider").transform().position().y, y - 0.5f) << "the released rider falls";
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // Mission props: the box's tiers (1, 3, 5 with and without a map), the target board's first
 // and second hits, the goal that does not ask who kicked, the kick, the hoop and the flag
-// reporting once, and the winds' strengths.
+// reporting once, the winds' strengths, and the shop picture's turn under the right mouse
+// button.
 #include "economy/MapsInfoScriptObjectAble.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "progression/Level1GoalManager.h"
 #include "world/WorldFixture.h"
+#include "world/props/BasicRotation.h"
 #include "world/props/FlagMision21.h"
 #include "world/props/FloatingText.h"
 #include "world/props/FootBall.h"
@@ -182,6 +185,32 @@ TEST_F(PropsTest, AnUpWindPushesWithTwiceTheSpeedOfTheOthers) {
         EXPECT_NEAR(rider.velocity().x, c.force.x * 0.02f, 1e-3f) << c.direction;
         EXPECT_NEAR(rider.velocity().y, c.force.y * 0.02f, 1e-3f) << c.direction;
     }
+}
+
+TEST_F(PropsTest, ThePictureTurnsOnlyWhileTheRightButtonDragsIt) {
+    struct Case {
+        int button;
+        float pixels;
+        float widthAfter; // the picture's x scale: cos of the turn, never thinner than 0.05
+    };
+    // 5 degrees a pixel: 45, -45, 88 (thinnest), 180 (its back, mirrored); the left button: none.
+    const Case cases[] = {
+        {1, 9, 0.7071f}, {1, -9, 0.7071f}, {1, 17.6f, 0.05f}, {1, 36, -1}, {0, 9, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("button " + std::to_string(c.button) + ", " + std::to_string(c.pixels) +
+                     " px");
+        Input::reset();
+        open("LV4", R"([{"name": "Banner", "components": [{"type": "BasicRotation"}]}])");
+        engine().frame();
+        Input::pointerMoved({100, 100});
+        Input::snapshot();
+        Input::mouseButtonEvent(c.button, true);
+        Input::pointerMoved({100 + c.pixels, 100});
+        Input::snapshot(); // one frame's motion of `pixels` with the button held
+        engine().frame();
+        EXPECT_NEAR(find("Banner").transform().localScale().x, c.widthAfter, 1e-3f);
+    }
+    Input::reset();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Water and sharks: the surface's layout and integration (widths 50, 2 and 1; the step capped
 // at 1), one splash per 0.25 s, who is hunted, a victim marked by one shark never picked by
-// another, a shark leaving its rectangle, and a bite.
+// another, a shark leaving its rectangle, a bite, and the pools' moored barrel that its
+// ballast rights.
 #include "platform/physics/HingeJoint2D.h"
 #include "world/WorldFixture.h"
 #include "world/water/SharkHeadController.h"
@@ -8,6 +9,11 @@
 #include "world/water/SharkMovement.h"
 #include "world/water/Water2DController.h"
 #include "world/water/WaterLine2D.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
 
 namespace wr {
 namespace {
@@ -195,6 +201,47 @@ TEST_F(WaterTest, ABiteTakesTheLimbOffAndPausesTheHuntForFiveAndAHalfSeconds) {
     runSeconds(0.2);
     EXPECT_TRUE(shark.CanFinding);
     EXPECT_TRUE(shark.Canflip);
+}
+
+nlohmann::json shipped(const std::string& path) {
+    std::ifstream file(std::string(WR_RESOURCES_DIR) + "/" + path);
+    return nlohmann::json::parse(file);
+}
+
+/// The pools' barrel as generated, and the same barrel without its Buoyancy2D.
+void writeBarrels(test::TempDir& dir) {
+    const std::string sprite = "sprites/world/props/Barrel.json";
+    dir.write(sprite, shipped(sprite).dump());
+    nlohmann::json barrel = shipped("World/Water/Barrel.json");
+    dir.write("World/Water/Barrel.json", barrel.dump());
+    auto& comps = barrel["components"];
+    comps.erase(std::remove_if(comps.begin(), comps.end(),
+                               [](const auto& c) { return c["type"] == "Buoyancy2D"; }),
+                comps.end());
+    dir.write("World/Water/PlainBarrel.json", barrel.dump());
+}
+
+TEST_F(WaterTest, TheMooredBarrelFloatsUprightOnlyWithItsBallast) {
+    writeBarrels(dir_);
+    struct Case {
+        const char* name;
+        const char* tilted;
+        float angleAfter;
+    };
+    // Knocked 50 degrees over: the ballast brings it back; held at its centre of mass it
+    // stays where it was pushed.
+    const Case cases[] = {{"Barrel", "B1", 0}, {"PlainBarrel", "B2", 50}};
+    open("LV4", R"([{"template": "World/Water/Barrel", "name": "B1", "position": [0, -50.5],
+                     "rotation": 50},
+                    {"template": "World/Water/PlainBarrel", "name": "B2", "position": [10, -50.5],
+                     "rotation": 50}])");
+    runSeconds(6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform& t = find(c.tilted).transform();
+        EXPECT_NEAR(t.angle(), c.angleAfter, 3);
+        EXPECT_NEAR(t.position().y, -50.5, 0.05) << "moored at the surface";
+    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the templates of the water, the sharks, the mission props and the rocket
+"""Writes the templates of the water, the sharks, the floating barrel, the mission props and the rocket
 (resources/World/Water/, resources/World/Props/, resources/World/Rocket.json), their sprites
 (resources/sprites/world/props/) and the shark's swimming and biting animations
 (resources/Animations/World/Shark.json).
@@ -111,6 +111,30 @@ def shark():
                      {"name": "Head", "position": [1.45, 0], "components": [
                          {"type": "CircleCollider2D", "radius": 0.55, "isTrigger": True},
                          {"type": "SharkHeadController", "layers": BITTEN}]}]}
+
+def barrel_sprite():
+    staves = [{"type": "polygon", "points": [[-60, -80], [60, -80], [66, -40], [68, 0], [66, 40], [60, 80], [-60, 80],
+                                             [-66, 40], [-68, 0], [-66, -40]], "color": "#A0522D",
+               "stroke": {"width": 5, "color": "#4A2511"}}]
+    staves += [{"type": "line", "points": [[x, -78], [x, 78]], "width": 3, "color": "#6B3A1E"} for x in (-30, 0, 30)]
+    hoops = [{"type": "line", "points": [[-66, y], [66, y]], "width": 9, "color": "#5C5C66"} for y in (-48, 48)]
+    return sprite_file(staves + hoops)
+
+
+# A barrel's mooring holds its middle on the surface; its weight sits this far below the middle,
+# so it rocks when hit and rights itself.
+BARREL_BALLAST = 0.55
+
+
+def barrel():
+    """A barrel moored at the water's surface by its middle (placed on the surface line): the
+    Buoyancy2D moves its centre of mass down, so it floats upright and swings back after a hit.
+    The water draws over its lower half."""
+    return {"name": "Barrel", "layer": "Obstacle", "comment": GENERATED, "components": [
+        {"type": "Rigidbody2D", "useAutoMass": False, "mass": 2, "angularDrag": 3, "linearDrag": 0.5},
+        box([1.3, 1.6], friction=0.6), sr("Barrel", 11),
+        {"type": "HingeJoint2D"},
+        {"type": "Buoyancy2D", "centerOfMass": [0, -BARREL_BALLAST, 0]}]}
 
 # ---------------------------------------------------------------- mission props
 
@@ -282,10 +306,10 @@ def flag_sprite():
 
 def finish_flag():
     """A flag whose tall zone completes a road-map step when the rider, the vehicle or a
-    rocket (on the Default layer, carrying the rider) first reaches it."""
+    rocket (carrying the rider) first reaches it."""
     return {"name": "FinishFlag", "comment": GENERATED, "components": [
         box([2, 40], [0, 12], trigger=True), sr("FinishFlag", 3, "Midground"),
-        {"type": "FlagMision21", "layer": RIDER_AND_CAR + ["Default"]}]}
+        {"type": "FlagMision21", "layer": RIDER_AND_CAR + [ROCKET_LAYER]}]}
 
 
 def spinner_sprite():
@@ -314,6 +338,14 @@ def pusher_block():
 
 # ---------------------------------------------------------------- the rocket
 
+# The rockets' own physics layer: the rider's hands (resources/Player/Player.json) grab bodies
+# on it and nothing else.
+ROCKET_LAYER = "Rocket"
+# The seat lies this far below the rocket's middle: the rider caught there is turned upright
+# with the arms straight up (7.9 units of the rider's 0.35 scale from hips to hands), so the
+# hands come to rest just inside the bottom of the rocket's body.
+ROCKET_SEAT_DROP = 2.6
+
 
 def rocket_sprites():
     body = [{"type": "polygon", "points": [[-130, -34], [90, -34], [160, 0], [90, 34], [-130, 34]], "color": "#E9ECEF",
@@ -328,16 +360,17 @@ def rocket_sprites():
 
 
 def rocket():
-    """A rocket waiting in the air: the rider entering its seat rides it along the waypoints
-    of the WayPoints placed with it; the first ground, obstacle or enemy it meets blows it up."""
-    return {"name": "Rocket", "layer": "Default", "comment": GENERATED, "components": [
+    """A rocket waiting in the air: the rider entering the seat below it hangs from it, hands
+    up on its body, and rides it along the waypoints of the WayPoints placed with it; the first
+    ground, obstacle or enemy it meets blows it up."""
+    return {"name": "Rocket", "layer": ROCKET_LAYER, "comment": GENERATED, "components": [
         {"type": "Rigidbody2D", "gravityScale": 0, "useAutoMass": False, "mass": 5},
         box([3.2, 0.7], trigger=True), sr("Rocket", 9),
         {"type": "rocketController", "layersEnems": ["Ground", "Obstacle", "Enemy"], "positionConfig": "Seat",
          "particles": ["Flame"]}],
         "children": [{"name": "Flame", "position": [-1.3, 0], "components": [sr("RocketFlame", 8)]},
-                     {"name": "Seat", "position": [0, 0.9], "components": [box([3.4, 2.2], trigger=True),
-                                                                            {"type": "rocketConfigPlayer"}]}]}
+                     {"name": "Seat", "position": [0, -ROCKET_SEAT_DROP],
+                      "components": [box([3.4, 2.2], trigger=True), {"type": "rocketConfigPlayer"}]}]}
 
 
 def write(path, doc):
@@ -349,7 +382,7 @@ def write(path, doc):
 
 def main():
     out = resources_dir(__doc__.splitlines()[0])
-    templates = {"Water/Pool": pool(), "Water/Shark": shark(), "Props/Point": point(), "Props/Ring": ring(False),
+    templates = {"Water/Pool": pool(), "Water/Shark": shark(), "Water/Barrel": barrel(), "Props/Point": point(), "Props/Ring": ring(False),
                  "Props/FireRing": ring(True), "Props/Flame": flame(), "Props/ClingingFire": clinging_fire(),
                  "Props/FootBall": football(), "Props/Goal": goal(), "Props/BasketHoop": hoop(),
                  "Props/Box": crate_box(), "Props/TargetBoard": target_board(), "Props/Bubble": bubble(),
@@ -357,7 +390,7 @@ def main():
                  "Props/PusherBlock": pusher_block(), "Rocket": rocket()}
     for name, doc in templates.items():
         write(os.path.join(out, "World", name + ".json"), doc)
-    sprites = dict(shark_sprites())
+    sprites = dict(shark_sprites(), Barrel=barrel_sprite())
     sprites.update(rocket_sprites())
     sprites.update({"Ring": ring_sprite(), "Flame": flame_sprite(), "FootBall": ball_sprite(), "Goal": goal_sprite(),
                     "BasketHoop": hoop_sprite(), "CrateBox": crate_box_sprite(), "TargetBoard": target_sprite(),

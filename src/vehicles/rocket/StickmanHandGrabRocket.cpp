@@ -1,6 +1,6 @@
 #include "vehicles/rocket/StickmanHandGrabRocket.h"
 
-#include "platform/physics/HingeJoint2D.h"
+#include "platform/runtime/Engine.h"
 
 namespace wr {
 
@@ -19,6 +19,25 @@ void StickmanHandGrabRocket::SetIsGrabMobile(Rigidbody2D& RigiGrab) {
     hinge.setBreakForce(kGripBreak);
     hinge.setBreakTorque(kGripBreak);
     hinge.setConnectedBody(&RigiGrab);
+    grip_.reset(&hinge);
+    restWhileCarried();
+}
+
+void StickmanHandGrabRocket::onFixedUpdate() {
+    if (!grip_) return;
+    Rigidbody2D* held = grip_->connectedBody();
+    if (!held || !held->gameObject().activeInHierarchy()) {
+        engine().destroy(*grip_);
+        grip_.reset();
+        return;
+    }
+    restWhileCarried();
+}
+
+void StickmanHandGrabRocket::restWhileCarried() {
+    auto* own = gameObject().getComponent<Rigidbody2D>();
+    bool carried = own && own->isKinematic();
+    if (grip_->enabled() == carried) grip_->setEnabled(!carried);
 }
 
 WR_REGISTER_COMPONENT(StickmanHandGrabRocket);

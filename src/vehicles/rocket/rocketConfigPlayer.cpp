@@ -17,9 +17,13 @@ void setGrab(GameObject& player) {
         pose->setStateGrab(true);
 }
 
-void freeze(PlayerController* rider) {
+/// Stops the rider and freezes it kinematic. The spin goes too: a kinematic limb keeps turning
+/// at its speed, which would twist the carried rider out of its pose.
+void freeze(GameObject& player, PlayerController* rider) {
     if (!rider) return;
     rider->SetOffVelocity();
+    for (Rigidbody2D* body : player.getComponentsInChildren<Rigidbody2D>(true))
+        body->setAngularVelocity(0);
     rider->SetAllRigibody(0);
     rider->setIsKillnematicAll(true);
 }
@@ -39,7 +43,7 @@ void rocketConfigPlayer::catchRider(GameObject& player) {
     setGrab(player);
     player.setParent(&gameObject());
     PlayerController* rider = RunLink::playerCtrl();
-    freeze(RunLink::exists() ? rider : player.getComponent<PlayerController>());
+    freeze(player, RunLink::exists() ? rider : player.getComponent<PlayerController>());
     if (auto* rocket = gameObject().getComponentInParent<rocketController>())
         rocket->setisactive(true);
 }

@@ -25,8 +25,13 @@ void rocketController::onStart() {
 
 void rocketController::onUpdate() {
     if (!Ways || !Ways->isactive) return;
-    // Flown by its transform, the body must stay awake for its trigger to meet what rests.
-    if (auto* body = gameObject().getComponent<Rigidbody2D>()) body->wakeUp();
+    // Flown by its transform, the body must stay awake for its trigger to meet what rests, and
+    // keeps no speed of its own (a hand that pulled it before the ride would send it astray).
+    if (auto* body = gameObject().getComponent<Rigidbody2D>()) {
+        body->wakeUp();
+        body->setVelocity({0, 0});
+        body->setAngularVelocity(0);
+    }
     if (!NeverActive) return;
     NeverActive = false;
     setOnOff(true);

@@ -9,7 +9,7 @@ LOOK = theme(backdrop="night", trees=[0.35, 0.4, 0.5, 1], ground=[0.75, 0.75, 0.
 
 def build():
     x = 42
-    props = (rocket("Rocket", [x, round(flight_y(x) - 0.9, 2)], [(70, 12), (115, 18), (165, 6), (205, FLOOR - 6)]) +
+    props = (rocket("Rocket", [x, round(flight_y(x), 2)], [(70, 12), (115, 18), (165, 6), (205, FLOOR - 6)]) +
              [finish_flag("Tower Flag", 115, -4), finish_flag("Far Flag", 196)] +
              [placed("World/ArrowTrap", "Tower", [140, FLOOR])])
     next(o for o in props if o.get("name") == "Rocket")["components"].append(comp("FlagMision21", layer=RIDER))

@@ -10,7 +10,7 @@ PROFILE = pit_profile(140, 180)
 
 def build():
     x = 42
-    props = (rocket("Rocket", [x, round(flight_y(x) - 0.9, 2)], [(80, 10), (130, 8), (158, FLOOR - 4), (160, FLOOR - 20)]) +
+    props = (rocket("Rocket", [x, round(flight_y(x), 2)], [(80, 10), (130, 8), (158, FLOOR - 4), (160, FLOOR - 20)]) +
              pool("Reef", 140, sharks=3) + [finish_flag("Far Shore", 200)] +
              enemies("Diver", [(x, FLOOR + ENEMY_CLEARANCE) for x in (110, 114, 190)]))
     next(o for o in props if o.get("name") == "Rocket")["components"].append(comp("FlagMision21", layer=RIDER))

@@ -19,12 +19,14 @@ def pit_profile(x0, x1, depth=POOL_DEPTH + 0.5, floor=FLOOR, end=345):
     return [(26, floor), (x0 - 2, floor), (x0 + 2, floor - depth), (x1 - 2, floor - depth), (x1 + 2, floor), (end, floor)]
 
 
-def pool(name, x0, surface=FLOOR - 0.5, sharks=2, flag=True):
+def pool(name, x0, surface=FLOOR - 0.5, sharks=2, flag=True, barrel_x=28):
     """A pool of water from x0 (40 units wide) whose surface stands at `surface`, with sharks
-    roaming the pool's inside; with `flag`, falling in completes a road-map step."""
+    roaming the pool's inside and a barrel floating upright `barrel_x` from its left end; with
+    `flag`, falling in completes a road-map step."""
     cx = x0 + POOL_WIDTH / 2
     comps = [comp("FlagMision21", layer=RIDER)] if flag else []
-    objs = [{"template": "World/Water/Pool", "name": name, "position": [cx, surface], "components": comps}]
+    objs = [{"template": "World/Water/Pool", "name": name, "position": [cx, surface], "components": comps},
+            placed("World/Water/Barrel", name + " Barrel", [x0 + barrel_x, surface])]
     group = []
     for i in range(sharks):
         x = x0 + 8 + i * (POOL_WIDTH - 16) / max(sharks - 1, 1)
@@ -61,6 +63,18 @@ def crate_box(name, x, tiers, y=FLOOR):
             "components": [comp("Ro", Num1=tiers[0], Num2=tiers[1], Num3=tiers[2], Point="World/Props/Point")]}
 
 
+def box_crates(prefix, x0, rows):
+    """Loose crates stacked from x0 on the floor, marked (RoTick) as meant for a crate box:
+    `rows` counts the crates of each row, bottom first."""
+    objs = []
+    for r, count in enumerate(rows):
+        for c in range(count):
+            o = crate("%s %d" % (prefix, len(objs) + 1), [x0 + c * 1.02 + r * 0.51, FLOOR + 0.5 + r * 1.0])
+            o["components"].append(comp("RoTick"))
+            objs.append(o)
+    return objs
+
+
 def wind(name, pos, direction, rot=0):
     o = {"template": "World/Props/WindZone", "name": name, "position": list(pos),
          "components": [comp("windsScript", MyDirec=direction)]}
@@ -87,11 +101,16 @@ def pusher(name, pos, direction, force=900, every=2.5):
                                          positionForce=name + " Push Point", timeAddForce=every)]}]
 
 
-def rocket(name, pos, path, speed=9):
-    """A rocket waiting at `pos`, its seat on the rider's flight; caught, it flies through the
-    points of `path`."""
+# The rocket's seat hangs this far below it (ROCKET_SEAT_DROP of make_world_props.py).
+ROCKET_SEAT_DROP = 2.6
+
+
+def rocket(name, seat, path, speed=9):
+    """A rocket waiting with its seat at `seat` (on the rider's flight); caught, it flies
+    through the points of `path`, the rider hanging below it."""
     points = [obj("%s Way %d" % (name, i + 1), list(p)) for i, p in enumerate(path)]
-    return points + [{"template": "World/Rocket", "name": name, "position": list(pos),
+    pos = [seat[0], round(seat[1] + ROCKET_SEAT_DROP, 2)]
+    return points + [{"template": "World/Rocket", "name": name, "position": pos,
                       "components": [comp("WayPoints", speed=speed,
                                           wayPointList=["%s Way %d" % (name, i + 1) for i in range(len(path))])]}]
 

@@ -55,9 +55,13 @@ def stat_bar(name, state, y):
 def page(name, kind, folder, grid_kind, info_kind, details_kind, buy_kind, vehicles):
     paths = records(folder)
     rec = "Car" if vehicles else "Skin"
+    # The chosen vehicle's or outfit's picture; holding the right mouse button and moving
+    # the mouse sideways turns it round to show it off.
+    banner = image("Banner", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -8], sizeDelta=[-30, 150]),
+                   "#FFFFFF", raycastTarget=False)
+    banner["components"].append(comp("BasicRotation"))
     info_children = [
-        image("Banner", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -8], sizeDelta=[-30, 150]),
-              "#FFFFFF", raycastTarget=False),
+        banner,
         caption("Name", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -162], sizeDelta=[-20, 40]),
                 "", 32, shadowColor=[0, 0, 0, 0.0]),
         caption("Description", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -202], sizeDelta=[-30, 52]),
