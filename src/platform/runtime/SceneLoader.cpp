@@ -121,7 +121,21 @@ void SceneLoader::applyObjectKeys(GameObject& obj, const Json& j, LoadContext& c
     (void)fromTemplate;
 }
 
-void SceneLoader::readComponent(GameObject& obj, const Json& j, LoadContext& ctx) {
+namespace {
+// The only component of type `info` on `obj`, or nullptr when it has none or several.
+Component* onlyComponentOf(GameObject& obj, const TypeInfo* info) {
+    Component* found = nullptr;
+    for (auto& c : obj.components()) {
+        if (c->typeInfo() != info) continue;
+        if (found) return nullptr;
+        found = c.get();
+    }
+    return found;
+}
+} // namespace
+
+void SceneLoader::readComponent(GameObject& obj, const Json& j, LoadContext& ctx,
+                                bool overTemplate) {
     if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
         ctx.component.clear();
         ctx.fail("components", "each component needs a \"type\" name");
@@ -134,9 +148,13 @@ void SceneLoader::readComponent(GameObject& obj, const Json& j, LoadContext& ctx
         ctx.fail("type", "unknown component");
         return;
     }
-    auto c = info->create();
-    c->type_ = info;
-    Component& ref = obj.attach(std::move(c), false);
+    Component* existing = overTemplate ? onlyComponentOf(obj, info) : nullptr;
+    if (!existing) {
+        auto c = info->create();
+        c->type_ = info;
+        existing = &obj.attach(std::move(c), false);
+    }
+    Component& ref = *existing;
     for (auto& [key, value] : j.items()) {
         if (key == "type" || key == "comment") continue;
         if (key == "enabled") {
@@ -171,7 +189,8 @@ std::unique_ptr<GameObject> SceneLoader::buildObject(const Json& j, LoadContext&
         ctx.objectPath = savedPath;
         return nullptr;
     }
-    if (j.contains("template")) {
+    const bool fromTemplate = j.contains("template");
+    if (fromTemplate) {
         // A nested template: built in its own scope, then this entry's keys apply on top.
         if (!j["template"].is_string() || depth > kMaxTemplateDepth) {
             ctx.fail("template", depth > kMaxTemplateDepth ? "templates nest too deep"
@@ -218,7 +237,7 @@ std::unique_ptr<GameObject> SceneLoader::buildObject(const Json& j, LoadContext&
             ctx.fail("components", "expected a list");
         else
             for (auto& cj : j["components"])
-                readComponent(*obj, cj, ctx);
+                readComponent(*obj, cj, ctx, fromTemplate);
     }
     if (j.contains("children")) {
         if (!j["children"].is_array()) {

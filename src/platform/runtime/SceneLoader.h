@@ -32,7 +32,9 @@ class SceneLoader {
   private:
     std::unique_ptr<GameObject> buildObject(const Json& j, LoadContext& ctx,
                                             const std::string& path, int depth);
-    void readComponent(GameObject& obj, const Json& j, LoadContext& ctx);
+    /// Adds the component `j` describes to `obj`; with `overTemplate`, a type the template's
+    /// root already has exactly once sets that component's fields instead of adding another.
+    void readComponent(GameObject& obj, const Json& j, LoadContext& ctx, bool overTemplate);
     void applyObjectKeys(GameObject& obj, const Json& j, LoadContext& ctx, bool fromTemplate);
     bool finish(LoadContext& ctx, std::vector<std::string>& errors);
 

@@ -154,6 +154,23 @@ TEST_F(SceneLoaderTest, TemplatesAreCopiedWithTheirOwnReferences) {
     EXPECT_TRUE(LogCapture::contains("missing resource \"Things/Missing\""));
 }
 
+TEST_F(SceneLoaderTest, APlacedTemplatesComponentSetsTheTemplatesOwnInsteadOfDoublingIt) {
+    dir.writeJson("Things/Box.json", json::parse(R"({"name": "Box", "components": [
+        {"type": "Sample", "target": "Lid", "lives": 9}],
+        "children": [{"name": "Lid"}]})"));
+    dir.writeJson("scenes/Level.json", json::parse(R"({"objects": [
+        {"template": "Things/Box", "name": "Tough", "components": [{"type": "Sample", "lives": 3}]},
+        {"name": "Plain", "components": [{"type": "Sample"}, {"type": "Sample", "lives": 4}]}]})"));
+    auto& e = start();
+    ASSERT_TRUE(e.loadSceneNow("Level"));
+    auto samples = e.find("Tough")->getComponents<Sample>();
+    ASSERT_EQ(samples.size(), 1u) << "the placed copy changes the template's, never doubles it";
+    EXPECT_EQ(samples[0]->lives, 3);
+    EXPECT_EQ(samples[0]->target.get(), e.find("Tough")->findChild("Lid"));
+    EXPECT_EQ(e.find("Plain")->getComponents<Sample>().size(), 2u)
+        << "an object of its own still takes two of a kind";
+}
+
 TEST_F(SceneLoaderTest, ScenesSwitchByNameAndIndexKeepingPersistentObjects) {
     dir.writeJson("scenes/build_list.json", json::array({"Menu", "Level"}));
     dir.writeJson("scenes/Menu.json", json::parse(R"({"objects": [{"name": "Title"}]})"));
