@@ -17,11 +17,15 @@
 
 namespace wr::test {
 
-/// The report of LV`number` played with the gas held from half a second in, seed 7.
-inline nlohmann::json gasHeldLevelRun(int number, long frameLimit) {
+/// The class-wide event and score counters back at zero, as at a launch.
+inline void resetRunCounters() {
     EventDispatcher::resetPostCounts();
     CurrentScoreListener::numScore = 0;
-    TempDir dir;
+}
+
+/// A headless, muted, advert-free launch of LV`number` with seed 7 and the gas held from half a
+/// second in; its data folder (previews seen) and input script live in `dir`.
+inline LaunchOptions gasHeldOptions(int number, TempDir& dir) {
     LaunchOptions o;
     o.headless = true;
     o.mute = true;
@@ -31,10 +35,22 @@ inline nlohmann::json gasHeldLevelRun(int number, long frameLimit) {
     o.dataDir = (dir.path() / "data").string();
     markToursSeen(o.dataDir); // about the play of the level, not its preview
     o.inputScript = dir.write("gas.txt", "0.5 press gas\n").string();
-    GameSession session(o);
-    if (!session.start()) return {};
+    return o;
+}
+
+/// Map `number` is the current map, as the map selection leaves it.
+inline void makeMapCurrent(int number) {
     for (const auto* map : Catalogue::current().maps())
         if (map->ID == number) LogicManager::instance()->CurrrentMap = map;
+}
+
+/// The report of LV`number` played with the gas held from half a second in, seed 7.
+inline nlohmann::json gasHeldLevelRun(int number, long frameLimit) {
+    resetRunCounters();
+    TempDir dir;
+    GameSession session(gasHeldOptions(number, dir));
+    if (!session.start()) return {};
+    makeMapCurrent(number);
     session.run(frameLimit, true);
     nlohmann::json r = session.report();
     r.erase("real_seconds");

@@ -1,18 +1,11 @@
 // The rocket ride of LV11 held on the gas through the game's own loop, seed 7: the rider's
 // hands each grab the rocket once, their grips rest while the rider is carried, the
 // rocket takes the grips with it when it blows up, and the run still ends.
-#include "app/App.h"
-#include "core/EventDispatcher.h"
-#include "economy/Catalogue.h"
-#include "economy/LogicManager.h"
-#include "economy/MapsInfoScriptObjectAble.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Launch.h"
-#include "race/CurrentScoreListener.h"
-#include "support/SeenTours.h"
-#include "support/TempDir.h"
+#include "support/LevelRun.h"
 #include "vehicles/rocket/StickmanHandGrabRocket.h"
 
 #include <gtest/gtest.h>
@@ -42,22 +35,11 @@ int rocketJoints(const StickmanHandGrabRocket& hand, const GameObject& rocket) {
 }
 
 TEST(RocketRideRun, BothHandsGrabOnceAndTheRocketTakesTheGripsWithIt) {
-    EventDispatcher::resetPostCounts();
-    CurrentScoreListener::numScore = 0;
+    test::resetRunCounters();
     test::TempDir dir;
-    LaunchOptions o;
-    o.headless = true;
-    o.mute = true;
-    o.ads = "none";
-    o.scene = "LV" + std::to_string(kLevel);
-    o.seed = 7;
-    o.dataDir = (dir.path() / "data").string();
-    test::markToursSeen(o.dataDir);
-    o.inputScript = dir.write("gas.txt", "0.5 press gas\n").string();
-    GameSession session(o);
+    GameSession session(test::gasHeldOptions(kLevel, dir));
     ASSERT_TRUE(session.start());
-    for (const auto* map : Catalogue::current().maps())
-        if (map->ID == kLevel) LogicManager::instance()->CurrrentMap = map;
+    test::makeMapCurrent(kLevel);
     Engine& engine = session.engine();
     Ref<GameObject> rocket(engine.find("Rocket"));
     ASSERT_TRUE(rocket);
