@@ -1,10 +1,6 @@
 #include "platform/input/InputBindings.h"
 
 #include "platform/input/ButtonDefaults.h"
-#include "platform/input/StoredBindings.h"
-#include "platform/runtime/Log.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
@@ -18,7 +14,16 @@ constexpr std::array kNamedKeys{
     "Right Alt", "F1",        "F2",         "F3",          "F4",        "F5",         "F6",
     "F7",        "F8",        "F9",         "F10",         "F12"};
 
+const BindingTable::Rules kKeyRules{InputBindings::kStorageKey,
+                                    &InputBindings::defaults,
+                                    &InputBindings::isBindableKey,
+                                    "is not a key that can be bound",
+                                    "key names",
+                                    "the default key bindings"};
+
 } // namespace
+
+InputBindings::InputBindings() : BindingTable(kKeyRules) {}
 
 const InputBindings::Map& InputBindings::defaults() {
     return projectButtonDefaults().keys;
@@ -30,58 +35,9 @@ bool InputBindings::isBindableKey(std::string_view key) {
     return std::find(kNamedKeys.begin(), kNamedKeys.end(), key) != kNamedKeys.end();
 }
 
-const std::vector<std::string>& InputBindings::keysFor(std::string_view button) const {
-    static const std::vector<std::string> none;
-    auto it = map_.find(button);
-    return it == map_.end() ? none : it->second;
-}
-
 bool InputBindings::drives(std::string_view key, std::string_view button) const {
     const auto& keys = keysFor(button);
     return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
-bool InputBindings::rebind(std::string_view button, std::vector<std::string> keys,
-                           std::string* error) {
-    auto fail = [&](std::string what) {
-        if (error) *error = std::move(what);
-        return false;
-    };
-    if (!defaults().contains(button))
-        return fail("unknown button \"" + std::string(button) +
-                    "\" (known: " + projectButtonDefaults().namesList() + ")");
-    for (auto& k : keys)
-        if (!isBindableKey(k)) return fail("\"" + k + "\" is not a key that can be bound");
-    map_[std::string(button)] = std::move(keys);
-    save();
-    if (onChanged) onChanged();
-    return true;
-}
-
-void InputBindings::resetToDefaults() {
-    map_ = defaults();
-    save();
-    if (onChanged) onChanged();
-}
-
-void InputBindings::setStorage(Storage storage) {
-    storage_ = std::move(storage);
-    load();
-    if (onChanged) onChanged();
-}
-
-void InputBindings::load() {
-    if (!storage_.load) return;
-    auto text = storage_.load(kStorageKey);
-    if (!text || text->empty()) return;
-    StoredBindings::Rules rules{defaults(), isBindableKey, "key names", "the default key bindings"};
-    if (auto loaded =
-            StoredBindings::read(*text, std::string("settings \"") + kStorageKey + "\"", rules))
-        map_ = std::move(*loaded);
-}
-
-void InputBindings::save() const {
-    if (storage_.save) storage_.save(kStorageKey, StoredBindings::write(map_));
 }
 
 } // namespace wr
