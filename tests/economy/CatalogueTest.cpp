@@ -2,7 +2,7 @@
 #include "economy/LoadFromResources.h"
 #include "platform/runtime/Log.h"
 #include "platform/settings/NullSettingsStore.h"
-#include "platform/settings/ScopedTempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 
 /// A resource root of its own, for records written by the test.
 struct TempResources {
-    test::ScopedTempDir dir;
+    test::TempDir dir;
     void write(const std::string& path, const std::string& json) {
         auto file = dir.path() / (path + ".json");
         std::filesystem::create_directories(file.parent_path());

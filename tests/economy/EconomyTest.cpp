@@ -3,8 +3,8 @@
 #include "economy/SettingsKeys.h"
 #include "platform/runtime/Log.h"
 #include "platform/settings/NullSettingsStore.h"
-#include "platform/settings/ScopedTempDir.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ long goldPosts() {
 }
 
 TEST(Economy, FirstLaunchHas1000AndSpending300StoresAndSaves700WithOneGoldEvent) {
-    test::ScopedTempDir dir;
+    test::TempDir dir;
     Engine engine;
     auto& store = engine.addSystem<SqliteSettingsStore>(dir / "settings.sqlite3");
     EventDispatcher::resetPostCounts();
@@ -72,7 +72,7 @@ TEST(Economy, TheBalanceNeverWrapsAndNeverGoesBelowZero) {
 }
 
 TEST(Economy, APurchaseSavesTheSpendAndTheItemTogether) {
-    test::ScopedTempDir dir;
+    test::TempDir dir;
     Engine engine;
     auto& store = engine.addSystem<SqliteSettingsStore>(dir / "settings.sqlite3");
     Economy& gold = *Economy::instance();
@@ -96,7 +96,7 @@ TEST(Economy, APurchaseSavesTheSpendAndTheItemTogether) {
 TEST(Economy, ANegativeStoredBalanceReadsAsZeroAndTakesCredits) {
     for (int32_t stored : {-5, -1, std::numeric_limits<int32_t>::min()}) {
         SCOPED_TRACE(stored);
-        test::ScopedTempDir dir;
+        test::TempDir dir;
         Engine engine;
         auto& store = engine.addSystem<SqliteSettingsStore>(dir / "settings.sqlite3");
         store.setInt("money", stored);

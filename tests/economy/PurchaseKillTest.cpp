@@ -4,8 +4,8 @@
 #include "economy/PlayerSkinsObjectsAble.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
-#include "platform/settings/ScopedTempDir.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -43,7 +43,7 @@ TEST(PurchaseKill, AKilledPurchaseLeavesEitherBothStepsOrNeither) {
     } cases[] = {{KillAt::BetweenDebitAndFlag, kStart, 0},
                  {KillAt::AfterThePurchase, kStart - kPrice, 1}};
     for (auto& c : cases) {
-        test::ScopedTempDir dir;
+        test::TempDir dir;
         auto file = dir / "settings.sqlite3";
         {
             SqliteSettingsStore s(file, false);

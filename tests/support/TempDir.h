@@ -1,5 +1,5 @@
 #pragma once
-// A unique temporary folder per test process, removed at the end of the test.
+// A unique temporary folder per test, removed with everything in it at the end of the test.
 #include <nlohmann/json.hpp>
 
 #include <unistd.h>
@@ -25,12 +25,19 @@ class TempDir {
     }
     ~TempDir() {
         std::error_code ec;
+        // Give back write access first, so read-only fixtures can be removed.
+        for (auto& e : std::filesystem::recursive_directory_iterator(path_, ec))
+            std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ec);
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
         std::filesystem::remove_all(path_, ec);
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
     /// Writes `text` to `relative` (folders created).
     std::filesystem::path write(const std::string& relative, const std::string& text) const {
         auto p = path_ / relative;

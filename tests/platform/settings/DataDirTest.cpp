@@ -1,8 +1,8 @@
 #include "platform/settings/DataDir.h"
 #include "app/App.h"
 #include "platform/runtime/Log.h"
-#include "platform/settings/ScopedTempDir.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ std::optional<int32_t> savedMoney(const std::filesystem::path& file) {
 }
 
 TEST(DataDir, EveryGameSessionStoresItsSettingsInTheDataFolderAndSavesOnPauseAndQuit) {
-    test::ScopedTempDir dir;
+    test::TempDir dir;
     LaunchOptions options;
     options.dataDir = (dir / "nested/data").string();
     auto file = dir / "nested/data/settings.sqlite3";
@@ -78,7 +78,7 @@ TEST(DataDir, EveryGameSessionStoresItsSettingsInTheDataFolderAndSavesOnPauseAnd
 }
 
 TEST(DataDir, ABrokenStoreFileDoesNotStopTheGame) {
-    test::ScopedTempDir dir;
+    test::TempDir dir;
     std::ofstream(dir / "settings.sqlite3") << "garbage";
     LaunchOptions options;
     options.dataDir = dir.path().string();

@@ -3,8 +3,8 @@
 #include "platform/settings/DataFolderLock.h"
 #include "app/App.h"
 #include "platform/runtime/Log.h"
-#include "platform/settings/ScopedTempDir.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -14,7 +14,7 @@ namespace wr {
 namespace {
 
 TEST(DataFolderLock, OneHolderAtATimeAcrossProcesses) {
-    test::ScopedTempDir dir;
+    test::TempDir dir;
     {
         DataFolderLock first(dir.path());
         ASSERT_TRUE(first.held()) << first.why();
@@ -37,7 +37,7 @@ bool onDisk(SettingsStore& store) {
 }
 
 TEST(DataFolderLock, ASecondInstanceCannotLoseACredit) {
-    test::ScopedTempDir dir;
+    test::TempDir dir;
     auto file = dir / "settings.sqlite3";
     LaunchOptions options;
     options.dataDir = dir.path().string();

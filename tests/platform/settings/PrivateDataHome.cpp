@@ -1,13 +1,13 @@
 // Every test process keeps what the game writes in a private temporary folder, never in the
 // user's own data folder: whole-game sessions in any test open their settings there.
-#include "platform/settings/ScopedTempDir.h"
+#include "support/TempDir.h"
 
 #include <cstdlib>
 
 namespace {
 
 struct PrivateDataHome {
-    wr::test::ScopedTempDir dir;
+    wr::test::TempDir dir;
     PrivateDataHome() { setenv("XDG_DATA_HOME", dir.path().c_str(), 1); }
 };
 

@@ -3,8 +3,8 @@
 // With background writes the kill also lands while the writer thread commits: the store then
 // holds at least the last balance the writer had acknowledged.
 #include "platform/runtime/Log.h"
-#include "platform/settings/ScopedTempDir.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -85,7 +85,7 @@ int32_t runAndKill(const std::filesystem::path& file, int lifeMicros, int32_t pr
 }
 
 TEST(SettingsCrash, KilledWhileSavingTheStoreReopensWithASavedBalance) {
-    test::ScopedTempDir dir;
+    test::TempDir dir;
     auto file = dir / "settings.sqlite3";
     std::mt19937 rng(static_cast<uint32_t>(getpid()));
     std::uniform_int_distribution<int> life(0, kMaxLifeMicroseconds);
@@ -110,7 +110,7 @@ TEST(SettingsCrash, KilledWhileSavingTheStoreReopensWithASavedBalance) {
 }
 
 TEST(SettingsCrash, KilledWhileTheWriterThreadCommitsAnAcknowledgedSaveSurvives) {
-    test::ScopedTempDir dir;
+    test::TempDir dir;
     auto file = dir / "settings.sqlite3";
     std::mt19937 rng(static_cast<uint32_t>(getpid()));
     std::uniform_int_distribution<int> life(0, kMaxLifeMicroseconds);

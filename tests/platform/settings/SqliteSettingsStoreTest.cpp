@@ -1,6 +1,6 @@
 #include "platform/settings/SqliteSettingsStore.h"
 #include "platform/runtime/Log.h"
-#include "platform/settings/ScopedTempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -16,7 +16,7 @@
 namespace wr {
 namespace {
 
-using test::ScopedTempDir;
+using test::TempDir;
 
 std::string readFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -36,7 +36,7 @@ void rawSql(const std::filesystem::path& file, const std::string& sql) {
 TEST(SqliteSettingsStore, ValuesSurviveReopeningWithTheirTypes) {
     for (bool background : {false, true}) {
         SCOPED_TRACE(background ? "saved by the writer thread" : "saved in place");
-        ScopedTempDir dir;
+        TempDir dir;
         const std::string hostileKey = "x'); DROP TABLE settings; --";
         {
             SqliteSettingsStore s(dir / "settings.sqlite3");
@@ -72,7 +72,7 @@ TEST(SqliteSettingsStore, ValuesSurviveReopeningWithTheirTypes) {
 }
 
 TEST(SqliteSettingsStore, ReadingAnotherTypeGivesTheDefaultWithOneWarning) {
-    ScopedTempDir dir;
+    TempDir dir;
     SqliteSettingsStore s(dir / "settings.sqlite3");
     s.setFloat("SizeCamera", 15.5f);
     LogCapture::clear();
@@ -84,7 +84,7 @@ TEST(SqliteSettingsStore, ReadingAnotherTypeGivesTheDefaultWithOneWarning) {
 }
 
 TEST(SqliteSettingsStore, StoredValuesThatDoNotFitTheirTypeReadAsDefaults) {
-    ScopedTempDir dir;
+    TempDir dir;
     auto file = dir / "settings.sqlite3";
     { SqliteSettingsStore(file).setInt("money", 5); }
     rawSql(file, "INSERT INTO settings VALUES('text_as_int', 'int', 'abc');"
@@ -162,7 +162,7 @@ void PrintTo(const Corruption& c, std::ostream* os) {
 class BrokenStoreFile : public testing::TestWithParam<Corruption> {};
 
 TEST_P(BrokenStoreFile, IsMovedAsideWithOneClearLineAndTheGameStartsWithDefaults) {
-    ScopedTempDir dir;
+    TempDir dir;
     auto file = dir / "settings.sqlite3";
     GetParam().damage(file);
     std::string original = readFile(file);
@@ -213,7 +213,7 @@ TEST(SqliteSettingsStore, AWrongTypedRowIsKeptAsideBeforeItIsOverwritten) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        ScopedTempDir dir;
+        TempDir dir;
         auto file = dir / "settings.sqlite3";
         { SqliteSettingsStore(file).setInt("other", 1); }
         rawSql(file, std::string("INSERT INTO settings VALUES('money', 'int', ") + c.stored + ")");
@@ -233,7 +233,7 @@ TEST(SqliteSettingsStore, AWrongTypedRowIsKeptAsideBeforeItIsOverwritten) {
 }
 
 TEST(SqliteSettingsStore, AFifoInPlaceOfTheFileIsMovedAsideNotOpened) {
-    ScopedTempDir dir;
+    TempDir dir;
     auto file = dir / "settings.sqlite3";
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
     LogCapture::clear();
@@ -247,7 +247,7 @@ TEST(SqliteSettingsStore, AFifoInPlaceOfTheFileIsMovedAsideNotOpened) {
 }
 
 TEST(SqliteSettingsStore, AFileSizeLimitFailsTheSaveLikeAFullDisk) {
-    ScopedTempDir dir;
+    TempDir dir;
     auto file = dir / "settings.sqlite3";
     pid_t pid = fork();
     if (pid == 0) {
@@ -294,7 +294,7 @@ int runWithoutWriteAccess(const std::filesystem::path& dir, const std::function<
 }
 
 TEST(SqliteSettingsStore, ReadOnlyFolderMakesSaveFailLoudlyAndKeepsTheValues) {
-    ScopedTempDir dir;
+    TempDir dir;
     auto file = dir / "settings.sqlite3";
     {
         SqliteSettingsStore s(file);
