@@ -88,8 +88,8 @@ std::string UITextField::shownText() const {
     if (!editing_) return text;
     double t = engine().time().unscaledTime - blinkStart_;
     bool caretOn = std::fmod(t, 2 * kBlinkSeconds) < kBlinkSeconds;
-    if (!caretOn) return edit_.text;
-    return edit_.text.substr(0, edit_.caret) + kCaret + edit_.text.substr(edit_.caret);
+    return edit_.text.substr(0, edit_.caret) + (caretOn ? kCaret : kCaretOff) +
+           edit_.text.substr(edit_.caret);
 }
 
 void UITextField::showText() {

@@ -18,6 +18,8 @@ class UITextField : public UISelectable {
   public:
     static constexpr double kBlinkSeconds = 0.5; ///< caret shown, then hidden, this long
     static constexpr const char* kCaret = "|";
+    /// Stands in for the caret while it blinks off: about as wide, so the text never shifts.
+    static constexpr const char* kCaretOff = " ";
 
     std::string text;                           ///< the confirmed text
     int maxLength = 32;                         ///< code points; 0: no limit

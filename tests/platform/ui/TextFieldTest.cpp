@@ -124,7 +124,7 @@ TEST_F(TextFieldTest, TheCaretBlinksWhileEditing) {
     EXPECT_EQ(field_->shownText(), "old|");
     EXPECT_EQ(component<UIText>("Canvas/Field/Text").text, "old|");
     runFrames(static_cast<int>(UITextField::kBlinkSeconds * 60) + 1);
-    EXPECT_EQ(field_->shownText(), "old");
+    EXPECT_EQ(field_->shownText(), "old ") << "a space as wide as the caret keeps the text still";
     field_->cancel();
     EXPECT_EQ(field_->shownText(), "old");
     EXPECT_FALSE(Input::textInput());
