@@ -82,7 +82,9 @@ def enemy_limb(name, parent, x, y, rot, length, width, order):
     comps = [{"type": "Rigidbody2D", "angularDrag": 0.3},
              {"type": "CircleCollider2D", "radius": width / 2, "offset": [0, width / 2 + 0.02], "friction": 0.5}
              if name == "Head" else
-             {"type": "CapsuleCollider2D", "size": [width, length], "offset": [0, length / 2], "friction": 0.5},
+             # One piece per limb: a crowd of thirty enemies piled on the rider stays cheap.
+             {"type": "CapsuleCollider2D", "size": [width, length], "offset": [0, length / 2], "friction": 0.5,
+              "singleShape": True},
              # The deciding contact comes first: the kill takes the frame's contact lock.
              ] + ([{"type": "EnemyCpn", "layerPlayer": RIDER_AND_CAR}] if name in DECIDING_BODIES else []) + [
              {"type": "SpriteRenderer", "sprite": "world/enemy/" + name, "color": ENEMY_COLOR,

@@ -53,6 +53,9 @@ class Collider : public Component {
     void shapeChanged();
     /// Emits the shape in the object's local frame (before scale).
     virtual void buildShape(physics_detail::ShapeSink& sink) const = 0;
+    /// The collider's density is multiplied by this for the shapes it builds (a shape that only
+    /// approximates its outline keeps the outline's mass).
+    virtual float densityScale() const { return 1; }
 
     void onEnable() override;
     void onDisable() override;

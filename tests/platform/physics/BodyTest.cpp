@@ -1,7 +1,9 @@
 // Body settings, forces, constraints, teleports and the fixed step.
 #include "PhysicsFixture.h"
 
+#include "platform/physics/CapsuleCollider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/detail/World.h"
 
 namespace wr::test {
 namespace {
@@ -83,6 +85,32 @@ TEST_F(BodyTest, MassComesFromSettingOrColliders) {
         rb.addForce({3, 0}, ForceMode2D::Impulse);
         EXPECT_NEAR(rb.velocity().x, 3 / c.expected, 1e-3);
     }
+}
+
+// A one-piece capsule (as enemy limbs are) weighs what the three-piece one does and rests alike,
+// but makes one contact with the ground where the three pieces make three.
+TEST_F(BodyTest, ASingleShapeCapsuleWeighsTheSameAndTouchesOnce) {
+    struct Result {
+        float mass, restY;
+        int contacts;
+    };
+    auto lying = [&](bool single) {
+        restart();
+        ground();
+        GameObject& limb = object("Limb", {0, 1});
+        auto& rb = limb.addComponent<Rigidbody2D>();
+        auto& capsule = limb.addComponent<CapsuleCollider2D>();
+        capsule.setSize({2, 0.5f});
+        capsule.setDirection(CapsuleDirection2D::Horizontal);
+        capsule.setSingleShape(single);
+        run(120);
+        return Result{rb.mass(), pos(limb).y, world().impl().b2().GetContactCount()};
+    };
+    Result three = lying(false), one = lying(true);
+    EXPECT_NEAR(one.mass, three.mass, 1e-4);
+    EXPECT_NEAR(one.restY, three.restY, 0.02f) << "it lies on the ground at the same height";
+    EXPECT_EQ(three.contacts, 3);
+    EXPECT_EQ(one.contacts, 1);
 }
 
 TEST_F(BodyTest, CentreOfMassAndConstraints) {

@@ -279,7 +279,7 @@ void World::createFixtures(ColliderSlot& cs) {
     if (!shapes.problem.empty())
         logWarning(cs.object->path() + ": " + std::string(c.typeName()) + ": " + shapes.problem);
     b2FixtureDef fd;
-    fd.density = std::max(c.density_, 0.0f);
+    fd.density = std::max(c.density_, 0.0f) * c.densityScale();
     fd.friction = std::max(c.friction_, 0.0f);
     fd.restitution = std::max(c.bounciness_, 0.0f);
     fd.isSensor = c.isTrigger_;
