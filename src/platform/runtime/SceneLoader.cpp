@@ -122,6 +122,17 @@ void SceneLoader::applyObjectKeys(GameObject& obj, const Json& j, LoadContext& c
 }
 
 namespace {
+// Resolves reference paths inside the tree `root` will point to once it is built ("." is the
+// root itself); nothing resolves before then.
+std::function<GameObject*(std::string_view)> resolverIn(GameObject*& root) {
+    return [&root](std::string_view p) -> GameObject* {
+        if (!root) return nullptr;
+        return p == "." || p.empty() ? root : root->findChild(p);
+    };
+}
+} // namespace
+
+namespace {
 // The only component of type `info` on `obj`, or nullptr when it has none or several.
 Component* onlyComponentOf(GameObject& obj, const TypeInfo* info) {
     Component* found = nullptr;
@@ -209,10 +220,7 @@ std::unique_ptr<GameObject> SceneLoader::buildObject(const Json& j, LoadContext&
         LoadContext inner;
         inner.file = tpath;
         GameObject* innerRoot = nullptr;
-        inner.resolve = [&](std::string_view p) -> GameObject* {
-            if (!innerRoot) return nullptr;
-            return p == "." || p.empty() ? innerRoot : innerRoot->findChild(p);
-        };
+        inner.resolve = resolverIn(innerRoot);
         obj = buildObject(*tdoc, inner, "", depth + 1);
         innerRoot = obj.get();
         for (auto& d : inner.deferred)
@@ -302,10 +310,7 @@ std::unique_ptr<GameObject> SceneLoader::buildTemplate(const Json& doc, const st
     LoadContext ctx;
     ctx.file = file;
     GameObject* root = nullptr;
-    ctx.resolve = [&](std::string_view p) -> GameObject* {
-        if (!root) return nullptr;
-        return p == "." || p.empty() ? root : root->findChild(p);
-    };
+    ctx.resolve = resolverIn(root);
     auto obj = buildObject(doc, ctx, "", 0);
     root = obj.get();
     if (!finish(ctx, errors)) return nullptr;
@@ -354,10 +359,7 @@ std::unique_ptr<GameObject> SceneLoader::buildCopy(const GameObject& original,
     for (auto* o : outside)
         ctx.live.emplace_back(o);
     GameObject* root = nullptr;
-    ctx.resolve = [&](std::string_view p) -> GameObject* {
-        if (!root) return nullptr;
-        return p == "." || p.empty() ? root : root->findChild(p);
-    };
+    ctx.resolve = resolverIn(root);
     auto obj = buildObject(doc, ctx, "", 0);
     root = obj.get();
     if (!finish(ctx, errors)) return nullptr;
