@@ -43,6 +43,11 @@ nlohmann::json rowFields(const Replay& r, const std::string& file) {
 
 } // namespace
 
+std::string ReplayLibrary::nameOf(const std::string& file) {
+    std::string ext = ReplayFile::kExtension;
+    return file.ends_with(ext) ? file.substr(0, file.size() - ext.size()) : file;
+}
+
 ReplayLibrary::ReplayLibrary(const std::filesystem::path& dataDir)
     : folder_(dataDir / kFolder), table_(settingsFileIn(dataDir), kTable, kHighscoresPerLevel) {
     g_current = this;
@@ -151,15 +156,30 @@ std::vector<ReplayEntry> ReplayLibrary::list() const {
     return out;
 }
 
-bool ReplayLibrary::rename(const std::string& from, const std::string& to) {
-    std::string target = to.ends_with(ReplayFile::kExtension) ? to : to + ReplayFile::kExtension;
-    auto a = pathOf(from), b = pathOf(target);
+std::string ReplayLibrary::renameProblem(const std::string& from, const std::string& to) const {
+    std::string n = nameOf(to);
+    if (n.empty()) return "type a name first";
+    if (n.find_first_of("/\\") != std::string::npos) return "a name cannot hold / or \\";
+    if (n.size() > kMaxName) return "too long: at most " + std::to_string(kMaxName) + " characters";
+    if (n[0] == '.') return "a name cannot start with '.'";
+    std::string target = n + ReplayFile::kExtension;
+    if (pathOf(target).empty()) return "use letters, digits, '-', '_' and '.' only";
+    if (pathOf(from).empty()) return "no such replay";
     std::error_code ec;
-    if (a.empty() || b.empty() || std::filesystem::exists(b, ec)) {
-        logError("rename replay \"" + from + "\" to \"" + to +
-                 "\": use letters, digits, '-' and '_' and a name not taken");
+    if (target != from && std::filesystem::exists(pathOf(target), ec))
+        return "\"" + n + "\" is taken: choose another name";
+    return {};
+}
+
+bool ReplayLibrary::rename(const std::string& from, const std::string& to) {
+    if (std::string why = renameProblem(from, to); !why.empty()) {
+        logError("rename replay \"" + from + "\" to \"" + to + "\": " + why);
         return false;
     }
+    std::string target = nameOf(to) + ReplayFile::kExtension;
+    if (target == from) return true;
+    auto a = pathOf(from), b = pathOf(target);
+    std::error_code ec;
     std::filesystem::rename(a, b, ec);
     if (ec) {
         logError("rename replay " + a.string() + ": " + ec.message());

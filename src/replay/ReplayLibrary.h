@@ -36,6 +36,7 @@ class ReplayLibrary : public EngineSystem {
     static constexpr const char* kFolder = "replays";
     static constexpr const char* kTable = "highscores";
     static constexpr const char* kClipFolder = "clips";
+    static constexpr size_t kMaxName = 40; ///< characters of a new name, without the extension
 
     /// The library in `dataDir` (its replays/ folder and the settings file's table).
     explicit ReplayLibrary(const std::filesystem::path& dataDir);
@@ -66,6 +67,11 @@ class ReplayLibrary : public EngineSystem {
     std::filesystem::path newClipPath(const Replay& replay) const;
     /// Full path of a file name of the folder; empty when `name` is not a plain file name.
     std::filesystem::path pathOf(const std::string& name) const;
+    /// The name a player sees: a file name without the replay extension.
+    static std::string nameOf(const std::string& file);
+    /// Why replay `from` cannot be renamed `to` (with or without the extension), in words for
+    /// the player; "" when it can.
+    std::string renameProblem(const std::string& from, const std::string& to) const;
     /// Renames a replay in the folder; false (with an error line) when it cannot. A highscore
     /// row's replay keeps its row and is no longer deleted when the row drops out.
     bool rename(const std::string& from, const std::string& to);

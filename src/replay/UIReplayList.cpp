@@ -8,7 +8,6 @@
 #include "replay/ReplayViewer.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace wr {
 namespace {
@@ -16,12 +15,6 @@ namespace {
 constexpr const char* kPanel = "List";
 
 constexpr const char* kRenameHint = "Enter to rename  ·  Esc to cancel";
-
-/// The file name without the replay extension.
-std::string stem(const std::string& file) {
-    std::string ext = ReplayFile::kExtension;
-    return file.ends_with(ext) ? file.substr(0, file.size() - ext.size()) : file;
-}
 
 std::string describe(const ReplayEntry& e) {
     if (!e.replay) return e.file + " · cannot be read";
@@ -109,22 +102,6 @@ void UIReplayList::Delete(int row) {
     if (lib && !file.empty() && lib->remove(file)) refresh();
 }
 
-std::string UIReplayList::nameProblem(const std::string& file, const std::string& name) {
-    std::string n = stem(name);
-    if (n.empty()) return "type a name first";
-    if (n.find_first_of("/\\") != std::string::npos) return "a name cannot hold / or \\";
-    if (n.size() > kMaxName) return "too long: at most " + std::to_string(kMaxName) + " characters";
-    if (n[0] == '.') return "a name cannot start with '.'";
-    ReplayLibrary* lib = ReplayLibrary::current();
-    if (!lib || lib->pathOf(n + ReplayFile::kExtension).empty())
-        return "use letters, digits, '-', '_' and '.' only";
-    std::error_code ec;
-    if (n + ReplayFile::kExtension != file &&
-        std::filesystem::exists(lib->pathOf(n + ReplayFile::kExtension), ec))
-        return "\"" + n + "\" is taken: choose another name";
-    return {};
-}
-
 void UIReplayList::Rename(int row) {
     std::string file = fileOf(row);
     GameObject* o = gameObject().findChild(rowPath(row) + "/Name");
@@ -145,16 +122,15 @@ void UIReplayList::Rename(int row) {
     field->onCancel.addListener([self] {
         if (self) self->refresh();
     });
-    field->text = stem(file);
+    field->text = ReplayLibrary::nameOf(file);
     field->focus();
 }
 
 void UIReplayList::renamed(int row, const std::string& name) {
     std::string file = fileOf(row);
-    if (stem(name) + ReplayFile::kExtension == file) return refresh(); // unchanged
-    std::string why = nameProblem(file, name);
     ReplayLibrary* lib = ReplayLibrary::current();
-    if (why.empty() && lib && !lib->rename(file, stem(name))) why = "could not rename the file";
+    std::string why = lib ? lib->renameProblem(file, name) : "no replay library";
+    if (why.empty() && !lib->rename(file, name)) why = "could not rename the file";
     if (why.empty()) return refresh();
     logWarning("replays list: rename \"" + file + "\" to \"" + name + "\": " + why);
     setText(rowPath(row) + "/Note", "not renamed: " + why);

@@ -6,7 +6,6 @@
 // the row), Escape cancels.
 #include "platform/runtime/Reflect.h"
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,6 @@ class UIReplayList : public Component {
   public:
     static constexpr int kRows = 6;
     static constexpr const char* kReturnScene = "MainGamePlay";
-    static constexpr size_t kMaxName = 40; ///< characters of a new name, without the extension
 
     /// Opens (true) or closes the list.
     void Show(bool show);
@@ -26,8 +24,6 @@ class UIReplayList : public Component {
     void Delete(int row);
     /// Opens row `row`'s name field, filled with the replay's name, and gives it the keyboard.
     void Rename(int row);
-    /// Why `name` cannot be the new name of replay `file` ("" when it can).
-    static std::string nameProblem(const std::string& file, const std::string& name);
     /// The next or previous page.
     void NextPage();
     void PreviousPage();

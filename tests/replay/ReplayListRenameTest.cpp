@@ -125,7 +125,7 @@ TEST_F(ReplayListRenameTest, NamesTheLibraryWouldRefuseAreExplained) {
         {"", "type a name first"},
         {ReplayFile::kExtension, "type a name first"},
         {"a\\b", "a name cannot hold / or \\"},
-        {std::string(UIReplayList::kMaxName + 1, 'x'), "too long: at most 40 characters"},
+        {std::string(ReplayLibrary::kMaxName + 1, 'x'), "too long: at most 40 characters"},
         {".hidden", "a name cannot start with '.'"},
         {"my best", "use letters, digits, '-', '_' and '.' only"},
         {kNewer, "\"" + std::string(kNewer) + "\" is taken: choose another name"},
@@ -133,7 +133,7 @@ TEST_F(ReplayListRenameTest, NamesTheLibraryWouldRefuseAreExplained) {
         {std::string("good_name-2") + ReplayFile::kExtension, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(UIReplayList::nameProblem(f, c.name), c.problem) << c.name;
+        EXPECT_EQ(ReplayLibrary::current()->renameProblem(f, c.name), c.problem) << c.name;
 }
 
 TEST_F(ReplayListRenameTest, TheKeyboardMenuReachesRename) {
