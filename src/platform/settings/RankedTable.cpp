@@ -39,6 +39,29 @@ struct Statement {
     explicit operator bool() const { return st != nullptr; }
 };
 
+namespace {
+// The stored text of a row's fields; invalid UTF-8 is replaced, so it always parses back.
+std::string fieldsText(const nlohmann::json& fields) {
+    return fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// Every row a query of "id, grp, score, fields" yields; fields that do not parse read empty.
+std::vector<RankedRow> collectRows(Statement& q) {
+    std::vector<RankedRow> out;
+    while (sqlite3_step(q.st) == SQLITE_ROW) {
+        auto text = [&](int column) {
+            const unsigned char* t = sqlite3_column_text(q.st, column);
+            return std::string(t ? reinterpret_cast<const char*>(t) : "");
+        };
+        RankedRow r{sqlite3_column_int64(q.st, 0), text(1), sqlite3_column_double(q.st, 2), {}};
+        r.fields = nlohmann::json::parse(text(3), nullptr, false);
+        if (r.fields.is_discarded()) r.fields = nlohmann::json::object();
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+} // namespace
+
 RankedTable::RankedTable(std::filesystem::path file, std::string name, size_t keep)
     : file_(std::move(file)), name_(std::move(name)), keep_(keep) {
     if (!validName(name_)) {
@@ -70,7 +93,7 @@ bool RankedTable::write(const std::string& group, double score, const nlohmann::
                         int64_t& id) {
     Statement ins(db_->db, "INSERT INTO " + name_ + "(grp, score, fields) VALUES(?1, ?2, ?3)");
     if (!ins) return false;
-    std::string text = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string text = fieldsText(fields);
     sqlite3_bind_text(ins.st, 1, group.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_double(ins.st, 2, score);
     sqlite3_bind_text(ins.st, 3, text.c_str(), -1, SQLITE_TRANSIENT);
@@ -108,46 +131,23 @@ int RankedTable::insert(const std::string& group, double score, const nlohmann::
 }
 
 std::vector<RankedRow> RankedTable::rows(const std::string& group) const {
-    std::vector<RankedRow> out;
-    if (!db_) return out;
-    Statement q(db_->db, "SELECT id, score, fields FROM " + name_ +
+    if (!db_) return {};
+    Statement q(db_->db, "SELECT id, grp, score, fields FROM " + name_ +
                              " WHERE grp = ?1 ORDER BY score DESC, id ASC");
-    if (!q) return out;
+    if (!q) return {};
     sqlite3_bind_text(q.st, 1, group.c_str(), -1, SQLITE_TRANSIENT);
-    while (sqlite3_step(q.st) == SQLITE_ROW) {
-        RankedRow r{sqlite3_column_int64(q.st, 0), group, sqlite3_column_double(q.st, 1), {}};
-        const unsigned char* text = sqlite3_column_text(q.st, 2);
-        r.fields =
-            nlohmann::json::parse(text ? reinterpret_cast<const char*>(text) : "", nullptr, false);
-        if (r.fields.is_discarded()) r.fields = nlohmann::json::object();
-        out.push_back(std::move(r));
-    }
-    return out;
+    return collectRows(q);
 }
 
 std::vector<RankedRow> RankedTable::allRows() const {
-    std::vector<RankedRow> out;
     Statement q(db_->db, "SELECT id, grp, score, fields FROM " + name_ + " ORDER BY id");
-    if (!q) return out;
-    while (sqlite3_step(q.st) == SQLITE_ROW) {
-        const unsigned char* group = sqlite3_column_text(q.st, 1);
-        const unsigned char* text = sqlite3_column_text(q.st, 3);
-        RankedRow r{sqlite3_column_int64(q.st, 0),
-                    group ? reinterpret_cast<const char*>(group) : "",
-                    sqlite3_column_double(q.st, 2),
-                    {}};
-        r.fields =
-            nlohmann::json::parse(text ? reinterpret_cast<const char*>(text) : "", nullptr, false);
-        if (r.fields.is_discarded()) r.fields = nlohmann::json::object();
-        out.push_back(std::move(r));
-    }
-    return out;
+    return q ? collectRows(q) : std::vector<RankedRow>{};
 }
 
 bool RankedTable::rewrite(int64_t id, const nlohmann::json& fields) {
     Statement up(db_->db, "UPDATE " + name_ + " SET fields = ?2 WHERE id = ?1");
     if (!up) return false;
-    std::string text = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string text = fieldsText(fields);
     sqlite3_bind_int64(up.st, 1, id);
     sqlite3_bind_text(up.st, 2, text.c_str(), -1, SQLITE_TRANSIENT);
     return sqlite3_step(up.st) == SQLITE_DONE;
