@@ -31,16 +31,6 @@ bool CameraCenimaticController::GetisSkiped() const {
     return StorageLocal::instance()->GetCameraCinematicMap(engine().activeScene().buildIndex());
 }
 
-void CameraCenimaticController::setSkipButtonAtOnce(bool active) const {
-    PanelLink::setBtnSkipAtOnce(active);
-}
-
-bool CameraCenimaticController::controlsShown() const {
-    // The panel controller hides them when the level opens with a preview to see; fading a
-    // hidden bar out would flash it on screen.
-    return PanelLink::controlsShown();
-}
-
 void CameraCenimaticController::restoreViewSize() const {
     if (CameraRig* rig = engine().findObjectOfType<CameraRig>())
         rig->setViewSize(StorageLocal::instance()->SizeCamera(), 0, EaseType::EaseIn);
@@ -50,7 +40,7 @@ void CameraCenimaticController::onStart() {
     GameObject* mainCamera = engine().findWithTag(kMainCameraTag);
     ProCamCine.reset(mainCamera ? mainCamera->getComponent<CameraCinematic>() : nullptr);
     isCheckCameraCenimatic = GetisSkiped();
-    setSkipButtonAtOnce(false);
+    PanelLink::setBtnSkipAtOnce(false);
     if (isCheckCameraCenimatic) {
         keepScreenForRun();
         return;
@@ -71,13 +61,15 @@ void CameraCenimaticController::keepScreenForRun() {
     RunLink::CheckHaveSpecialSkill();
     RunLink::BottomPopup(true);
     RunLink::setBtnHomeSplash(true);
-    setSkipButtonAtOnce(false);
+    PanelLink::setBtnSkipAtOnce(false);
     restoreViewSize();
 }
 
 void CameraCenimaticController::clearScreenForTour() {
     if (RunLink::exists()) {
-        if (controlsShown()) RunLink::BottomPopup(false);
+        // The panel controller hides them when the level opens with a preview to see; fading a
+        // hidden bar out would flash it on screen.
+        if (PanelLink::controlsShown()) RunLink::BottomPopup(false);
         RunLink::SetSpecialSkill(false);
         RunLink::setBtnHomeSplash(false);
         restoreViewSize();
@@ -105,7 +97,7 @@ void CameraCenimaticController::waitStep() {
     stopchecktime = true;
     if (ProCamCine && !ProCamCine->isPlaying()) {
         ProCamCine->play();
-        setSkipButtonAtOnce(true);
+        PanelLink::setBtnSkipAtOnce(true);
     }
     checktiming = true;
 }

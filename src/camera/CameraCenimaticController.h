@@ -45,8 +45,6 @@ class CameraCenimaticController : public Component {
 
   private:
     void OnSkipPreview(const EventParam&);
-    void setSkipButtonAtOnce(bool active) const;
-    bool controlsShown() const;
     void restoreViewSize() const;
     void keepScreenForRun();
     void clearScreenForTour();

@@ -158,13 +158,6 @@ InputBindings& Input::bindings() {
     return state().bindings;
 }
 
-std::vector<std::string> Input::buttonNames() {
-    std::vector<std::string> names;
-    for (auto& [n, _] : InputBindings::defaults())
-        names.push_back(n);
-    return names;
-}
-
 bool Input::requireButton(std::string_view button, std::string_view whatFails) {
     const ButtonDefaults& project = projectButtonDefaults();
     if (project.keys.contains(button)) return true;

@@ -59,8 +59,6 @@ class Input {
     static InputBindings& bindings();
     /// The gamepad bindings of the virtual buttons (rebind, reset, storage).
     static PadBindings& padBindings();
-    /// The virtual button names (the project's buttons, in name order).
-    static std::vector<std::string> buttonNames();
     /// True when the project defines `button`; otherwise an error line, once per button,
     /// naming the project file and the missing field, and `whatFails` (what the game cannot
     /// do without it). For game code to check the buttons it reads.

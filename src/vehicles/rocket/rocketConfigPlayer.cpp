@@ -42,8 +42,8 @@ void rocketConfigPlayer::catchRider(GameObject& player) {
     player.transform().setPosition(transform().position());
     setGrab(player);
     player.setParent(&gameObject());
-    PlayerController* rider = RunLink::playerCtrl();
-    freeze(player, RunLink::exists() ? rider : player.getComponent<PlayerController>());
+    freeze(player,
+           RunLink::exists() ? RunLink::playerCtrl() : player.getComponent<PlayerController>());
     if (auto* rocket = gameObject().getComponentInParent<rocketController>())
         rocket->setisactive(true);
 }
