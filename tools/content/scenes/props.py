@@ -2,6 +2,7 @@
 rings, flags, targets, boxes, goals, winds, bubbles, spinners, pushers and rockets, placed
 from the templates of tools/content/make_world_props.py."""
 from scenes.common import *
+from make_world_props import ROCKET_SEAT_DROP  # where the rocket template hangs its seat
 
 RIDER = ["Player", "PlayerOutCar"]
 RIDER_AND_CAR = RIDER + ["Car", "CarSpecial"]
@@ -101,8 +102,6 @@ def pusher(name, pos, direction, force=900, every=2.5):
                                          positionForce=name + " Push Point", timeAddForce=every)]}]
 
 
-# The rocket's seat hangs this far below it (ROCKET_SEAT_DROP of make_world_props.py).
-ROCKET_SEAT_DROP = 2.6
 
 
 def rocket(name, seat, path, speed=9):
