@@ -9,7 +9,8 @@ namespace {
 
 std::atomic<VoiceId> g_nextVoice{1};
 
-float clamp01(float v) {
+// A gain in [0, 1]; NaN (a broken setting) is silence.
+float clampGain(float v) {
     return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
 }
 
@@ -48,7 +49,7 @@ VoiceId Mixer::play(AudioClipRef clip, VoiceParams params) {
     Voice v;
     v.id = g_nextVoice++;
     v.clip = std::move(clip);
-    params.volume = clamp01(params.volume);
+    params.volume = clampGain(params.volume);
     params.pitch = clampPitch(params.pitch);
     v.params = params;
     double delay = std::isnan(params.delay) ? 0.0 : std::max(0.0, double(params.delay));
@@ -90,7 +91,7 @@ void Mixer::setVoicePaused(VoiceId id, bool paused) {
 
 void Mixer::setVolume(VoiceId id, float volume) {
     std::lock_guard lock(mutex_);
-    if (auto* v = findLocked(id)) v->params.volume = clamp01(volume);
+    if (auto* v = findLocked(id)) v->params.volume = clampGain(volume);
 }
 
 void Mixer::setPitch(VoiceId id, float pitch) {
@@ -118,7 +119,7 @@ bool Mixer::paused() const {
 
 void Mixer::setBusGain(AudioBus bus, float gain) {
     std::lock_guard lock(mutex_);
-    busGain_[size_t(bus)] = clamp01(gain);
+    busGain_[size_t(bus)] = clampGain(gain);
 }
 
 float Mixer::busGain(AudioBus bus) const {
