@@ -1,7 +1,17 @@
 # Build cost: every configuration of ./test compiles the whole tree, on machines that may have
-# two cores, so the heavy shared headers are precompiled once per target and lld links when it
-# is installed.
+# two cores, so the heavy shared headers are precompiled once per target, ccache keeps objects
+# between runs and lld links when they are installed.
 option(WR_PCH "Precompile the heavy shared headers (nlohmann-json, Box2D, the standard library)" ON)
+
+# ccache for every configuration when it is installed (scripts/setup installs it); it may
+# reuse a precompiled header's objects only when told the header's macros and times are safe.
+find_program(WR_CCACHE ccache)
+if(WR_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(WR_CCACHE_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${WR_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${WR_CCACHE_LAUNCHER})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${WR_CCACHE_LAUNCHER})
+endif()
 
 find_program(WR_LLD ld.lld)
 if(WR_LLD)
