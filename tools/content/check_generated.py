@@ -4,14 +4,13 @@ every generator into a temporary folder and compares each file it writes with th
 one. Exits non-zero and names the files that differ (rerun the generator and commit)."""
 import filecmp
 import os
-import subprocess
 import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.join(os.path.dirname(os.path.dirname(HERE)), "resources")
-GENERATORS = ["make_scenes.py", "make_vehicle_templates.py", "make_riders.py", "make_progression_ui.py",
-              "make_world_templates.py", "make_skin_art.py", "make_map_art.py", "make_world_props.py"]
+sys.path.insert(0, HERE)
+from make_all import run_all  # noqa: E402
 
 
 def written_files(root):
@@ -23,9 +22,7 @@ def written_files(root):
 def main():
     stale = []
     with tempfile.TemporaryDirectory(prefix="wr-content-") as out:
-        for script in GENERATORS:
-            subprocess.run([sys.executable, os.path.join(HERE, script), "--out", out],
-                           check=True, stdout=subprocess.DEVNULL)
+        run_all(["--out", out], quiet=True)
         for rel in sorted(written_files(out)):
             checked_in = os.path.join(RESOURCES, rel)
             if not os.path.exists(checked_in) or not filecmp.cmp(os.path.join(out, rel), checked_in, shallow=False):

@@ -2,12 +2,14 @@
 """Writes the game's scenes and build list (resources/scenes/) from the scene scripts in
 scenes/: every module there with a NAME and a build() is one scene, and one with a TEMPLATE
 and a build() is a UI template shared by scenes (e.g. UI/ShopPanel). A new level is a new
-module (scenes/lvN.py); the build list below names the order the game loads them by index.
+module (scenes/lvN.py); the build list names the order the game loads them by index: the menus,
+then every level script present in number order, then the loading scene.
 Run from anywhere:  python3 tools/content/make_scenes.py [--out RESOURCES_DIR]"""
 import importlib
 import json
 import os
 import pkgutil
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -16,7 +18,17 @@ from content_paths import resources_dir  # noqa: E402
 from scenes.common import save, save_template  # noqa: E402
 import scenes  # noqa: E402
 
-BUILD_LIST = ["MainGamePlay", "SelectMap"] + ["LV%d" % i for i in range(15)] + ["Loading"]
+LEVEL_SCRIPT = re.compile(r"^lv(\d+)$")
+
+
+def level_names():
+    """LV0, LV1, ... for every scenes/lvN.py present, in number order."""
+    numbers = [int(m.group(1)) for m in (LEVEL_SCRIPT.match(i.name) for i in pkgutil.iter_modules(scenes.__path__)) if m]
+    return ["LV%d" % n for n in sorted(numbers)]
+
+
+def build_list():
+    return ["MainGamePlay", "SelectMap"] + level_names() + ["Loading"]
 
 
 def scene_modules():
@@ -37,7 +49,7 @@ def main():
         else:
             save(out, module.NAME, module.build())
     with open(os.path.join(out, "build_list.json"), "w") as f:
-        json.dump(BUILD_LIST, f, indent=1)
+        json.dump(build_list(), f, indent=1)
 
 
 if __name__ == "__main__":
