@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -13,6 +15,15 @@
 
 namespace wr {
 namespace {
+
+/// How many levels (LVn scenes) the build list names: one map record each.
+size_t levelsInBuildList() {
+    std::ifstream in(std::string(WR_RESOURCES_DIR) + "/scenes/build_list.json");
+    size_t levels = 0;
+    for (const auto& name : nlohmann::json::parse(in))
+        levels += std::regex_match(name.get<std::string>(), std::regex("LV[0-9]+"));
+    return levels;
+}
 
 /// A resource root of its own, for records written by the test.
 struct TempResources {
@@ -83,9 +94,12 @@ TEST(Catalogue, ShippedSkinsMapsAchievementsAndCalendar) {
     }
     EXPECT_EQ(free, 1);
     EXPECT_EQ(demo, 1);
-    EXPECT_EQ(links, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    std::set<int> everyLink;
+    for (int i = 0; i < static_cast<int>(c.skins().size()); ++i)
+        everyLink.insert(i);
+    EXPECT_EQ(links, everyLink);
 
-    ASSERT_EQ(c.maps().size(), 15u);
+    ASSERT_EQ(c.maps().size(), levelsInBuildList());
     for (size_t i = 0; i < c.maps().size(); ++i) {
         auto& m = *c.maps()[i];
         EXPECT_EQ(m.ID, static_cast<int>(i));
