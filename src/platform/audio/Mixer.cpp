@@ -144,22 +144,13 @@ size_t Mixer::voiceCount() const {
         std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.ended; }));
 }
 
-void Mixer::mixVoice(Voice& v, float* out, int frames, float gain) {
-    const AudioClip& c = *v.clip;
-    const float* s = c.samples.data();
-    const size_t n = c.frames();
-    const size_t right = size_t(c.channels - 1); // mono clips feed both sides
+template <class Emit> void Mixer::walkVoice(Voice& v, int frames, Emit emit) {
+    const size_t n = v.clip->frames();
     int i = int(std::min<int64_t>(v.delayLeft, frames));
     v.delayLeft -= i;
     for (; i < frames; ++i) {
         size_t i0 = size_t(v.position);
-        float frac = float(v.position - double(i0));
-        size_t i1 = i0 + 1 < n ? i0 + 1 : (v.params.loop ? 0 : n);
-        const float* a = s + i0 * c.channels;
-        float l1 = i1 < n ? s[i1 * c.channels] : 0.0f;
-        float r1 = i1 < n ? s[i1 * c.channels + right] : 0.0f;
-        out[2 * i] += gain * (a[0] + (l1 - a[0]) * frac);
-        out[2 * i + 1] += gain * (a[right] + (r1 - a[right]) * frac);
+        emit(i, i0, float(v.position - double(i0)));
         v.position += v.step;
         if (v.position >= double(n)) {
             if (!v.params.loop) {
@@ -171,14 +162,38 @@ void Mixer::mixVoice(Voice& v, float* out, int frames, float gain) {
     }
 }
 
+void Mixer::mixVoice(Voice& v, float* out, int frames, float gain) {
+    const AudioClip& c = *v.clip;
+    const float* s = c.samples.data();
+    const size_t n = c.frames();
+    const size_t right = size_t(c.channels - 1); // mono clips feed both sides
+    const bool loop = v.params.loop;
+    walkVoice(v, frames, [&](int i, size_t i0, float frac) {
+        size_t i1 = i0 + 1 < n ? i0 + 1 : (loop ? 0 : n);
+        const float* a = s + i0 * c.channels;
+        float l1 = i1 < n ? s[i1 * c.channels] : 0.0f;
+        float r1 = i1 < n ? s[i1 * c.channels + right] : 0.0f;
+        out[2 * i] += gain * (a[0] + (l1 - a[0]) * frac);
+        out[2 * i + 1] += gain * (a[right] + (r1 - a[right]) * frac);
+    });
+}
+
 void Mixer::render(float* out, int frames) {
     std::fill(out, out + size_t(frames) * kChannels, 0.0f);
     std::lock_guard lock(mutex_);
     if (paused_) return;
+    bool sounded = false;
     for (auto& v : voices_) {
         if (v.ended || v.paused) continue;
-        mixVoice(v, out, frames, v.params.volume * busGain_[size_t(v.params.bus)]);
+        float gain = v.params.volume * busGain_[size_t(v.params.bus)];
+        if (gain > 0.0f) {
+            mixVoice(v, out, frames, gain);
+            sounded = true;
+        } else { // muted: keep its timing, skip its samples
+            walkVoice(v, frames, [](int, size_t, float) {});
+        }
     }
+    if (!sounded) return; // silence stays silence through the limiter
     for (int i = 0; i < frames * kChannels; ++i)
         out[i] = softLimit(out[i] * kHeadroom);
 }

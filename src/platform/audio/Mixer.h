@@ -86,6 +86,9 @@ class Mixer {
     const Voice* findLocked(VoiceId id) const;
     void updateStep(Voice& v);
     void mixVoice(Voice& v, float* out, int frames, float gain);
+    /// Moves a voice on by `frames` exactly as mixing would, calling `emit(frame, i0, frac)`
+    /// for each frame it sounds (clip frame `i0`, `frac` of the way to the next).
+    template <class Emit> void walkVoice(Voice& v, int frames, Emit emit);
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;

@@ -165,5 +165,39 @@ TEST(Mixer, TheDeviceThreadRendersWhileTheGameChangesVoices) {
     device.join();
 }
 
+// A voice nobody hears (volume 0, or its bus at 0) is not mixed, but it keeps its timing: it
+// moves through its clip and ends exactly as an audible twin does, and silence stays zeros.
+TEST(Mixer, MutedVoicesKeepTheirTimingAndLeaveTheOutputSilent) {
+    struct Case {
+        const char* what;
+        float volume;
+        float musicBus;
+    };
+    const Case cases[] = {{"volume 0", 0.0f, 1.0f}, {"bus at 0", 1.0f, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<float> samples(1000, 0.5f);
+        Mixer muted, audible;
+        muted.setBusGain(AudioBus::Music, c.musicBus);
+        VoiceParams params{.loop = false,
+                           .delay = 0.001f,
+                           .volume = c.volume,
+                           .pitch = 0.7f,
+                           .bus = AudioBus::Music};
+        VoiceId quiet = muted.play(clipOf(samples), params);
+        VoiceId loud = audible.play(clipOf(samples),
+                                    VoiceParams{.loop = false, .delay = 0.001f, .pitch = 0.7f});
+        for (int block = 0; block < 6; ++block) {
+            std::vector<float> out(512 * 2, 1.0f);
+            muted.render(out.data(), 512);
+            audible.render(std::vector<float>(512 * 2).data(), 512);
+            EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float v) { return v == 0.0f; }));
+            EXPECT_EQ(muted.position(quiet), audible.position(loud)) << "block " << block;
+            EXPECT_EQ(muted.isPlaying(quiet), audible.isPlaying(loud)) << "block " << block;
+        }
+        EXPECT_FALSE(muted.isPlaying(quiet)) << "1000 frames at 0.7 end within 3072";
+    }
+}
+
 } // namespace
 } // namespace wr
