@@ -1,9 +1,16 @@
 #include "camera/CameraFollow.h"
 
+#include "camera/RiderFraming.h"
+#include "core/EventDispatcher.h"
+#include "core/RunLink.h"
 #include "economy/SettingsKeys.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/runtime/Engine.h"
+#include "race/SlowmotionManager.h"
+#include "stickman/PlayerController.h"
+#include "stickman/RiderCamera.h"
 #include "stickman/StickmanPhysicsController.h"
+#include "stickman/StickmanPlayer.h"
 
 #include <cfloat>
 #include <limits>
@@ -20,6 +27,9 @@ constexpr Vec3 kZoneFollowOffset{4, 4, 0};
 constexpr float kShortIn = 0.2f, kShortOut = 0.5f;
 constexpr float kLimbFollowSeconds = 100000;
 constexpr float kDeathSize = 4, kDeathFollowSeconds = 0.2f;
+// The crash close-up, in real seconds: a quick push in (a few frames, never a jump), then a
+// gentle ease back to the flight framing once the slow motion is over.
+constexpr float kCrashIn = 0.1f, kCrashOut = 0.8f;
 constexpr float kRunStartSize = 10;
 constexpr Vec3 kRunStartOffset{5.73f, 0, 0};
 constexpr float kRunStartIn = 1.5f, kRunStartFollow = 2, kRunStartOut = 1;
@@ -59,9 +69,11 @@ void CameraFollow::onCreate() {
     startCamSize = own ? own->orthographicSize : size;
     startCamPosition = position();
     if (startTarget) setTarget(startTarget.get());
+    RegisterListener(this, EventID::OnCarCollisionWall, &CameraFollow::OnCarCollisionWallEvent);
 }
 
 void CameraFollow::onDestroy() {
+    RemoveEvent(this, EventID::OnCarCollisionWall, &CameraFollow::OnCarCollisionWallEvent);
     if (instance.get() == this) instance.reset();
 }
 
@@ -107,8 +119,22 @@ Vec3 CameraFollow::goalPosition(const GameObject* followed, Vec3 offset) const {
     return goal;
 }
 
-void CameraFollow::smoothStep(Vec3 goal) {
-    setPosition(lerp3(position(), goal, engine().time().deltaTime * followSpeed));
+void CameraFollow::smoothStep(Vec3 goal, float dt) {
+    setPosition(lerp3(position(), goal, dt * followSpeed));
+}
+
+float CameraFollow::restingSize() const {
+    // A zoom the rig was making when this camera took over is where it comes back to.
+    CameraRig* r = rig();
+    return r ? r->viewSizeGoal() : viewSize();
+}
+
+float CameraFollow::flightFraming(float size) const {
+    PlayerController* ctrl = RunLink::playerCtrl();
+    GameObject* rider = RunLink::playerObject();
+    if (!ctrl || !rider || !(ctrl->isOutCar || ctrl->isJumped)) return size;
+    float h = RiderFraming::bounds(*rider).height();
+    return std::min(size, RiderFraming::viewSizeFor(h, RiderFraming::kFlightShare, size));
 }
 
 void CameraFollow::updateRigHold() {
@@ -121,7 +147,7 @@ void CameraFollow::onUpdate() {
     if (!target_ || temporaryFollowCoroutine || currentState || isLerpingCameraState) return;
     if (rig()) return; // the rig does the normal following of this camera
     targetPosition = goalPosition(target_.get(), followOffset);
-    smoothStep(targetPosition);
+    smoothStep(targetPosition, engine().time().deltaTime);
 }
 
 // ---------------------------------------------------------------- temporary follows
@@ -135,34 +161,51 @@ void CameraFollow::TempFollow(const TempFollowSettings& settings) {
 
 Routine CameraFollow::temporaryFollow(TempFollowSettings settings) {
     currentRunningSettings = settings;
+    auto dt = [&settings, this] {
+        const Time& t = engine().time();
+        return static_cast<float>(settings.unscaledTime ? t.unscaledDeltaTime : t.deltaTime);
+    };
+    // It eases from the size the view has and back to the one it would have had, so the
+    // size never jumps, whatever the rig was doing.
+    startCamSize = restingSize();
+    float fromSize = viewSize();
     float t = 0;
     Vec3 start = position();
-    co_await Wait::seconds(settings.delayBeforeFollow);
+    if (settings.unscaledTime)
+        co_await Wait::realSeconds(settings.delayBeforeFollow);
+    else
+        co_await Wait::seconds(settings.delayBeforeFollow);
     while (t <= 1) {
-        t += progressOf(engine().time().deltaTime, settings.inTransitionTime);
+        t += progressOf(dt(), settings.inTransitionTime);
         float k = tempFollowCurve.evaluate(t);
         Vec3 goal =
             goalPosition(currentRunningSettings.target.get(), currentRunningSettings.offset);
         setPosition(lerp3(start, goal, k));
-        setViewSize(lerp(startCamSize, settings.targetCamSize, k));
+        setViewSize(lerp(fromSize, settings.targetCamSize, k));
         co_await Wait::frames(1);
     }
     t = 0;
-    while (t <= 1) {
-        t += progressOf(engine().time().deltaTime, settings.followTime);
-        smoothStep(
-            goalPosition(currentRunningSettings.target.get(), currentRunningSettings.offset));
+    auto slowmotion = [] {
+        auto* s = SlowmotionManager::InstanceIfExist();
+        return s && s->isRunning();
+    };
+    while (t <= 1 || (settings.untilSlowmotionEnds && slowmotion())) {
+        t += progressOf(dt(), settings.followTime);
+        smoothStep(goalPosition(currentRunningSettings.target.get(), currentRunningSettings.offset),
+                   dt());
         co_await Wait::frames(1);
     }
     t = 0;
+    startCamSize = flightFraming(startCamSize);
     while (t <= 1) {
-        t += progressOf(engine().time().deltaTime, settings.outTransitionTime);
-        smoothStep(goalPosition(target_.get(), followOffset));
+        t += progressOf(dt(), settings.outTransitionTime);
+        smoothStep(goalPosition(target_.get(), followOffset), dt());
         setViewSize(lerp(settings.targetCamSize, startCamSize, tempFollowCurve.evaluate(t)));
         co_await Wait::frames(1);
     }
     setViewSize(startCamSize);
     temporaryFollowCoroutine = {};
+    framingCrash_ = false;
     updateRigHold();
 }
 
@@ -170,13 +213,16 @@ void CameraFollow::StopTempFollow() {
     if (!temporaryFollowCoroutine) return;
     stopRoutine(temporaryFollowCoroutine);
     temporaryFollowCoroutine = {};
+    framingCrash_ = false;
     isLerpingCameraState = false;
     updateRigHold();
 }
 
 void CameraFollow::AfterEnterZoneFollow(GameObject& t) {
     afterEnterZoneFollowSettings.target.reset(&t);
-    TempFollow(afterEnterZoneFollowSettings);
+    TempFollowSettings s = afterEnterZoneFollowSettings;
+    s.targetCamSize = RiderCamera::DesignSize(s.targetCamSize);
+    TempFollow(s);
 }
 
 void CameraFollow::TempFollowPlayerOnEnter(GameObject& playerLimb) {
@@ -193,16 +239,63 @@ void CameraFollow::TempFollowPlayerOnEnter(GameObject& playerLimb) {
 void CameraFollow::TempFollowPlayerDeath(StickmanPhysicsController& player) {
     TempFollowSettings s;
     s.target.reset(&player.gameObject());
-    s.targetCamSize = kDeathSize;
-    s.inTransitionTime = kShortIn;
+    s.targetCamSize = RiderCamera::DesignSize(kDeathSize);
+    if (auto* rider = player.gameObject().getComponentInParent<StickmanPlayer>()) {
+        float h = RiderFraming::bounds(rider->gameObject()).height();
+        s.targetCamSize =
+            std::min(s.targetCamSize,
+                     RiderFraming::viewSizeFor(h, RiderFraming::kCloseUpShare, s.targetCamSize));
+    }
+    s.inTransitionTime = kCrashIn;
     s.followTime = kDeathFollowSeconds;
-    s.outTransitionTime = kShortOut;
+    s.outTransitionTime = kCrashOut;
+    s.unscaledTime = true;
+    s.untilSlowmotionEnds = true;
     if (instance) instance->TempFollow(s);
+}
+
+void CameraFollow::OnCarCollisionWallEvent(const EventParam&) {
+    PlayerController* ctrl = RunLink::playerCtrl();
+    // Only a crash with the rider aboard, the first one of the run.
+    if (!ctrl || ctrl->isOutCar || ctrl->isJumped || framingCrash_) return;
+    FrameCrash();
+}
+
+void CameraFollow::FrameCrash() {
+    GameObject* rider = RunLink::playerObject();
+    if (!rider || !RunLink::isGameplay() || currentState) return;
+    auto* body = rider->getComponentInChildren<StickmanPhysicsController>();
+    if (!body) return;
+    StopTempFollow(); // the run-start follow gives way to the crash
+    if (!target_) setTarget(rider);
+    hardestHit_ = 0;
+    TempFollowPlayerDeath(*body);
+    framingCrash_ = !TempCoroutineStoped();
+    if (framingCrash_) watchHits(*rider);
+}
+
+void CameraFollow::watchHits(GameObject& rider) {
+    Ref<CameraFollow> self(this);
+    for (auto* limb : rider.getComponentsInChildren<StickmanPhysicsController>(true)) {
+        if (limb->OnLimbCollision) continue; // someone else listens to this limb
+        Ref<StickmanPhysicsController> ctrl(limb);
+        limb->OnLimbCollision = [self, ctrl](const Collision&, StickmanSkeletonLimb&,
+                                             const LimbCollisionDamage& hit) {
+            if (self && ctrl) self->onRiderHit(*ctrl, hit.damage);
+        };
+    }
+}
+
+void CameraFollow::onRiderHit(StickmanPhysicsController& limb, float damage) {
+    // The close-up moves to the part of the rider hit hardest so far.
+    if (!framingCrash_ || damage <= hardestHit_) return;
+    hardestHit_ = damage;
+    currentRunningSettings.target.reset(&limb.gameObject());
 }
 
 void CameraFollow::AddDefaultTempCameraFollow() {
     TempFollowSettings s;
-    s.targetCamSize = kRunStartSize;
+    s.targetCamSize = RiderCamera::DesignSize(kRunStartSize);
     s.offset = kRunStartOffset;
     s.inTransitionTime = kRunStartIn;
     s.followTime = kRunStartFollow;

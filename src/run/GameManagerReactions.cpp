@@ -3,6 +3,7 @@
 #include "run/GameManager.h"
 
 #include "camera/CameraCenimaticController.h"
+#include "camera/CameraFollow.h"
 #include "core/EventDispatcher.h"
 #include "economy/Economy.h"
 #include "economy/LogicManager.h"
@@ -106,7 +107,10 @@ void GameManager::leaveOnWalledBridge(const std::string& scene, GUIManager* g) {
 void GameManager::OnCarCollisionWallEvent(const EventParam&) {
     const bool riderOnBoard = _PlayerCtrl && !_PlayerCtrl->isOutCar;
     if (riderOnBoard) slowMotion(kWallHitSlowIn, kWallHitSlowHold, kWallHitSlowOut);
-    if (CameraRig* rig = cameraRig())
+    // A level's follow camera frames the crash close up (it listens to the same event); the
+    // wide view is for scenes without one.
+    CameraRig* rig = cameraRig();
+    if (rig && !CameraFollow::instance)
         rig->setViewSize(kWallHitViewSize, kWallHitZoomSeconds, EaseType::EaseOut);
     if (!OnoutCar) {
         wallHitWhileAboard();

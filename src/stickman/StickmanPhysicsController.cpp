@@ -108,7 +108,8 @@ Routine StickmanPhysicsController::clearBonesFlag() {
 Routine StickmanPhysicsController::cameraZoom() {
     if (iszoomping) co_return;
     iszoomping = true;
-    RiderCamera::EaseViewSize(kZoomViewSize, kZoomEaseSeconds, EaseType::Linear);
+    RiderCamera::EaseViewSize(RiderCamera::DesignSize(kZoomViewSize), kZoomEaseSeconds,
+                              EaseType::Linear);
     co_await Wait::realSeconds(kZoomHoldSeconds);
     iszoomping = false;
     float normalSize = StorageLocal::instance() ? StorageLocal::instance()->SizeCamera() : 0;

@@ -234,7 +234,8 @@ void StickmanPlayer::placeEffect(const char* effect, const Collision& collision)
 Routine StickmanPlayer::hitZoom() {
     if (iszoomping) co_return;
     iszoomping = true;
-    RiderCamera::EaseViewSize(kHitZoomViewSize, kHitZoomInSeconds, EaseType::EaseIn);
+    RiderCamera::EaseViewSize(RiderCamera::DesignSize(kHitZoomViewSize), kHitZoomInSeconds,
+                              EaseType::EaseIn);
     startRoutine(offsetRoutine({0, 0}, kHitOffsetDelay, kHitOffsetSeconds));
     co_await Wait::realSeconds(kHitZoomHoldSeconds);
     iszoomping = false;
