@@ -23,7 +23,8 @@ Vec2 AimArc::throwVelocity() const {
 std::vector<Vec2> AimArc::points() const {
     const PlayerController* rider = RunLink::playerCtrl();
     if (!rider || !gameObject().getComponent<ArrowAutoRotate>() || dots < 2) return {};
-    Vec2 start = rider->transform().position().xy(), v = throwVelocity(), g = rider->FallAcceleration();
+    Vec2 start = rider->transform().position().xy(), v = throwVelocity(),
+         g = rider->FallAcceleration();
     std::vector<Vec2> out;
     out.reserve(static_cast<size_t>(dots));
     for (int i = 1; i <= dots; ++i)

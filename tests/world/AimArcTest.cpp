@@ -1,11 +1,11 @@
 // The aim's arc, through the game's own loop on LV0: aiming while the vehicle drives into the
 // wall shows the arc, and the rider thrown out by the wall hit follows it for the first half
 // second of his flight; the arc's path is the throw-out push's numbers under gravity.
+#include "world/AimArc.h"
 #include "core/EventDispatcher.h"
 #include "run/GameManager.h"
 #include "stickman/PlayerController.h"
 #include "support/LevelRun.h"
-#include "world/AimArc.h"
 
 #include <gtest/gtest.h>
 
