@@ -4,6 +4,7 @@
 #include "core/EventDispatcher.h"
 #include "core/RunLink.h"
 #include "economy/SettingsKeys.h"
+#include "effects/ScreenShake.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/runtime/Engine.h"
 #include "race/SlowmotionManager.h"
@@ -259,6 +260,8 @@ void CameraFollow::OnCarCollisionWallEvent(const EventParam&) {
     // Only a crash with the rider aboard, the first one of the run.
     if (!ctrl || ctrl->isOutCar || ctrl->isJumped || framingCrash_) return;
     FrameCrash();
+    if (framingCrash_)
+        ScreenShake::Shake(ScreenShake::kWallHitAmplitude, ScreenShake::kWallHitSeconds);
 }
 
 void CameraFollow::FrameCrash() {

@@ -103,7 +103,7 @@ void RenderSystem::updateView() {
     view_.screenHeight = static_cast<float>(frameHeight());
     view_.text = &backend_->fonts;
     if (Camera* cam = Camera::main()) {
-        view_.cameraPosition = cam->transform().position().xy();
+        view_.cameraPosition = cam->transform().position().xy() + cam->shakeOffset();
         view_.viewSize = cam->orthographicSize > 1e-4f ? cam->orthographicSize : 1e-4f;
         background_ = cam->backgroundColor;
     } else {
