@@ -1,5 +1,5 @@
 // The crash's hit feedback through the game's own loop on LV0: a "FRACTURE" label for every
-// fracture and damage numbers at the hard hits, blood at the fractures that stays on the
+// fracture and damage numbers at the other hard hits, blood at the fractures that stays on the
 // ground for the run, and a short screen shake at the wall hit unless motion is reduced.
 #include "core/EventDispatcher.h"
 #include "economy/SettingsKeys.h"
@@ -72,9 +72,10 @@ TEST_F(HitFeedbackRunTest, EveryFractureIsLabelledAndTheBloodStaysOnTheGround) {
     int fractures = RaceStatsManager::Instance()->currentRaceStats.fracturesCount;
     EXPECT_GT(fractures, 3);
     EXPECT_EQ(labels->fractureLabels(), fractures) << "one label per fracture";
-    EXPECT_GE(labels->damageLabels(), fractures) << "every fracture is a hard hit";
+    EXPECT_GT(labels->damageLabels(), 0) << "the hard hits that broke nothing show their damage";
     nlohmann::json r = session_->report();
-    EXPECT_GE(r["effects"].value("Blood", 0), fractures) << "every fracture bleeds " << r["effects"];
+    EXPECT_GE(r["effects"].value("Blood", 0), fractures)
+        << "every fracture bleeds " << r["effects"];
     EXPECT_GT(decalsAtLanding, 0u) << "blood on the ground by the landing";
     EXPECT_GE(BloodDecals::instance()->count(), decalsAtLanding) << "and it stays for the run";
 }
