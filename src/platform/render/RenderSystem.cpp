@@ -70,15 +70,21 @@ bool RenderSystem::fullscreen() const {
     return backend_->window && backend_->window->fullscreen();
 }
 
+void RenderSystem::setOffscreenSize(int width, int height) {
+    if (width < 1 || height < 1) return;
+    offscreenWidth_ = width;
+    offscreenHeight_ = height;
+}
+
 int RenderSystem::frameWidth() const {
-    if (!backend_->window) return kDefaultWidth;
+    if (!backend_->window) return offscreenWidth_;
     int w = 0, h = 0;
     backend_->window->pixelSize(w, h);
     return w > 0 ? w : kDefaultWidth;
 }
 
 int RenderSystem::frameHeight() const {
-    if (!backend_->window) return kDefaultHeight;
+    if (!backend_->window) return offscreenHeight_;
     int w = 0, h = 0;
     backend_->window->pixelSize(w, h);
     return h > 0 ? h : kDefaultHeight;
