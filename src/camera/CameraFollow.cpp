@@ -10,6 +10,7 @@
 #include "race/SlowmotionManager.h"
 #include "stickman/PlayerController.h"
 #include "stickman/RiderCamera.h"
+#include "stickman/RiderHit.h"
 #include "stickman/StickmanPhysicsController.h"
 #include "stickman/StickmanPlayer.h"
 
@@ -31,6 +32,7 @@ constexpr float kDeathSize = 4, kDeathFollowSeconds = 0.2f;
 // The crash close-up, in real seconds: a quick push in (a few frames, never a jump), then a
 // gentle ease back to the flight framing once the slow motion is over.
 constexpr float kCrashIn = 0.1f, kCrashOut = 0.8f;
+constexpr float kLandingHoldSeconds = 1.2f; ///< real seconds a landing's close-up holds
 constexpr float kRunStartSize = 10;
 constexpr Vec3 kRunStartOffset{5.73f, 0, 0};
 constexpr float kRunStartIn = 1.5f, kRunStartFollow = 2, kRunStartOut = 1;
@@ -145,6 +147,7 @@ void CameraFollow::updateRigHold() {
 }
 
 void CameraFollow::onUpdate() {
+    listenToRider();
     if (!target_ || temporaryFollowCoroutine || currentState || isLerpingCameraState) return;
     if (rig()) return; // the rig does the normal following of this camera
     targetPosition = goalPosition(target_.get(), followOffset);
@@ -154,7 +157,12 @@ void CameraFollow::onUpdate() {
 // ---------------------------------------------------------------- temporary follows
 
 void CameraFollow::TempFollow(const TempFollowSettings& settings) {
-    if (temporaryFollowCoroutine || currentState) return;
+    if (currentState) return;
+    startTempFollow(settings);
+}
+
+void CameraFollow::startTempFollow(const TempFollowSettings& settings) {
+    if (temporaryFollowCoroutine) return;
     // The routine clears the handle when it ends; it cannot end before its first wait.
     temporaryFollowCoroutine = startRoutine(temporaryFollow(settings));
     updateRigHold();
@@ -197,10 +205,14 @@ Routine CameraFollow::temporaryFollow(TempFollowSettings settings) {
         co_await Wait::frames(1);
     }
     t = 0;
-    startCamSize = flightFraming(startCamSize);
+    // Back to the follow, or to the framing of a camera state entered meanwhile.
+    startCamSize = currentState ? currentState->size : flightFraming(startCamSize);
     while (t <= 1) {
         t += progressOf(dt(), settings.outTransitionTime);
-        smoothStep(goalPosition(target_.get(), followOffset), dt());
+        Vec3 goal = currentState
+                        ? Vec3(currentState->center.x, currentState->center.y, position().z)
+                        : goalPosition(target_.get(), followOffset);
+        smoothStep(goal, dt());
         setViewSize(lerp(settings.targetCamSize, startCamSize, tempFollowCurve.evaluate(t)));
         co_await Wait::frames(1);
     }
@@ -238,21 +250,26 @@ void CameraFollow::TempFollowPlayerOnEnter(GameObject& playerLimb) {
 }
 
 void CameraFollow::TempFollowPlayerDeath(StickmanPhysicsController& player) {
+    if (instance) instance->closeUp(player, kDeathFollowSeconds);
+}
+
+void CameraFollow::closeUp(StickmanPhysicsController& limb, float followSeconds) {
     TempFollowSettings s;
-    s.target.reset(&player.gameObject());
+    s.target.reset(&limb.gameObject());
     s.targetCamSize = RiderCamera::DesignSize(kDeathSize);
-    if (auto* rider = player.gameObject().getComponentInParent<StickmanPlayer>()) {
+    if (auto* rider = limb.gameObject().getComponentInParent<StickmanPlayer>()) {
         float h = RiderFraming::bounds(rider->gameObject()).height();
         s.targetCamSize =
             std::min(s.targetCamSize,
                      RiderFraming::viewSizeFor(h, RiderFraming::kCloseUpShare, s.targetCamSize));
     }
     s.inTransitionTime = kCrashIn;
-    s.followTime = kDeathFollowSeconds;
+    s.followTime = followSeconds;
     s.outTransitionTime = kCrashOut;
     s.unscaledTime = true;
     s.untilSlowmotionEnds = true;
-    if (instance) instance->TempFollow(s);
+    // A crash close-up goes over a fixed framing too, and back to it afterwards.
+    startTempFollow(s);
 }
 
 void CameraFollow::OnCarCollisionWallEvent(const EventParam&) {
@@ -266,34 +283,49 @@ void CameraFollow::OnCarCollisionWallEvent(const EventParam&) {
 
 void CameraFollow::FrameCrash() {
     GameObject* rider = RunLink::playerObject();
-    if (!rider || !RunLink::isGameplay() || currentState) return;
+    if (!rider || !RunLink::isGameplay()) return;
     auto* body = rider->getComponentInChildren<StickmanPhysicsController>();
-    if (!body) return;
-    StopTempFollow(); // the run-start follow gives way to the crash
-    if (!target_) setTarget(rider);
-    hardestHit_ = 0;
-    TempFollowPlayerDeath(*body);
-    framingCrash_ = !TempCoroutineStoped();
-    if (framingCrash_) watchHits(*rider);
+    if (body) frameHit(*body, 0, kDeathFollowSeconds);
 }
 
-void CameraFollow::watchHits(GameObject& rider) {
-    Ref<CameraFollow> self(this);
-    for (auto* limb : rider.getComponentsInChildren<StickmanPhysicsController>(true)) {
-        if (limb->OnLimbCollision) continue; // someone else listens to this limb
-        Ref<StickmanPhysicsController> ctrl(limb);
-        limb->OnLimbCollision = [self, ctrl](const Collision&, StickmanSkeletonLimb&,
-                                             const LimbCollisionDamage& hit) {
-            if (self && ctrl) self->onRiderHit(*ctrl, hit.damage);
-        };
-    }
-}
-
-void CameraFollow::onRiderHit(StickmanPhysicsController& limb, float damage) {
-    // The close-up moves to the part of the rider hit hardest so far.
-    if (!framingCrash_ || damage <= hardestHit_) return;
+void CameraFollow::frameHit(StickmanPhysicsController& limb, float damage, float followSeconds) {
+    StopTempFollow(); // a run-start or zone follow gives way to the crash
+    if (GameObject* rider = RunLink::playerObject(); rider && !target_) setTarget(rider);
     hardestHit_ = damage;
-    currentRunningSettings.target.reset(&limb.gameObject());
+    closeUp(limb, followSeconds);
+    framingCrash_ = !TempCoroutineStoped();
+}
+
+void CameraFollow::listenToRider() {
+    StickmanPlayer* rider = RunLink::stickmanPlayer();
+    if (!rider || rider == heardRider_.get()) return;
+    heardRider_.reset(rider);
+    landingFramed_ = false;
+    Ref<CameraFollow> self(this);
+    rider->listenToHits([self](const RiderHit& hit) {
+        if (self) self->onRiderHit(hit);
+    });
+}
+
+void CameraFollow::onRiderHit(const RiderHit& hit) {
+    auto* limb = hit.limb ? hit.limb->getComponent<StickmanPhysicsController>() : nullptr;
+    if (!limb) return;
+    // The close-up moves to the part of the rider hit hardest so far.
+    if (framingCrash_) {
+        if (hit.damage <= hardestHit_) return;
+        hardestHit_ = hit.damage;
+        currentRunningSettings.target.reset(hit.limb);
+        return;
+    }
+    // A fracture or a heavy hit out of the vehicle (the landing) is framed the same way, and
+    // held a little while the hits come in.
+    PlayerController* ctrl = RunLink::playerCtrl();
+    bool out = ctrl && (ctrl->isOutCar || ctrl->isJumped);
+    bool hard = hit.fracture || hit.damage > StickmanPlayer::kHeavyHitDamage;
+    if (out && hard && RunLink::isGameplay() && !landingFramed_) {
+        landingFramed_ = true;
+        frameHit(*limb, hit.damage, kLandingHoldSeconds);
+    }
 }
 
 void CameraFollow::AddDefaultTempCameraFollow() {
@@ -332,7 +364,8 @@ void CameraFollow::SetCameraState(int stateID, const CameraStateTransition& tran
 void CameraFollow::SetCameraState(const CameraState& state,
                                   const CameraStateTransition& transition) {
     currentState = state;
-    lastFollowInfo = {target_, viewSize(), followOffset};
+    // During a temporary follow, the size it comes back to is the follow's.
+    lastFollowInfo = {target_, temporaryFollowCoroutine ? startCamSize : viewSize(), followOffset};
     startRoutine(blendIntoState(state, transition));
 }
 
@@ -346,11 +379,14 @@ Routine CameraFollow::blendIntoState(CameraState state, CameraStateTransition tr
         t += progressOf(engine().time().deltaTime, transition.time);
         targetPosition = Vec3(state.center.x, state.center.y, position().z);
         float k = transition.curve.evaluate(t);
-        setPosition(lerp3(start, targetPosition, k));
-        setViewSize(lerp(startSize, state.size, k));
+        // A crash close-up keeps the camera; it goes to the framing when it is over.
+        if (!framingCrash_) {
+            setPosition(lerp3(start, targetPosition, k));
+            setViewSize(lerp(startSize, state.size, k));
+        }
         co_await Wait::frames(1);
     }
-    setPosition(targetPosition);
+    if (!framingCrash_) setPosition(targetPosition);
     isLerpingCameraState = false;
     updateRigHold();
 }

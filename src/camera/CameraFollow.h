@@ -15,6 +15,8 @@ namespace wr {
 
 class CameraRig;
 class StickmanPhysicsController;
+class StickmanPlayer;
+struct RiderHit;
 
 class CameraFollow : public Component {
   public:
@@ -59,7 +61,8 @@ class CameraFollow : public Component {
     /// then eased back to the flight framing.
     void TempFollowPlayerDeath(StickmanPhysicsController& player);
     /// The crash of a run: the run-start follow gives way to a close-up of the rider that
-    /// moves to the hardest-hit part of the rider as the hits come in. Nothing outside play.
+    /// moves to the hardest-hit part of the rider as the hits come in; a heavy hit out of the
+    /// vehicle (the landing) is framed the same way. Nothing outside play.
     void FrameCrash();
     /// The largest view size that keeps the run's rider, out of the vehicle, at least its
     /// flight share of the screen's height; `size` itself otherwise.
@@ -91,7 +94,7 @@ class CameraFollow : public Component {
     void onDestroy() override;
     /// The vehicle hit a wall: a crash with the rider aboard is framed (FrameCrash).
     void OnCarCollisionWallEvent(const EventParam& param);
-    /// The follow rule, on a camera no rig drives.
+    /// Listens to the run's rider's hits; the follow rule, on a camera no rig drives.
     void onUpdate() override;
 
     static void reflect(TypeBuilder<CameraFollow>& t);
@@ -113,12 +116,17 @@ class CameraFollow : public Component {
     void smoothStep(Vec3 goal, float dt);
     void updateRigHold();
     float restingSize() const;
-    void watchHits(GameObject& rider);
-    void onRiderHit(StickmanPhysicsController& limb, float damage);
+    void startTempFollow(const TempFollowSettings& settings);
+    void frameHit(StickmanPhysicsController& limb, float damage, float followSeconds);
+    void closeUp(StickmanPhysicsController& limb, float followSeconds);
+    void listenToRider();
+    void onRiderHit(const RiderHit& hit);
 
     Ref<GameObject> target_;
-    float hardestHit_ = 0;      ///< limb damage of the hardest hit of the crash being framed
-    bool framingCrash_ = false; ///< the temporary follow under way is a crash close-up
+    Ref<StickmanPlayer> heardRider_;
+    float hardestHit_ = 0;       ///< limb damage of the hardest hit of the crash being framed
+    bool framingCrash_ = false;  ///< the temporary follow under way is a crash close-up
+    bool landingFramed_ = false; ///< the rider's landing had its close-up (once a run)
 };
 
 } // namespace wr

@@ -9,7 +9,8 @@ namespace wr::test {
 class CameraShakeTest : public UiFixture {
   protected:
     void SetUp() override {
-        loadObjects({{"name", "Cam"}, {"position", {3, 4}}, {"components", {{{"type", "Camera"}}}}});
+        loadObjects(
+            {{"name", "Cam"}, {"position", {3, 4}}, {"components", {{{"type", "Camera"}}}}});
         runFrames(1);
     }
     Camera& cam() { return component<Camera>("Cam"); }
