@@ -234,7 +234,7 @@ void CameraFollow::StopTempFollow() {
 void CameraFollow::AfterEnterZoneFollow(GameObject& t) {
     afterEnterZoneFollowSettings.target.reset(&t);
     TempFollowSettings s = afterEnterZoneFollowSettings;
-    s.targetCamSize = RiderCamera::DesignSize(s.targetCamSize);
+    s.targetCamSize = RiderCamera::AtRunSize(s.targetCamSize);
     TempFollow(s);
 }
 
@@ -256,7 +256,7 @@ void CameraFollow::TempFollowPlayerDeath(StickmanPhysicsController& player) {
 void CameraFollow::closeUp(StickmanPhysicsController& limb, float followSeconds) {
     TempFollowSettings s;
     s.target.reset(&limb.gameObject());
-    s.targetCamSize = RiderCamera::DesignSize(kDeathSize);
+    s.targetCamSize = RiderCamera::AtRunSize(kDeathSize);
     if (auto* rider = limb.gameObject().getComponentInParent<StickmanPlayer>()) {
         float h = RiderFraming::bounds(rider->gameObject()).height();
         s.targetCamSize =
@@ -330,7 +330,7 @@ void CameraFollow::onRiderHit(const RiderHit& hit) {
 
 void CameraFollow::AddDefaultTempCameraFollow() {
     TempFollowSettings s;
-    s.targetCamSize = RiderCamera::DesignSize(kRunStartSize);
+    s.targetCamSize = RiderCamera::AtRunSize(kRunStartSize);
     s.offset = kRunStartOffset;
     s.inTransitionTime = kRunStartIn;
     s.followTime = kRunStartFollow;

@@ -56,8 +56,8 @@ class CameraFollow : public Component {
     /// Follows a limb of the rider at the current size until stopped.
     void TempFollowPlayerOnEnter(GameObject& playerLimb);
     /// A close-up of the rider around the given limb's object, in real time so it keeps its
-    /// pace in slow motion: size 4 of the design (6 at the run's 15), closer when the rider
-    /// would take less than a fifth of the screen's height; held while the slow motion runs,
+    /// pace in slow motion: size 4 against "camera-size" 10 (6 at the run's 15), closer when the
+    /// rider would take less than a fifth of the screen's height; held while the slow motion runs,
     /// then eased back to the flight framing.
     void TempFollowPlayerDeath(StickmanPhysicsController& player);
     /// The crash of a run: the run-start follow gives way to a close-up of the rider that

@@ -25,7 +25,7 @@ void RiderCamera::SetOverallOffset(Vec2 offset) {
     if (CameraRig* r = rig()) r->overallOffset = offset;
 }
 
-float RiderCamera::DesignSize(float size) {
+float RiderCamera::AtRunSize(float size) {
     float base = Keys::camera_size.get(), run = Keys::SizeCamera.get();
     if (!(base > 0) || !(run > 0)) return size;
     return size * run / base;

@@ -14,7 +14,7 @@ Vec2 OverallOffset();
 void SetOverallOffset(Vec2 offset);
 /// A zoom size written against the stored "camera-size" (10) at the size runs play at
 /// ("SizeCamera", 15): 10 becomes 15 and 4 becomes 6, so a zoom keeps its share of the view.
-float DesignSize(float size);
+float AtRunSize(float size);
 } // namespace RiderCamera
 
 } // namespace wr

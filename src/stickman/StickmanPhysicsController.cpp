@@ -122,7 +122,7 @@ Routine StickmanPhysicsController::clearBonesFlag() {
 Routine StickmanPhysicsController::cameraZoom() {
     if (iszoomping) co_return;
     iszoomping = true;
-    RiderCamera::EaseViewSize(RiderCamera::DesignSize(kZoomViewSize), kZoomEaseSeconds,
+    RiderCamera::EaseViewSize(RiderCamera::AtRunSize(kZoomViewSize), kZoomEaseSeconds,
                               EaseType::Linear);
     co_await Wait::realSeconds(kZoomHoldSeconds);
     iszoomping = false;

@@ -261,7 +261,7 @@ GameObject* StickmanPlayer::placeEffect(const char* effect, const Collision& col
 Routine StickmanPlayer::hitZoom() {
     if (iszoomping) co_return;
     iszoomping = true;
-    RiderCamera::EaseViewSize(RiderCamera::DesignSize(kHitZoomViewSize), kHitZoomInSeconds,
+    RiderCamera::EaseViewSize(RiderCamera::AtRunSize(kHitZoomViewSize), kHitZoomInSeconds,
                               EaseType::EaseIn);
     startRoutine(offsetRoutine({0, 0}, kHitOffsetDelay, kHitOffsetSeconds));
     co_await Wait::realSeconds(kHitZoomHoldSeconds);
