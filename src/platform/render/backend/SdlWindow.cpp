@@ -1,5 +1,7 @@
 #include "platform/render/backend/SdlWindow.h"
 
+#include "platform/render/WindowFit.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -60,8 +62,14 @@ bool SdlWindow::open(const std::string& title, int width, int height, bool fulls
     videoStarted_ = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, flags);
+    // A window larger than the screen opens partly off it: fit it to the usable area.
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
+    const ScreenRect at =
+        fitWindow(width, height, {usable.x, usable.y, usable.w, usable.h}, kMinWidth, kMinHeight);
+    const bool placed = usable.w > 0 && usable.h > 0;
+    window_ = SDL_CreateWindow(title.c_str(), placed ? at.x : SDL_WINDOWPOS_CENTERED,
+                               placed ? at.y : SDL_WINDOWPOS_CENTERED, at.w, at.h, flags);
     if (!window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return false;

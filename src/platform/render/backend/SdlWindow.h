@@ -22,7 +22,9 @@ class SdlWindow {
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    /// Opens a resizable, HiDPI-aware window; false with `error` when there is no display.
+    /// Opens a resizable, HiDPI-aware window of `width` x `height`, or of the largest size of
+    /// that shape that fits the display's usable area with its frame (at least the minimum);
+    /// false with `error` when there is no display.
     bool open(const std::string& title, int width, int height, bool fullscreen, bool vsync,
               std::string& error);
     bool isOpen() const { return window_ != nullptr; }
