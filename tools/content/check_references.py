@@ -42,10 +42,14 @@ KINDS = [
 ]
 
 
-def kind_of(component, field):
+def kind_of(component, field, name):
     for kind, fields, where in KINDS:
         if field in fields or (component, field) in fields:
             return kind, where
+    # A picture named by its resource path is a picture whatever field holds it (a new field
+    # not yet in the table above).
+    if name.startswith("sprites/"):
+        return "sprite", sprite_file
     return None, None
 
 
@@ -79,7 +83,7 @@ def json_files(root):
 def check_file(root, path, doc, problems):
     rel = os.path.relpath(path, root)
     for component, field, name in named_resources(doc):
-        kind, where = kind_of(component, field)
+        kind, where = kind_of(component, field, name)
         if kind and (not valid_name(name) or not os.path.isfile(where(root, name))):
             problems.append('%s: %s: missing %s "%s"' % (rel, field, kind, name))
 
