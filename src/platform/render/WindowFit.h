@@ -9,13 +9,16 @@ struct ScreenRect {
     bool operator==(const ScreenRect&) const = default;
 };
 
-/// Room left around the window's client area for the frame the window manager draws (title
-/// bar and borders).
-inline constexpr int kWindowFrameWidth = 16, kWindowFrameHeight = 48;
+/// The frame a window manager draws around a window's client area (title bar and borders).
+struct WindowFrame {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
 
-/// The client area of a window wanted at `wantedW` x `wantedH` on the usable area `usable`:
-/// scaled down (keeping its shape) to fit with the frame, at least `minW` x `minH`, centred in
-/// `usable`. An empty `usable` (unknown display) keeps the wanted size at the area's corner.
-ScreenRect fitWindow(int wantedW, int wantedH, ScreenRect usable, int minW, int minH);
+/// The client area of a window wanted at `wantedW` x `wantedH` on the usable area `usable`,
+/// with `frame` around it: scaled down (keeping its shape) so client and frame fit, at least
+/// `minW` x `minH`, the framed window centred in `usable`. An empty `usable` (unknown display)
+/// keeps the wanted size at the area's corner.
+ScreenRect fitWindow(int wantedW, int wantedH, ScreenRect usable, WindowFrame frame, int minW,
+                     int minH);
 
 } // namespace wr

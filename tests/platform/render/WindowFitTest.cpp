@@ -1,5 +1,5 @@
-// A new window fits the display's usable area: the wanted size when there is room, else the
-// largest of the same shape, never below the interface's minimum.
+// A new window fits the display's usable area with the window manager's frame: the wanted size
+// when there is room, else the largest of the same shape, never below the interface's minimum.
 #include "platform/render/WindowFit.h"
 
 #include <gtest/gtest.h>
@@ -7,27 +7,33 @@
 namespace wr {
 namespace {
 
-TEST(WindowFit, TheWindowKeepsItsShapeAndFitsTheUsableArea) {
+TEST(WindowFit, TheWindowKeepsItsShapeAndFitsTheUsableAreaWithItsFrame) {
+    const WindowFrame none{}, titleBar{2, 30, 2, 2};
     struct Case {
         const char* screen;
         ScreenRect usable;
+        WindowFrame frame;
         ScreenRect window;
     } cases[] = {
-        {"full HD", {0, 0, 1920, 1040}, {320, 160, 1280, 720}},
-        {"exactly room for the frame", {0, 0, 1296, 768}, {8, 24, 1280, 720}},
-        {"800x600 with a top panel", {0, 28, 800, 572}, {8, 93, 784, 441}},
-        {"wide but low", {0, 0, 2560, 600}, {789, 24, 981, 552}},
-        {"smaller than the interface", {0, 0, 600, 400}, {0, 20, 640, 360}},
-        {"a second screen's area", {1920, 0, 1024, 768}, {1928, 100, 1008, 567}},
-        {"unknown display", {0, 0, 0, 0}, {0, 0, 1280, 720}},
+        {"full HD", {0, 0, 1920, 1040}, titleBar, {320, 174, 1280, 720}},
+        {"exactly the size, no window manager", {0, 0, 1280, 720}, none, {0, 0, 1280, 720}},
+        {"exactly the size, framed", {0, 0, 1280, 720}, titleBar, {28, 30, 1223, 688}},
+        {"800x600 with a top panel", {0, 28, 800, 572}, titleBar, {2, 104, 796, 447}},
+        {"800x600, no window manager", {0, 0, 800, 600}, none, {0, 75, 800, 450}},
+        {"wide but low", {0, 0, 2560, 600}, titleBar, {775, 30, 1009, 568}},
+        {"smaller than the interface", {0, 0, 600, 400}, titleBar, {2, 34, 640, 360}},
+        {"a second screen's area", {1920, 0, 1024, 768}, none, {1920, 96, 1024, 576}},
+        {"unknown display", {0, 0, 0, 0}, titleBar, {0, 0, 1280, 720}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
-        ScreenRect r = fitWindow(1280, 720, c.usable, 640, 360);
+        ScreenRect r = fitWindow(1280, 720, c.usable, c.frame, 640, 360);
         EXPECT_EQ(r, c.window) << r.x << "," << r.y << " " << r.w << "x" << r.h;
-        if (c.usable.w >= 640 + kWindowFrameWidth && c.usable.h >= 360 + kWindowFrameHeight) {
-            EXPECT_LE(r.w + kWindowFrameWidth, c.usable.w);
-            EXPECT_LE(r.h + kWindowFrameHeight, c.usable.h);
+        if (c.usable.w >= 640 + 4 && c.usable.h >= 360 + 32) {
+            EXPECT_GE(r.x - c.frame.left, c.usable.x);
+            EXPECT_GE(r.y - c.frame.top, c.usable.y);
+            EXPECT_LE(r.x + r.w + c.frame.right, c.usable.x + c.usable.w);
+            EXPECT_LE(r.y + r.h + c.frame.bottom, c.usable.y + c.usable.h);
         }
     }
 }
