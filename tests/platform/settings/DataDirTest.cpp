@@ -82,6 +82,7 @@ TEST(DataDir, EveryFolderIgnoresARelativeXdgValue) {
 
 TEST(DataDir, ScreenshotsAndSettingsShareOneDataFolder) {
     ScopedEnv home("HOME", "/home/rider");
+    ScreenCapture::configure(LaunchOptions{}); // no --data-dir of an earlier session
     for (const char* xdg : {"relative/data", "/xdg/data"}) {
         ScopedEnv data("XDG_DATA_HOME", xdg);
         EXPECT_EQ(ScreenCapture::insideDataDirectory("screenshots/a.png"),
