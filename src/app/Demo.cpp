@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/ReportWriter.h"
 #include "core/EventDispatcher.h"
+#include "economy/DisplayNames.h"
 #include "platform/ui/ScreenCapture.h"
 
 #include <cstdio>
@@ -63,8 +64,14 @@ std::string demoSummary(const nlohmann::json& r, const std::string& screenshot) 
     const auto& s = r.value("stats", nlohmann::json::object());
     auto num = [&](const char* key) { return s.is_object() ? s.value(key, 0.0) : 0.0; };
     std::string out = "Wreckride demo run\n";
-    out += "  level      " + r.value("scene", std::string("?")) + "\n";
-    out += "  vehicle    " + r.value("vehicle", std::string("?")) + "\n";
+    // People read the map's and the vehicle's names; the keys follow for the report's reader.
+    auto named = [](const std::string& name, const std::string& key) {
+        return name == key ? key : name + " (" + key + ")";
+    };
+    const std::string scene = r.value("scene", std::string("?"));
+    const std::string vehicle = r.value("vehicle", std::string("?"));
+    out += "  level      " + named(levelDisplayName(scene), scene) + "\n";
+    out += "  vehicle    " + named(vehicleDisplayName(vehicle), vehicle) + "\n";
     out += "  air time   " + number(num("airTime"), "s") + "\n";
     out += "  height     " + number(num("maxHeight"), "m") + "\n";
     out += "  distance   " + number(num("maxDistance"), "m") + "\n";
@@ -82,7 +89,7 @@ int runDemo(LaunchOptions options, const std::string& reportFile) {
     options.scene = kDemoLevel;
     auto script = writeDemoScript();
     options.inputScript = script.string();
-    std::string picture;
+    std::string picture, summary;
     nlohmann::json report;
     bool saved = false;
     {
@@ -92,10 +99,11 @@ int runDemo(LaunchOptions options, const std::string& reportFile) {
         saved = session.finish();
         report = session.report();
         report["saved"] = saved;
+        summary = demoSummary(report, picture); // names come from the session's catalogue
     }
     std::error_code ec;
     std::filesystem::remove(script, ec);
-    std::cout << demoSummary(report, picture);
+    std::cout << summary;
     if (!reportFile.empty() && !writeReport(reportFile, report)) return kDemoFailed;
     return saved ? 0 : kDemoFailed;
 }

@@ -13,7 +13,8 @@ namespace wr {
 /// summary; writes the JSON report to `reportFile` when it is not empty. Returns the exit status.
 int runDemo(LaunchOptions options, const std::string& reportFile);
 
-/// The people-readable summary of a run report (level, vehicle, flight, score, gold).
+/// The people-readable summary of a run report (level and vehicle by the names of the running
+/// game's catalogue, flight, score, gold).
 std::string demoSummary(const nlohmann::json& report, const std::string& screenshot);
 
 } // namespace wr

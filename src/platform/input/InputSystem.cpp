@@ -7,6 +7,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/RunProblems.h"
+#include "platform/settings/DataDir.h"
 
 #include <SDL.h>
 
@@ -65,14 +66,10 @@ struct InputSystem::SdlSource {
         addMappings(playerMappingsFile());
     }
 
-    /// The player's own mappings: $XDG_CONFIG_HOME/wreckride/gamecontrollerdb.txt.
+    /// The player's own mappings: gamecontrollerdb.txt in the game's config folder.
     static std::filesystem::path playerMappingsFile() {
-        const char* xdg = std::getenv("XDG_CONFIG_HOME");
-        const char* home = std::getenv("HOME");
-        std::filesystem::path config = xdg && *xdg     ? std::filesystem::path(xdg)
-                                       : home && *home ? std::filesystem::path(home) / ".config"
-                                                       : std::filesystem::path();
-        return config.empty() ? config : config / "wreckride" / "gamecontrollerdb.txt";
+        std::filesystem::path config = userFolder(UserFolder::Config);
+        return config.empty() ? config : config / "gamecontrollerdb.txt";
     }
 
     static void addMappings(const std::filesystem::path& file) {
