@@ -9,6 +9,7 @@
 #include "progression/Level0GoalManager.h"
 #include "race/CurrentScoreListener.h"
 #include "race/ScoreManager.h"
+#include "services/AdsManager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -79,6 +80,24 @@ void RaceFinishSplash::onStart() {
         AllTextInFinishPopUp.emplace_back(t);
         if (!FontFinish.empty()) t->font = FontFinish;
     }
+    listenForDoubleGold();
+}
+
+void RaceFinishSplash::listenForDoubleGold() {
+    AdsManager* ads = AdsManager::Instance.get();
+    if (!ads) return;
+    Ref<RaceFinishSplash> self(this);
+    videoListener_ = ads->OnVideoEnded.addListener([self](RewardType type, bool paid) {
+        if (!self || type != RewardType::Forx2Coin || !paid) return;
+        // The popup's video pays the double; the button's pays the amount a second time.
+        self->showGold(2 * self->shownGold_, false);
+    });
+}
+
+void RaceFinishSplash::onDestroy() {
+    if (AdsManager* ads = AdsManager::Instance.get(); ads && videoListener_ >= 0)
+        ads->OnVideoEnded.removeListener(videoListener_);
+    videoListener_ = -1;
 }
 
 void RaceFinishSplash::ShowRaceStats(const RaceStats& Stats) {
@@ -98,9 +117,7 @@ void RaceFinishSplash::ShowRaceStats(const RaceStats& Stats) {
     setText(fracturesCountValueText, std::to_string(Stats.fracturesCount));
     setText(TxtCuxtomBonus, percentText(Stats.percentCar));
     if (!isCarculatedStats) setText(levelGoalRewardText, "+0"); // a written goal line stays
-    setText(txtX2, std::to_string(Stats.totalMoneyEarnfinal));
-    if (counting_) stopRoutine(counting_);
-    counting_ = startRoutine(countGold(Stats.totalMoneyEarnfinal));
+    showGold(Stats.totalMoneyEarnfinal, true);
     // The level goal.
     if (!Stats.goal) {
         if (goalGroup) goalGroup->setActive(false);
@@ -115,6 +132,17 @@ void RaceFinishSplash::ShowRaceStats(const RaceStats& Stats) {
     } else if (Stats.goal->progress == GoalProgress::failed) {
         log(kFailedGoalLog);
     }
+}
+
+void RaceFinishSplash::showGold(int32_t gold, bool count) {
+    shownGold_ = gold;
+    setText(txtX2, std::to_string(gold));
+    if (counting_) stopRoutine(counting_);
+    counting_ = {};
+    if (count)
+        counting_ = startRoutine(countGold(gold));
+    else
+        setText(totalMoneyEarnedText, Economy::IntToCurrencyString(gold, ","));
 }
 
 Routine RaceFinishSplash::countGold(int32_t gold) {

@@ -56,14 +56,23 @@ class RaceFinishSplash : public Component {
     /// How far the run got towards its goal: "— 65 / 100 m" for a distance goal, "— done" or
     /// "— not yet" for a mission; "" without a goal.
     static std::string goalProgressFor(const RaceStats& stats);
+    /// The gold the row shows: the run's final gold, twice that once a double-gold video paid.
+    int32_t shownGold() const { return shownGold_; }
 
     void onStart() override;
+    void onDestroy() override;
 
     static void reflect(TypeBuilder<RaceFinishSplash>& t);
 
   private:
     Routine countGold(int32_t gold);
+    /// Writes `gold` into the row and the x2 button's amount (counted up when `count`).
+    void showGold(int32_t gold, bool count);
+    /// A double-gold video that paid doubles the row.
+    void listenForDoubleGold();
     RoutineHandle counting_;
+    int32_t shownGold_ = 0;
+    int videoListener_ = -1;
 };
 
 } // namespace wr
