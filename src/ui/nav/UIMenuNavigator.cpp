@@ -133,16 +133,10 @@ UISelectable* UIMenuNavigator::defaultFocus() const {
 
 void UIMenuNavigator::press() {
     UISelectable* s = focus_.get();
-    if (!s) {
-        auto all = candidates();
-        UIMenuPanel* panel = topPanel();
-        UISelectable* first = panel && panel->firstFocus ? panel->firstFocus.get()
-                              : !panel && firstFocus     ? firstFocus.get()
-                              : all.empty()              ? nullptr
-                                                         : all.front();
-        if (!first) return;
-        setFocus(first);
-        s = first;
+    if (!s || !frame_ || !frame_->activeInHierarchy()) {
+        // Nothing acts unseen: the first press only shows where the focus is.
+        setFocus(s ? s : defaultFocus());
+        return;
     }
     if (auto* toggle = dynamic_cast<UIToggle*>(s))
         toggle->setIsOn(!toggle->isOn);
