@@ -77,8 +77,8 @@ void InputManager::onUpdate() {
     // The arrow component on the arrow object itself.
     if (!_AutoArrowRotate && gm && gm->Arrow)
         _AutoArrowRotate.reset(gm->Arrow->getComponent<ArrowAutoRotate>());
-    // The keyboard's pause key pauses and resumes.
-    if (gm && (Input::GetKeyDown(kPauseKeys[0]) || Input::GetKeyDown(kPauseKeys[1])))
+    // The keyboard's pause key pauses and resumes a run, not the end-of-run screen.
+    if (gm && Input::GetKeyDown(kPauseKey) && gm->gameState() != GameState::after_gameplay)
         gm->Pause(!gm->pause);
 }
 

@@ -1,7 +1,9 @@
 // The keyboard on the level's panels, in a game session of LV0: the end-of-run screen shows its
-// focus and acts only on it.
+// focus and acts only on it; Escape backs out of the top panel only (the settings back to the
+// pause panel) and never opens the pause panel over the end-of-run screen.
 #include "economy/Economy.h"
 #include "platform/input/Input.h"
+#include "platform/input/PointerEvents.h"
 #include "run/GameManager.h"
 #include "support/EngineFixture.h"
 #include "ui/nav/UIMenuNavigator.h"
@@ -72,6 +74,35 @@ TEST_F(LevelPanelKeysTest, ArrowsAloneShowTheFocusOnTheEndOfRunScreen) {
     tap("Down");
     EXPECT_TRUE(focusShown());
     EXPECT_EQ(focusedPath().rfind("Canvas/RaceFinish/", 0), 0u) << focusedPath();
+}
+
+TEST_F(LevelPanelKeysTest, EscapeOnTheEndOfRunScreenOpensNoPause) {
+    playToTheEnd();
+    tap("Escape");
+    runSeconds(0.4);
+    EXPECT_FALSE(shown("Canvas/PauseSplash"));
+    EXPECT_TRUE(shown("Canvas/RaceFinish"));
+    EXPECT_FALSE(gm().pause);
+}
+
+TEST_F(LevelPanelKeysTest, EscapeInTheSettingsReturnsToThePausePanel) {
+    launch("");
+    tap("Escape");
+    runSeconds(0.4);
+    ASSERT_TRUE(shown("Canvas/PauseSplash"));
+    ASSERT_TRUE(gm().pause);
+    ASSERT_TRUE(PointerEvents::postClick("Canvas/PauseSplash/Card/Settings"));
+    runSeconds(0.4);
+    ASSERT_TRUE(shown("Canvas/SettingsPn"));
+    tap("Escape");
+    runSeconds(0.4);
+    EXPECT_FALSE(shown("Canvas/SettingsPn"));
+    EXPECT_TRUE(shown("Canvas/PauseSplash")) << "the pause panel stays under the settings";
+    EXPECT_TRUE(gm().pause) << "the run stays paused";
+    tap("Escape");
+    runSeconds(0.4);
+    EXPECT_FALSE(shown("Canvas/PauseSplash"));
+    EXPECT_FALSE(gm().pause);
 }
 
 } // namespace wr::test
