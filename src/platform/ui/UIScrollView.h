@@ -23,6 +23,10 @@ class UIScrollView : public Component, public UIPointerHandler, public UILayoutD
     /// Moves the content by `delta` reference pixels of the viewport's space, then clamps.
     void scrollBy(Vec2 delta);
 
+    /// Scrolls the least that brings `item` (inside the content) wholly into the viewport, as
+    /// far as the content allows; uses the last layout.
+    void scrollIntoView(const RectTransform& item);
+
     bool beginDrag(const UiPointer&) override;
     void drag(const UiPointer& p) override;
     bool arrangeLayout(const UiNode& self) override;

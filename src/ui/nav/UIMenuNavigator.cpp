@@ -5,6 +5,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISlider.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UIToggle.h"
@@ -84,6 +85,10 @@ std::vector<UISelectable*> UIMenuNavigator::candidates() const {
 
 void UIMenuNavigator::setFocus(UISelectable* s) {
     focus_.reset(s);
+    // A control inside a scrolling list comes into view, so the focus is never hidden.
+    if (s)
+        if (auto* rt = s->gameObject().getComponent<RectTransform>())
+            if (auto* list = s->gameObject().getComponentInParent<UIScrollView>()) list->scrollIntoView(*rt);
     showFrame();
 }
 

@@ -34,8 +34,10 @@ def card(name, size, title, close_target, children, panel_components=()):
                                     text(title, 44, INK, raycastTarget=False)]),
                 button("Close", dict(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-16, -16], sizeDelta=[56, 56]),
                        "X", "#E55039", [target(close_target, "Hide", "UIPanelFade")], 30, 28)] + children)
-    o = obj(name, None, [fill(), comp("UIImage", color="#0B1220B8"), comp("CanvasGroup"), comp("UIPanelFade")] + list(panel_components),
-            [body])
+    # A modal panel: keys and the pad move only among its controls, Escape presses its close.
+    modal = comp("UIMenuPanel", backButton=close_target + "/Card/Close")
+    o = obj(name, None, [fill(), comp("UIImage", color="#0B1220B8"), comp("CanvasGroup"), comp("UIPanelFade"), modal]
+            + list(panel_components), [body])
     o["active"] = False
     return o
 
@@ -60,7 +62,9 @@ def daily_window():
                            comp("UIGrid", cellSize=[150, 190], spacing=[12, 12], columns=7)]),
         obj("TimeDue", None, [fill(amin=[0, 0], amax=[1, 0], pivot=[0.5, 0], size=[0, 70], anchoredPosition=[0, 40]),
                               text("", 30, INK, raycastTarget=False)]),
-        obj("Reward", None, [fill(), comp("UIImage", color="#1E2430F0", cornerRadius=28), comp("CanvasGroup")],
+        # Over the window once claimed: Escape or GREAT! closes it, leaving the window open.
+        obj("Reward", None, [fill(), comp("UIImage", color="#1E2430F0", cornerRadius=28), comp("CanvasGroup"),
+                             comp("UIMenuPanel", backButton=reward + "/Ok")],
             [obj("Day", None, [fill(amin=[0, 1], amax=[1, 1], pivot=[0.5, 1], size=[0, 90], anchoredPosition=[0, -70]),
                                text("", 48, "#FFFFFF", raycastTarget=False)]),
              obj("Coin", None, [fill(amin=[0.5, 0.5], amax=[0.5, 0.5], size=[120, 120], anchoredPosition=[0, 40]),

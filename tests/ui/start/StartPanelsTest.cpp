@@ -1,0 +1,68 @@
+// The start scene's AWARDS and DAILY panels as modal panels: the keys stay inside the top
+// panel and Escape closes only it.
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "progression/AchievementController.h"
+#include "ui/MenuFixture.h"
+#include "ui/nav/UIMenuNavigator.h"
+
+namespace wr {
+namespace {
+
+constexpr const char* kAwards = "Canvas/AchievementPanel";
+
+class StartPanelsTest : public test::MenuFixture {
+  protected:
+    void TearDown() override {
+        MenuFixture::TearDown();
+        Input::reset();
+    }
+    void tap(const char* key) {
+        Input::keyEvent(key, true);
+        engine().runFrames(1);
+        Input::keyEvent(key, false);
+        engine().runFrames(1);
+    }
+    UIMenuNavigator& nav() { return component<UIMenuNavigator>("Canvas"); }
+    std::string focusedPath() {
+        UISelectable* s = nav().focused();
+        return s ? s->gameObject().path() : "";
+    }
+    void openPanel(const char* button, const char* panel) {
+        ASSERT_TRUE(click(button));
+        runSeconds(0.4);
+        ASSERT_TRUE(shown(panel));
+    }
+};
+
+TEST_F(StartPanelsTest, KeysStayInsideTheAwardsPanelAndEscapeClosesIt) {
+    open("MainGamePlay");
+    // Every award reached: each entry offers its collect button to the keys.
+    for (const AchievementScriptObjectable* a : AchievementController::Instance()->ALLAchie)
+        a->setIsEndMission(true);
+    openPanel("Canvas/TrophyButton", kAwards);
+    ClipRect list = component<RectTransform>(std::string(kAwards) + "/Card/List").screenRect();
+    bool inList = false;
+    for (const char* key : {"Down", "Down", "Left", "Right", "Down", "Down", "Down", "Down", "Down", "Down",
+                            "Down", "Up"}) {
+        tap(key);
+        EXPECT_EQ(focusedPath().rfind(std::string(kAwards) + "/", 0), 0u)
+            << key << ": the focus left the panel: " << focusedPath();
+        if (focusedPath().find("/List/") == std::string::npos) continue;
+        inList = true;
+        ClipRect r = nav().focused()->gameObject().getComponent<RectTransform>()->screenRect();
+        EXPECT_TRUE(r.y >= list.y - 0.5f && r.y + r.h <= list.y + list.h + 0.5f)
+            << focusedPath() << " is scrolled out of sight";
+    }
+    EXPECT_TRUE(inList) << "the keys reach the list's collect buttons";
+    tap("Return");
+    runSeconds(0.3);
+    EXPECT_EQ(engine().activeScene().name(), "MainGamePlay") << "nothing behind the panel acts";
+    tap("Escape");
+    runSeconds(0.4);
+    EXPECT_FALSE(shown(kAwards));
+    EXPECT_EQ(engine().activeScene().name(), "MainGamePlay");
+}
+
+} // namespace
+} // namespace wr
