@@ -1,5 +1,6 @@
 // The start scene's AWARDS and DAILY panels as modal panels: the keys stay inside the top
-// panel and Escape closes only it.
+// panel and Escape closes only it; the daily window offers a claim button while a reward waits.
+#include "economy/Economy.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/AchievementController.h"
@@ -10,6 +11,7 @@ namespace wr {
 namespace {
 
 constexpr const char* kAwards = "Canvas/AchievementPanel";
+constexpr const char* kDaily = "Canvas/DailyRewardWindow";
 
 class StartPanelsTest : public test::MenuFixture {
   protected:
@@ -62,6 +64,27 @@ TEST_F(StartPanelsTest, KeysStayInsideTheAwardsPanelAndEscapeClosesIt) {
     runSeconds(0.4);
     EXPECT_FALSE(shown(kAwards));
     EXPECT_EQ(engine().activeScene().name(), "MainGamePlay");
+}
+
+TEST_F(StartPanelsTest, EscapeClosesTheDailyWindowAndItsRewardPanelOneAtATime) {
+    open("MainGamePlay", 0);
+    openPanel("Canvas/DailyButton", kDaily);
+    std::string card = std::string(kDaily) + "/Card";
+    EXPECT_EQ(component<UIText>(card + "/TimeDue").text, "You can claim your reward!");
+    ASSERT_TRUE(shown(card + "/Claim")) << "a reward waits: the window offers its claim button";
+    ASSERT_TRUE(click(card + "/Claim"));
+    runSeconds(0.4);
+    EXPECT_EQ(gold(), 100) << "day 1 paid";
+    EXPECT_TRUE(shown(card + "/Reward"));
+    EXPECT_FALSE(shown(card + "/Claim")) << "claimed: nothing more to claim today";
+    tap("Escape");
+    runSeconds(0.4);
+    EXPECT_FALSE(shown(card + "/Reward")) << "the top panel closes first";
+    EXPECT_TRUE(shown(kDaily));
+    tap("Escape");
+    runSeconds(0.4);
+    EXPECT_FALSE(shown(kDaily));
+    EXPECT_EQ(gold(), 100);
 }
 
 } // namespace

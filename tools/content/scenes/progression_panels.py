@@ -60,8 +60,11 @@ def daily_window():
     return card("DailyRewardWindow", [1180, 560], "DAILY REWARD", path, [
         obj("Days", None, [fill(amin=[0.5, 0.5], amax=[0.5, 0.5], size=[1122, 190], anchoredPosition=[0, 30]),
                            comp("UIGrid", cellSize=[150, 190], spacing=[12, 12], columns=7)]),
-        obj("TimeDue", None, [fill(amin=[0, 0], amax=[1, 0], pivot=[0.5, 0], size=[0, 70], anchoredPosition=[0, 40]),
+        obj("TimeDue", None, [fill(amin=[0, 0], amax=[1, 0], pivot=[0.5, 0], size=[0, 56], anchoredPosition=[0, 124]),
                               text("", 30, INK, raycastTarget=False)]),
+        # Shown while today's reward waits; a click on the day's tile claims it too.
+        button("Claim", dict(anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], anchoredPosition=[0, 34], sizeDelta=[280, 76]),
+               "CLAIM", "#27AE60", [target(card_path, "BtnClaim_Click", "DailyRewardsInterface")], 34, 36),
         # Over the window once claimed: Escape or GREAT! closes it, leaving the window open.
         obj("Reward", None, [fill(), comp("UIImage", color="#1E2430F0", cornerRadius=28), comp("CanvasGroup"),
                              comp("UIMenuPanel", backButton=reward + "/Ok")],
@@ -87,6 +90,7 @@ def progression_panels():
                                        dailyRewardsGroup=daily + "/Card/Days", textTimeDue=daily + "/Card/TimeDue",
                                        textDayReward=daily + "/Card/Reward/Day", textReward=daily + "/Card/Reward/Amount",
                                        imageReward=daily + "/Card/Reward/Coin", panelReward=daily + "/Card/Reward",
+                                       claimButton=daily + "/Card/Claim",
                                        # the demo ride behind the menu is scenery: it runs on
                                        stopsGameBehind=False))
     star = obj("Star", None, [fill(amin=[0, 1], amax=[0, 1], size=[34, 34], anchoredPosition=[6, -6]),
