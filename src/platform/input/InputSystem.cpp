@@ -308,7 +308,7 @@ void InputSystem::setFocusLost(bool lost) {
     paused_ = lost;
     if (lost) {
         if (Input::anyMouseHeld())
-            PointerEvents::post({PointerEvent::Kind::Up, Input::mousePosition(), 0});
+            PointerEvents::post({PointerEvent::Kind::Up, Input::mousePosition(), 0, {}});
         Input::releaseAll();
     }
     engine_.setAppPaused(lost);
@@ -372,7 +372,7 @@ void InputSystem::apply(const InputEvent& e) {
     case InputEvent::Kind::PointerDown:
     case InputEvent::Kind::PointerUp:
     case InputEvent::Kind::PointerMove:
-        PointerEvents::post({pointerKind(e.kind), e.at, e.id});
+        PointerEvents::post({pointerKind(e.kind), e.at, e.id, {}});
         break;
     case InputEvent::Kind::ScriptButton:
         Input::scriptButton(e.name, e.down);
@@ -389,7 +389,10 @@ void InputSystem::apply(const InputEvent& e) {
         Input::releaseAll();
         break;
     case InputEvent::Kind::Wheel:
-        break; // only the replay viewer's free camera listens to the wheel
+        // At the mouse pointer: the UI scrolls the list under it (the replay viewer's free
+        // camera reads the wheel from its own tap).
+        PointerEvents::post({PointerEvent::Kind::Wheel, Input::mousePosition(), 0, e.at});
+        break;
     case InputEvent::Kind::Text:
         if (!Input::textInput())
             logWarning(clickSource() + ":" + std::to_string(e.id) + ": typed \"" + e.name +

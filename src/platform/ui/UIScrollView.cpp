@@ -84,6 +84,14 @@ void UIScrollView::scrollIntoView(const RectTransform& item) {
     scrollBy(view->localToScreen().inverse().applyVector(screen));
 }
 
+bool UIScrollView::wheel(Vec2 notches) {
+    if (!isActiveAndEnabled() || !content) return false;
+    // Turning away shows what lies above (or to the left): the content moves the other way.
+    Vec2 before = content->anchoredPosition;
+    scrollBy({-notches.x * kWheelStep, -notches.y * kWheelStep});
+    return content->anchoredPosition.x != before.x || content->anchoredPosition.y != before.y;
+}
+
 bool UIScrollView::arrangeLayout(const UiNode&) {
     clampContent();
     return false;

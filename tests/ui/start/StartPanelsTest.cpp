@@ -1,7 +1,9 @@
 // The start scene's AWARDS and DAILY panels as modal panels: the keys stay inside the top
-// panel and Escape closes only it; the daily window offers a claim button while a reward waits.
+// panel, Escape closes only it, the mouse wheel scrolls the awards list, and the daily window
+// offers a claim button while a reward waits.
 #include "economy/Economy.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/AchievementController.h"
 #include "ui/MenuFixture.h"
@@ -85,6 +87,27 @@ TEST_F(StartPanelsTest, EscapeClosesTheDailyWindowAndItsRewardPanelOneAtATime) {
     runSeconds(0.4);
     EXPECT_FALSE(shown(kDaily));
     EXPECT_EQ(gold(), 100);
+}
+
+TEST_F(StartPanelsTest, TheMouseWheelScrollsTheAwardsList) {
+    open("MainGamePlay");
+    openPanel("Canvas/TrophyButton", kAwards);
+    auto& content = component<RectTransform>(std::string(kAwards) + "/Card/List/Content");
+    ClipRect list = component<RectTransform>(std::string(kAwards) + "/Card/List").screenRect();
+    Input::pointerMoved({list.x + list.w / 2, list.y + list.h / 2});
+    engine().runFrames(1);
+    float top = content.anchoredPosition.y;
+    auto wheel = [&](float notches) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Wheel;
+        e.at = {0, notches};
+        engine().system<InputSystem>()->apply(e);
+        engine().runFrames(1);
+    };
+    wheel(-2); // towards the player: further down the list
+    EXPECT_GT(content.anchoredPosition.y, top);
+    wheel(5);
+    EXPECT_FLOAT_EQ(content.anchoredPosition.y, top) << "back at the top, and no further";
 }
 
 } // namespace
