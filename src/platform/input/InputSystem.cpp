@@ -1,5 +1,6 @@
 #include "platform/input/InputSystem.h"
 
+#include "platform/ads/AdNetworks.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerEvents.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -346,11 +347,20 @@ void InputSystem::playScript() {
     }
 }
 
+bool InputSystem::takenByAdvert(const InputEvent& e) {
+    using K = InputEvent::Kind;
+    bool press = e.down && (e.kind == K::Key || e.kind == K::GamepadButton || e.kind == K::ScriptButton);
+    return press && AdNetworks::current().isShowing();
+}
+
 void InputSystem::feed(const InputEvent& e) {
     if (playback_) { // a replay drives the game; live input does not reach it
         if (live_) live_(e);
         return;
     }
+    // An advert on screen takes the presses of keys and buttons: nothing behind it acts, and a
+    // recorded run never holds a press the game did not see. Releases pass, so nothing sticks.
+    if (takenByAdvert(e)) return;
     if (tap_) tap_(e);
     apply(e);
 }

@@ -2,7 +2,9 @@
 // focus and acts only on it; Escape backs out of the top panel only (the settings back to the
 // pause panel) and never opens the pause panel over the end-of-run screen.
 #include "economy/Economy.h"
+#include "platform/ads/AdNetworks.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/input/PointerEvents.h"
 #include "run/GameManager.h"
 #include "support/EngineFixture.h"
@@ -103,6 +105,32 @@ TEST_F(LevelPanelKeysTest, EscapeInTheSettingsReturnsToThePausePanel) {
     runSeconds(0.4);
     EXPECT_FALSE(shown("Canvas/PauseSplash"));
     EXPECT_FALSE(gm().pause);
+}
+
+} // namespace wr::test
+
+namespace wr::test {
+
+TEST_F(LevelPanelKeysTest, KeysDuringTheAdvertBetweenRunsLeaveTheSceneBehindAlone) {
+    playToTheEnd();
+    ASSERT_TRUE(PointerEvents::postClick("Canvas/RaceFinish/Card/Buttons/Next"));
+    for (int f = 0; f < 60 && engine().activeScene().name() != "SelectMap"; ++f)
+        runFrames(1);
+    ASSERT_EQ(engine().activeScene().name(), "SelectMap");
+    ASSERT_TRUE(AdNetworks::current().isShowing()) << "the advert between runs";
+    auto* input = engine().system<InputSystem>();
+    for (const char* key : {"Escape", "Return", "Down", "Escape"})
+        for (bool down : {true, false}) {
+            input->feed({InputEvent::Kind::Key, down, 0, {}, key});
+            runFrames(1);
+        }
+    EXPECT_EQ(engine().activeScene().name(), "SelectMap");
+    EXPECT_TRUE(AdNetworks::current().isShowing());
+    runSeconds(4); // the advert closes by itself
+    EXPECT_FALSE(AdNetworks::current().isShowing());
+    tap("Escape");
+    runSeconds(1);
+    EXPECT_NE(engine().activeScene().name(), "SelectMap") << "Escape acts again once it closed";
 }
 
 } // namespace wr::test
