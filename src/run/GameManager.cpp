@@ -302,7 +302,9 @@ void GameManager::EndGame() {
     }
     RaceStats& stats = closeRunStats(*statsManager);
     if (LogicManager::instance()->isFreeTrial()) {
-        offerTrialMap();
+        offerTrialMap(stats);
+        // The trial's score was only shown: it is no best score, and no part of the next run's.
+        CurrentScoreListener::numScore = 0;
         RunSignal::runEnded();
         return;
     }
@@ -327,13 +329,15 @@ RaceStats& GameManager::closeRunStats(RaceStatsManager& statsManager) {
     return stats;
 }
 
-void GameManager::offerTrialMap() {
-    // A free trial pays nothing: the offer to buy the map instead.
+void GameManager::offerTrialMap(const RaceStats& stats) {
+    // A free trial pays nothing: the offer to buy the map instead, with what the run did.
     GUIManager* g = gui();
     const MapsInfoScriptObjectAble* map = LogicManager::instance()->CurrrentMap;
     if (!g || !g->FreeTrialPn) return;
-    if (auto* pn = g->FreeTrialPn->getComponentInChildren<UIFreeTrailPn>(true); pn && map)
-        pn->setonStart(Economy::IntToCurrencyString(map->Prices, ","));
+    if (auto* pn = g->FreeTrialPn->getComponentInChildren<UIFreeTrailPn>(true)) {
+        if (map) pn->setonStart(Economy::IntToCurrencyString(map->Prices, ","));
+        pn->showRun(stats, CurrentScoreListener::numScore);
+    }
     FadeAlpha(true, g->FreeTrialPn.get());
 }
 
