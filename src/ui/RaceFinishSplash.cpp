@@ -71,7 +71,8 @@ std::string RaceFinishSplash::goalProgressFor(const RaceStats& stats) {
         return dash + std::to_string(metres) + " / " +
                std::to_string(static_cast<long>(Level0GoalManager::kCoin1From)) + " m";
     }
-    return std::string(dash) + (stats.goal->progress == GoalProgress::completed ? "done" : "not yet");
+    return std::string(dash) +
+           (stats.goal->progress == GoalProgress::completed ? "done" : "not yet");
 }
 
 void RaceFinishSplash::onStart() {

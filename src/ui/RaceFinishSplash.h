@@ -33,7 +33,7 @@ class RaceFinishSplash : public Component {
     Ref<UIText> Goaltxt;
     Ref<UIText> levelGoalRewardText;
     Ref<UIText> goalProgressText; ///< how close the run came to the goal ("— 65 / 100 m")
-    Ref<UIImage> BestScoreImg; ///< the new-best badge
+    Ref<UIImage> BestScoreImg;    ///< the new-best badge
     Ref<UIText> TotalScoreVal;
     std::string FontFinish; ///< font family for every text of the screen ("" keeps theirs)
     /// Real seconds the gold counts up from 0 (0 shows it at once).

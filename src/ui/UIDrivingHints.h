@@ -20,7 +20,9 @@ class UIDrivingHints : public Component {
     /// After the frame's play, so the hints go in the very frame driving starts.
     void onLateUpdate() override;
 
-    static void reflect(TypeBuilder<UIDrivingHints>& t) { t.field("hints", &UIDrivingHints::hints); }
+    static void reflect(TypeBuilder<UIDrivingHints>& t) {
+        t.field("hints", &UIDrivingHints::hints);
+    }
 
   private:
     void show(bool shown);

@@ -122,7 +122,10 @@ TEST_F(ReplayListRenameTest, RenameStartsWithTheOldNameSelectedSoTypingReplacesI
     until(1.1);
     ASSERT_NE(UITextField::editingField(), nullptr);
     EXPECT_EQ(UITextField::editingField()->editedText(), kNewer);
-    EXPECT_EQ(session_->engine().find(kRows + std::string("Row0/Name/Text"))->getComponent<UIText>()->text,
+    EXPECT_EQ(session_->engine()
+                  .find(kRows + std::string("Row0/Name/Text"))
+                  ->getComponent<UIText>()
+                  ->text,
               kNewer)
         << "the whole name shows selected, with no caret inside it";
     until(1.5);

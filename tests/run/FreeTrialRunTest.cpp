@@ -45,7 +45,8 @@ TEST_F(FreeTrialRunTest, ShowsItsScoreAndStatisticsAndKeepsNothing) {
     EXPECT_GT(std::stoi(score.substr(6)), 0);
     std::string stats = text("Canvas/FreeTrialPn/Card/Stats");
     EXPECT_NE(stats.find("Distance "), std::string::npos) << stats;
-    EXPECT_EQ(stats.find("Distance 0.0m"), std::string::npos) << "the run's own distance: " << stats;
+    EXPECT_EQ(stats.find("Distance 0.0m"), std::string::npos)
+        << "the run's own distance: " << stats;
     // Nothing of it is kept.
     EXPECT_EQ(Economy::instance()->money(), gold);
     EXPECT_EQ(Keys::_Score.get("LV0"), 0) << "no best score";
@@ -61,8 +62,9 @@ TEST(UIFreeTrailPn, TheStatisticsLineUsesTheEndOfRunFormats) {
     s.maxHeight = 8.06f;
     s.maxDistance = 1234.56f;
     s.fracturesCount = 7;
-    EXPECT_EQ(UIFreeTrailPn::statsLine(s),
-              "Air time 12.3s  \u00b7  Height 8.1m  \u00b7  Distance 1,234.6m  \u00b7  Fractures 7");
+    EXPECT_EQ(
+        UIFreeTrailPn::statsLine(s),
+        "Air time 12.3s  \u00b7  Height 8.1m  \u00b7  Distance 1,234.6m  \u00b7  Fractures 7");
 }
 
 } // namespace wr::test

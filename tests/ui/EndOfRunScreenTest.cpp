@@ -103,15 +103,16 @@ TEST_F(EndOfRunScreenTest, TheGoalLineSaysHowCloseTheRunCame) {
         const char* line;
     } cases[] = {
         {"a short flight", "Level0GoalManager", 65.4f, GoalProgress::none, "\u2014 65 / 100 m"},
-        {"past the goal", "Level0GoalManager", 163.9f, GoalProgress::completed, "\u2014 163 / 100 m"},
+        {"past the goal", "Level0GoalManager", 163.9f, GoalProgress::completed,
+         "\u2014 163 / 100 m"},
         {"a mission not done", "Level1GoalManager", 80, GoalProgress::none, "\u2014 not yet"},
         {"a mission done", "Level1GoalManager", 80, GoalProgress::completed, "\u2014 done"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         makeEngine();
-        openLevel("LV0", std::string(R"([{"name": "Goal", "components": [{"type": ")") +
-                             c.manager + R"("}]}])");
+        openLevel("LV0", std::string(R"([{"name": "Goal", "components": [{"type": ")") + c.manager +
+                             R"("}]}])");
         RaceStats s = sample();
         s.maxDistance = c.distance;
         s.goal = LevelGoal{};

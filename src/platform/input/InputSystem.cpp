@@ -349,7 +349,8 @@ void InputSystem::playScript() {
 
 bool InputSystem::takenByAdvert(const InputEvent& e) {
     using K = InputEvent::Kind;
-    bool press = e.down && (e.kind == K::Key || e.kind == K::GamepadButton || e.kind == K::ScriptButton);
+    bool press =
+        e.down && (e.kind == K::Key || e.kind == K::GamepadButton || e.kind == K::ScriptButton);
     return press && AdNetworks::current().isShowing();
 }
 

@@ -12,8 +12,8 @@ struct TextEdit {
     enum class Outcome { Editing, Confirmed, Cancelled };
 
     std::string text;
-    size_t caret = 0;     ///< byte offset into `text`, always at a code point's start
-    size_t maxLength = 0; ///< code points; 0: no limit
+    size_t caret = 0;         ///< byte offset into `text`, always at a code point's start
+    size_t maxLength = 0;     ///< code points; 0: no limit
     bool allSelected = false; ///< the whole text is selected: typing replaces it
 
     /// Starts editing `initial` (cut to the limit) with the caret at its end.

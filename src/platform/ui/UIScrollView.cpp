@@ -79,7 +79,8 @@ void UIScrollView::scrollIntoView(const RectTransform& item) {
         float over = (itemLo + itemSize) - (viewLo + viewSize);
         return over > 0 ? -std::min(over, itemLo - viewLo) : 0.0f;
     };
-    Vec2 screen{horizontal ? shift(r.x, r.w, v.x, v.w) : 0, vertical ? shift(r.y, r.h, v.y, v.h) : 0};
+    Vec2 screen{horizontal ? shift(r.x, r.w, v.x, v.w) : 0,
+                vertical ? shift(r.y, r.h, v.y, v.h) : 0};
     if (screen.x == 0 && screen.y == 0) return;
     scrollBy(view->localToScreen().inverse().applyVector(screen));
 }

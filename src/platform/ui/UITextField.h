@@ -21,13 +21,13 @@ class UITextField : public UISelectable {
     /// Stands in for the caret while it blinks off: about as wide, so the text never shifts.
     static constexpr const char* kCaretOff = " ";
 
-    std::string text;                           ///< the confirmed text
-    int maxLength = 32;                         ///< code points; 0: no limit
+    std::string text;                            ///< the confirmed text
+    int maxLength = 32;                          ///< code points; 0: no limit
     Color selectionColor = Color::hex(0xF6B93B); ///< the text's colour while all of it is selected
-    Ref<UIText> textComponent;                  ///< shows the text; default: the first in children
-    std::vector<UIEventTarget> onSubmitTargets; ///< bound operations get the confirmed text
-    UIEvent<const std::string&> onSubmit;       ///< after Enter, with the new text
-    UIEvent<> onCancel;                         ///< after Escape or a click elsewhere
+    Ref<UIText> textComponent;                   ///< shows the text; default: the first in children
+    std::vector<UIEventTarget> onSubmitTargets;  ///< bound operations get the confirmed text
+    UIEvent<const std::string&> onSubmit;        ///< after Enter, with the new text
+    UIEvent<> onCancel;                          ///< after Escape or a click elsewhere
 
     /// Starts editing (the caret at the end); another field that was editing is cancelled.
     void focus();

@@ -88,7 +88,8 @@ void UIMenuNavigator::setFocus(UISelectable* s) {
     // A control inside a scrolling list comes into view, so the focus is never hidden.
     if (s)
         if (auto* rt = s->gameObject().getComponent<RectTransform>())
-            if (auto* list = s->gameObject().getComponentInParent<UIScrollView>()) list->scrollIntoView(*rt);
+            if (auto* list = s->gameObject().getComponentInParent<UIScrollView>())
+                list->scrollIntoView(*rt);
     showFrame();
 }
 

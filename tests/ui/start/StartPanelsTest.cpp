@@ -47,8 +47,8 @@ TEST_F(StartPanelsTest, KeysStayInsideTheAwardsPanelAndEscapeClosesIt) {
     openPanel("Canvas/TrophyButton", kAwards);
     ClipRect list = component<RectTransform>(std::string(kAwards) + "/Card/List").screenRect();
     bool inList = false;
-    for (const char* key : {"Down", "Down", "Left", "Right", "Down", "Down", "Down", "Down", "Down", "Down",
-                            "Down", "Up"}) {
+    for (const char* key : {"Down", "Down", "Left", "Right", "Down", "Down", "Down", "Down", "Down",
+                            "Down", "Down", "Up"}) {
         tap(key);
         EXPECT_EQ(focusedPath().rfind(std::string(kAwards) + "/", 0), 0u)
             << key << ": the focus left the panel: " << focusedPath();
