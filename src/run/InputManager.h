@@ -50,6 +50,8 @@ class InputManager : public PersistentSingleton<InputManager> {
     void fetchParts();
     /// True when `gm` holds a level's run that has not ended.
     static bool drivesARun(const GameManager* gm);
+    /// A menu panel of the level's interface is open (its keys are the panel's).
+    static bool menuPanelOpen();
     void pressGas(GameManager* gm);
     void releaseGas(GameManager* gm);
     void startAiming(GameManager& gm);

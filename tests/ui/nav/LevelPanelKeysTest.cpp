@@ -134,3 +134,18 @@ TEST_F(LevelPanelKeysTest, KeysDuringTheAdvertBetweenRunsLeaveTheSceneBehindAlon
 }
 
 } // namespace wr::test
+
+namespace wr::test {
+
+TEST_F(LevelPanelKeysTest, TheArrowsOnThePausePanelDriveNothingBehindIt) {
+    launch("");
+    tap("Escape");
+    runSeconds(0.4);
+    ASSERT_TRUE(shown("Canvas/PauseSplash"));
+    for (const char* key : {"Down", "Right", "Up", "Left", "Right"})
+        tap(key);
+    EXPECT_EQ(gm().gameState(), GameState::before_gameplay) << "no gas behind the pause panel";
+    EXPECT_TRUE(gm().pause);
+}
+
+} // namespace wr::test
