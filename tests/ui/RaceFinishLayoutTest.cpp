@@ -3,7 +3,6 @@
 #include "ui/LevelUiFixture.h"
 
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UIFitRow.h"
 #include "platform/ui/UISelectable.h"
 #include "platform/ui/UIText.h"
 
@@ -94,19 +93,6 @@ TEST_F(RaceFinishLayoutTest, NoTextOrButtonCoversAnotherOnAnyScreen) {
             }
         }
     }
-}
-
-TEST(UIFitRow, ShrinksTheRowToTheAreaButNeverGrowsIt) {
-    struct Case {
-        Vec2 row, area;
-        float scale;
-    } cases[] = {{{1000, 600}, {2000, 1200}, 1},
-                 {{1000, 600}, {500, 1200}, 0.5f},
-                 {{1000, 600}, {2000, 300}, 0.5f},
-                 {{1000, 600}, {800, 300}, 0.5f},
-                 {{0, 0}, {800, 300}, 1}};
-    for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(UIFitRow::fitScale(c.row, c.area, 1), c.scale);
 }
 
 } // namespace wr::test

@@ -34,6 +34,16 @@ Vec2 UIFitRow::rowSize() const {
     return size;
 }
 
+float UIFitRow::ownScale(size_t index, float found) {
+    if (applied_.size() <= index) {
+        applied_.resize(index + 1, -1);
+        own_.resize(index + 1, 1);
+    }
+    // A scale that is not the one this layout left was set by an animation since.
+    if (found != applied_[index]) own_[index] = found;
+    return own_[index];
+}
+
 bool UIFitRow::arrangeLayout(const UiNode& self) {
     Vec2 area = self.rect.size - paddingMin - paddingMax;
     Vec2 row = rowSize();
@@ -41,13 +51,17 @@ bool UIFitRow::arrangeLayout(const UiNode& self) {
     // Anchored at this object's bottom-left corner, pivots in the items' centres.
     Vec2 centre = paddingMin + area * 0.5f;
     float x = centre.x - row.x * s * 0.5f;
-    for (auto& item : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        auto& item = items[i];
         if (!placedInRow(item)) continue;
         Vec2 size = item->sizeDelta;
         item->anchorMin = item->anchorMax = {0, 0};
         item->pivot = {0.5f, 0.5f};
         item->anchoredPosition = {x + size.x * s * 0.5f, centre.y};
-        item->gameObject().transform().setLocalScale({s, s, 1});
+        Transform& t = item->gameObject().transform();
+        float scale = s * ownScale(i, t.localScale().x);
+        t.setLocalScale({scale, scale, 1});
+        applied_[i] = scale;
         x += (size.x + spacing) * s;
     }
     return false;

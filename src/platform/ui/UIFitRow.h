@@ -1,7 +1,8 @@
 #pragma once
 // Lays its items (rectangles of a fixed size, e.g. a dialog's card and a side list) side by side,
 // centred in its own rectangle less a padding, and shrinks them all by one scale until the row
-// fits: whatever the screen's shape, the row stays whole and nothing of it leaves the area.
+// fits: whatever the screen's shape, the row stays whole and nothing of it leaves the area. A
+// scale an animation gives an item (a pop) is kept, on top of the fitting scale.
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/RectTransform.h"
@@ -32,6 +33,12 @@ class UIFitRow : public Component, public UILayoutDriver {
             .field("paddingMax", &UIFitRow::paddingMax)
             .field("maxScale", &UIFitRow::maxScale);
     }
+
+  private:
+    /// The item's own scale (an animation's), given the scale found on it now.
+    float ownScale(size_t index, float found);
+    std::vector<float> applied_; ///< per item: the scale this layout last gave it
+    std::vector<float> own_;     ///< per item: its own scale, as last set by someone else
 };
 
 } // namespace wr
