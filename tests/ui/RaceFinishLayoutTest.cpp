@@ -1,5 +1,6 @@
 // The end-of-run screen's layout on the screens players have: no text or button covers another,
-// none leaves the screen, and the gold counter and the home button above it stay clear.
+// none leaves the screen, and the gold counter and the home button above it stay clear; the
+// pause panel stays whole on every screen too.
 #include "ui/LevelUiFixture.h"
 
 #include "platform/ui/RectTransform.h"
@@ -92,6 +93,20 @@ TEST_F(RaceFinishLayoutTest, NoTextOrButtonCoversAnotherOnAnyScreen) {
                     ADD_FAILURE() << o->path() << " and " << p->path() << " overlap";
             }
         }
+    }
+}
+
+TEST_F(RaceFinishLayoutTest, ThePausePanelFitsEveryScreen) {
+    gui().SetPause(true);
+    runSeconds(0.5);
+    for (Vec2 screen : {Vec2{640, 360}, Vec2{800, 600}, Vec2{1920, 1080}, Vec2{2560, 1080}}) {
+        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+        ui().setScreenSize(screen);
+        runFrames(1);
+        ClipRect r = uiComponent<RectTransform>("PauseSplash/Card").screenRect();
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= screen.x + 0.5f &&
+                    r.y + r.h <= screen.y + 0.5f)
+            << r.x << "," << r.y << " " << r.w << "x" << r.h;
     }
 }
 
