@@ -3,6 +3,7 @@
 // pause panel stays whole on every screen too.
 #include "ui/LevelUiFixture.h"
 
+#include "platform/render/DrawList.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISelectable.h"
 #include "platform/ui/UIText.h"
@@ -22,6 +23,18 @@ bool overlap(const ClipRect& a, const ClipRect& b) {
     constexpr float kSlack = 0.5f; // touching edges are fine
     return a.x + kSlack < b.x + b.w && b.x + kSlack < a.x + a.w && a.y + kSlack < b.y + b.h &&
            b.y + kSlack < a.y + a.h;
+}
+
+/// The text's lines, as the headless text measure sizes them, stay inside its rectangle.
+bool fitsItsBox(const UIText& t, const ClipRect& r) {
+    TextMeasure measure;
+    float scale = t.gameObject().getComponent<RectTransform>()->localToScreen().uniformScale();
+    UIText::Layout l = t.layoutText(measure, r.w, r.h, scale);
+    float height = l.lineHeight * static_cast<float>(l.lines.size());
+    bool wide = false;
+    for (const std::string& line : l.lines)
+        wide = wide || measure.measure(line, l.fontSize).x > r.w + 0.5f;
+    return !wide && height <= r.h + 0.5f;
 }
 
 bool related(const GameObject& a, const GameObject& b) {
@@ -71,6 +84,14 @@ TEST_F(RaceFinishLayoutTest, NoTextOrButtonCoversAnotherOnAnyScreen) {
     runSeconds(2);
     ASSERT_TRUE(shown("RaceFinish/Card/Buttons/Btnx2Gold"));
     ASSERT_TRUE(shown("RaceFinish/ReplayPanel"));
+    // The top-10 list's longest rows.
+    for (int row = 0; row < 10; ++row) {
+        std::string at = "RaceFinish/ReplayPanel/Rows/Row" + std::to_string(row);
+        panel(at).setActive(true);
+        uiComponent<UIText>(at + "/Top").text = std::to_string(row + 1) + ".  123456  Motorbike";
+        uiComponent<UIText>(at + "/Bottom").text =
+            "123 m \u00b7 12.3 s air \u00b7 10 \u00d7 \u00b7 12-31";
+    }
     struct Screen {
         float w, h;
     } screens[] = {{640, 360}, {800, 600}, {1280, 720}, {1920, 1080}, {2560, 1080}};
@@ -87,6 +108,9 @@ TEST_F(RaceFinishLayoutTest, NoTextOrButtonCoversAnotherOnAnyScreen) {
             EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= screen.w + 0.5f &&
                         r.y + r.h <= screen.h + 0.5f)
                 << o->path() << " leaves the screen";
+            if (auto* t = o->getComponent<UIText>(); t && !t->text.empty()) {
+                EXPECT_TRUE(fitsItsBox(*t, r)) << o->path() << ": \"" << t->text << "\" spills out";
+            }
             for (size_t j = i + 1; j < boxes.size(); ++j) {
                 const auto& [p, q] = boxes[j];
                 if (!related(*o, *p) && overlap(r, q))
