@@ -1,7 +1,6 @@
 #include "race/CurrentScoreListener.h"
 
 #include "core/EventDispatcher.h"
-#include "economy/LogicManager.h"
 
 #include <string>
 
@@ -19,9 +18,8 @@ void CurrentScoreListener::onDestroy() {
 }
 
 void CurrentScoreListener::OnPostScoreEvent(const EventParam& obj) {
-    // A free trial scores nothing.
-    if (LogicManager::instance()->isFreeTrial()) return;
-    // The points.
+    // The points (a free trial counts them too: its panel shows them, and no best score,
+    // record or gold comes of them).
     if (auto points = obj.get<int32_t>()) {
         numScore += *points;
         if (anim) {

@@ -302,7 +302,9 @@ void GameManager::EndGame() {
     }
     RaceStats& stats = closeRunStats(*statsManager);
     if (LogicManager::instance()->isFreeTrial()) {
-        offerTrialMap();
+        offerTrialMap(stats);
+        // The trial's score was only shown: it is no best score, and no part of the next run's.
+        CurrentScoreListener::numScore = 0;
         RunSignal::runEnded();
         return;
     }
@@ -327,13 +329,15 @@ RaceStats& GameManager::closeRunStats(RaceStatsManager& statsManager) {
     return stats;
 }
 
-void GameManager::offerTrialMap() {
-    // A free trial pays nothing: the offer to buy the map instead.
+void GameManager::offerTrialMap(const RaceStats& stats) {
+    // A free trial pays nothing: the offer to buy the map instead, with what the run did.
     GUIManager* g = gui();
     const MapsInfoScriptObjectAble* map = LogicManager::instance()->CurrrentMap;
     if (!g || !g->FreeTrialPn) return;
-    if (auto* pn = g->FreeTrialPn->getComponentInChildren<UIFreeTrailPn>(true); pn && map)
-        pn->setonStart(Economy::IntToCurrencyString(map->Prices, ","));
+    if (auto* pn = g->FreeTrialPn->getComponentInChildren<UIFreeTrailPn>(true)) {
+        if (map) pn->setonStart(Economy::IntToCurrencyString(map->Prices, ","));
+        pn->showRun(stats, CurrentScoreListener::numScore);
+    }
     FadeAlpha(true, g->FreeTrialPn.get());
 }
 
@@ -354,7 +358,9 @@ void GameManager::creditOrOfferGold(int32_t finalGold) {
     RaceStatsManager* statsManager = RaceStatsManager::Instance();
     bool goalDone = statsManager && statsManager->currentRaceStats.goal &&
                     statsManager->currentRaceStats.goal->progress == GoalProgress::completed;
-    if (draw >= kDoubleGoldDrawFrom && goalDone) {
+    // Nothing to double: a run of 0 gold is offered no video.
+    bool doubles = finalGold > 0;
+    if (draw >= kDoubleGoldDrawFrom && goalDone && doubles) {
         // The popup pays when the player chooses.
         if (g && g->x2popup) {
             if (auto* popup = g->x2popup->getComponentInChildren<UIx2popup>(true))
@@ -368,7 +374,7 @@ void GameManager::creditOrOfferGold(int32_t finalGold) {
     }
     // Every other draw pays at once; the double-gold button's video pays the amount again.
     Economy::instance()->AddMoney(finalGold);
-    if (g && g->Btnx2GoldInRaceFinish) FadeAlpha(true, g->Btnx2GoldInRaceFinish.get());
+    if (g && g->Btnx2GoldInRaceFinish) FadeAlpha(doubles, g->Btnx2GoldInRaceFinish.get());
     if (draw < kDoubleGoldDrawFrom) maybeAskForRating();
 }
 

@@ -219,7 +219,7 @@ class GameManager : public PersistentSingleton<GameManager> {
     void pauseRun();
     void resumeRun();
     RaceStats& closeRunStats(RaceStatsManager& statsManager);
-    void offerTrialMap();
+    void offerTrialMap(const RaceStats& stats);
     int32_t runBonusPercent(const RaceStats& stats) const;
     void silenceLevel();
     std::string levelToReload();

@@ -45,11 +45,16 @@ class InputSystem : public EngineSystem {
     void heldFrame() override;
     /// Applies one primary input to the input layer (or the UI for pointer events and clicks).
     void apply(const InputEvent& e);
+    /// Takes one primary input as a device or the script gives it: to the replay's live
+    /// receiver during a playback, dropped when an advert takes it, else seen by the tap and
+    /// applied.
+    void feed(const InputEvent& e);
 
   private:
     struct SdlSource;
     void playScript();
-    void feed(const InputEvent& e);
+    /// A press of a key or button while an advert is on screen (the advert takes it).
+    static bool takenByAdvert(const InputEvent& e);
     std::string clickSource() const;
 
     Engine& engine_;
