@@ -1,6 +1,7 @@
 #include "race/CurrentScoreListener.h"
 
 #include "core/EventDispatcher.h"
+#include "economy/LogicManager.h"
 
 #include <string>
 
@@ -18,8 +19,9 @@ void CurrentScoreListener::onDestroy() {
 }
 
 void CurrentScoreListener::OnPostScoreEvent(const EventParam& obj) {
-    // The points (a free trial counts them too: its panel shows them, and no best score,
-    // record or gold comes of them).
+    // A free trial scores nothing.
+    if (LogicManager::instance()->isFreeTrial()) return;
+    // The points.
     if (auto points = obj.get<int32_t>()) {
         numScore += *points;
         if (anim) {

@@ -19,7 +19,7 @@ class CurrentScoreListener : public Component {
     Ref<UIText> CurrentScore;
     Ref<Animator> anim;
 
-    /// Adds the points of one post (1 without a parameter).
+    /// Adds the points of one post (1 without a parameter); ignored on a free trial.
     void OnPostScoreEvent(const EventParam& obj);
 
     void onCreate() override;

@@ -302,9 +302,7 @@ void GameManager::EndGame() {
     }
     RaceStats& stats = closeRunStats(*statsManager);
     if (LogicManager::instance()->isFreeTrial()) {
-        offerTrialMap(stats);
-        // The trial's score was only shown: it is no best score, and no part of the next run's.
-        CurrentScoreListener::numScore = 0;
+        offerTrialMap();
         RunSignal::runEnded();
         return;
     }
@@ -329,15 +327,13 @@ RaceStats& GameManager::closeRunStats(RaceStatsManager& statsManager) {
     return stats;
 }
 
-void GameManager::offerTrialMap(const RaceStats& stats) {
-    // A free trial pays nothing: the offer to buy the map instead, with what the run did.
+void GameManager::offerTrialMap() {
+    // A free trial pays nothing: the offer to buy the map instead.
     GUIManager* g = gui();
     const MapsInfoScriptObjectAble* map = LogicManager::instance()->CurrrentMap;
     if (!g || !g->FreeTrialPn) return;
-    if (auto* pn = g->FreeTrialPn->getComponentInChildren<UIFreeTrailPn>(true)) {
-        if (map) pn->setonStart(Economy::IntToCurrencyString(map->Prices, ","));
-        pn->showRun(stats, CurrentScoreListener::numScore);
-    }
+    if (auto* pn = g->FreeTrialPn->getComponentInChildren<UIFreeTrailPn>(true); pn && map)
+        pn->setonStart(Economy::IntToCurrencyString(map->Prices, ","));
     FadeAlpha(true, g->FreeTrialPn.get());
 }
 

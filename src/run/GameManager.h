@@ -219,7 +219,7 @@ class GameManager : public PersistentSingleton<GameManager> {
     void pauseRun();
     void resumeRun();
     RaceStats& closeRunStats(RaceStatsManager& statsManager);
-    void offerTrialMap(const RaceStats& stats);
+    void offerTrialMap();
     int32_t runBonusPercent(const RaceStats& stats) const;
     void silenceLevel();
     std::string levelToReload();

@@ -2,6 +2,7 @@
 
 #include "core/EventDispatcher.h"
 #include "core/RunLink.h"
+#include "economy/LogicManager.h"
 #include "economy/PlayerSkinsObjectsAble.h"
 #include "economy/StorageLocal.h"
 #include "race/RaceStatsManager.h"
@@ -80,10 +81,11 @@ void StickmanPhysicsController::GetLimbCollisionDamage(const CollisionDamageArgs
         }
         if (OnLimbCollision) OnLimbCollision(args.collision, limb, hit.record(params));
     }
-    // A hard contact is a fracture and a score point (a free trial shows its score too).
+    // A hard contact is a fracture and, outside a free trial, a score point.
     RaceStatsManager* stats = RaceStatsManager::Instance();
     if (hit.collisionDamage > kFractureDamage && stats && RunLink::playerObject()) {
-        if (RunLink::isGameplay()) PostEvent(this, EventID::OnPostScore);
+        bool freeTrial = LogicManager::instance() && LogicManager::instance()->isFreeTrial();
+        if (RunLink::isGameplay() && !freeTrial) PostEvent(this, EventID::OnPostScore);
         stats->SetFracturesCount(stats->currentRaceStats.fracturesCount + 1);
     }
     if (OnLimbCollisionDamage) OnLimbCollisionDamage(args, limb);

@@ -85,10 +85,11 @@ void StickmanPlayer::UpdateRaceStats() {
     UpdateGroundedInfo();
     if (RunLink::isPaused()) return;
     bool gameplay = RunLink::isGameplay();
-    // Flight, height and distance score also on a free trial; only the records wait for a map
-    // the player owns.
-    recordFlight(gameplay);
-    recordHeightAndDistance(gameplay);
+    // Flight, height and distance (not on a free trial).
+    if (!freeTrial()) {
+        recordFlight(gameplay);
+        recordHeightAndDistance(gameplay);
+    }
     stillnessRule();
     releaseOnFirstGrounding();
 }
@@ -112,7 +113,6 @@ void StickmanPlayer::recordFlight(bool gameplay) {
     airTime += engine().time().deltaTime;
     if (!gameplay) return;
     postScore(airPoints_.add(frameRealSeconds()));
-    if (freeTrial()) return;
     if (auto* storage = StorageLocal::instance()) storage->setAirTimeReach(airTime);
     checkAchievement();
 }
@@ -123,20 +123,16 @@ void StickmanPlayer::recordHeightAndDistance(bool gameplay) {
         maxYPos = p.y;
         if (gameplay) {
             postScore(heightPoints_.add(frameRealSeconds()));
-            if (!freeTrial()) {
-                if (auto* storage = StorageLocal::instance()) storage->setHeightreach(maxYPos);
-                checkAchievement();
-            }
+            if (auto* storage = StorageLocal::instance()) storage->setHeightreach(maxYPos);
+            checkAchievement();
         }
     }
     if (p.x > maxXPos) {
         maxXPos = p.x;
         if (gameplay) {
             postScore(distancePoints_.add(frameRealSeconds()));
-            if (!freeTrial()) {
-                if (auto* storage = StorageLocal::instance()) storage->setDistanceReach(maxXPos);
-                checkAchievement();
-            }
+            if (auto* storage = StorageLocal::instance()) storage->setDistanceReach(maxXPos);
+            checkAchievement();
         }
     }
 }

@@ -32,12 +32,12 @@ TEST_F(ScoreTest, PostsWithoutPointsCountOneAndPointsCountThemselves) {
     EXPECT_EQ(shown(), "13");
 }
 
-TEST_F(ScoreTest, AFreeTrialShowsItsScoreAsAnyRun) {
+TEST_F(ScoreTest, AFreeTrialScoresNothing) {
     LogicManager::instance()->setIsFreeTrial(true);
     post();
     post(int32_t{10});
-    EXPECT_EQ(CurrentScoreListener::numScore, 11);
-    EXPECT_EQ(shown(), "11");
+    EXPECT_EQ(CurrentScoreListener::numScore, 0);
+    EXPECT_EQ(shown(), " 0");
     LogicManager::instance()->setIsFreeTrial(false);
 }
 

@@ -104,7 +104,7 @@ TEST_F(LimbDamage, AFractureAndAScorePointForRawDamageAbove150) {
         bool freeTrial;
         int fractures;
         long points;
-    } cases[] = {{30, false, 0, 0}, {30.2f, false, 1, 1}, {30.2f, true, 1, 1}, {45, false, 1, 1}};
+    } cases[] = {{30, false, 0, 0}, {30.2f, false, 1, 1}, {30.2f, true, 1, 0}, {45, false, 1, 1}};
     for (auto& c : cases) {
         TearDown();
         SetUp();
