@@ -32,13 +32,21 @@ std::string stamp(const std::string& date) {
 }
 
 nlohmann::json rowFields(const Replay& r, const std::string& file) {
-    return {{"score", r.result.score},
-            {"distance", r.result.distance},
-            {"air_time", r.result.airTime},
-            {"fractures", r.result.fractures},
-            {"vehicle", r.vehicle},
-            {"date", r.date},
-            {"replay", file}};
+    Highscore h;
+    h.result = r.result;
+    h.vehicle = r.vehicle;
+    h.date = r.date;
+    h.replayFile = file;
+    return HighscoreRow::fields(h);
+}
+
+/// The highscore of a stored row, or none (with `problem`) when it cannot be read.
+std::optional<Highscore> readRow(const RankedRow& row, std::string& problem) {
+    if (!row.fault.empty()) {
+        problem = row.fault;
+        return std::nullopt;
+    }
+    return HighscoreRow::read(row.fields, problem);
 }
 
 } // namespace
@@ -51,6 +59,15 @@ std::string ReplayLibrary::nameOf(const std::string& file) {
 ReplayLibrary::ReplayLibrary(const std::filesystem::path& dataDir)
     : folder_(dataDir / kFolder), table_(settingsFileIn(dataDir), kTable, kHighscoresPerLevel) {
     g_current = this;
+    keepUnreadableRowsAside();
+}
+
+void ReplayLibrary::keepUnreadableRowsAside() {
+    table_.keepAside([](const RankedRow& row) {
+        std::string problem;
+        readRow(row, problem);
+        return problem;
+    });
 }
 
 ReplayLibrary::~ReplayLibrary() {
@@ -90,10 +107,13 @@ int ReplayLibrary::runRecorded(const Replay& replay) {
     std::vector<RankedRow> dropped;
     lastRank_ = table_.insert(replay.level, replay.result.score, rowFields(replay, file), dropped);
     std::error_code ec;
-    for (const RankedRow& row : dropped)
-        if (auto p = pathOf(row.fields.value("replay", std::string()));
-            !p.empty() && !row.fields.value(kNamedByPlayer, false))
+    std::string problem;
+    for (const RankedRow& row : dropped) {
+        std::optional<Highscore> h = readRow(row, problem);
+        if (auto p = h ? pathOf(h->replayFile) : std::filesystem::path();
+            !p.empty() && !h->namedByPlayer)
             std::filesystem::remove(p, ec);
+    }
     return lastRank_;
 }
 
@@ -117,19 +137,17 @@ std::string ReplayLibrary::saveLastRun() {
 
 std::vector<Highscore> ReplayLibrary::highscores(const std::string& level) const {
     std::vector<Highscore> out;
+    std::string problem;
     for (const RankedRow& row : table_.rows(level)) {
-        const auto& f = row.fields;
-        Highscore h;
-        h.rank = static_cast<int>(out.size()) + 1;
-        h.result = {f.value("score", 0), f.value("distance", 0.0f), f.value("air_time", 0.0f),
-                    f.value("fractures", 0)};
-        h.vehicle = f.value("vehicle", std::string());
-        h.date = f.value("date", std::string());
-        h.replayFile = f.value("replay", std::string());
+        // A row written unreadable since the start (another copy of the game) is passed over
+        // here and kept aside at the next start.
+        std::optional<Highscore> h = readRow(row, problem);
+        if (!h) continue;
+        h->rank = static_cast<int>(out.size()) + 1;
         std::error_code ec;
-        if (pathOf(h.replayFile).empty() || !std::filesystem::exists(pathOf(h.replayFile), ec))
-            h.replayFile.clear();
-        out.push_back(std::move(h));
+        if (pathOf(h->replayFile).empty() || !std::filesystem::exists(pathOf(h->replayFile), ec))
+            h->replayFile.clear();
+        out.push_back(std::move(*h));
     }
     return out;
 }
@@ -191,9 +209,12 @@ bool ReplayLibrary::rename(const std::string& from, const std::string& to) {
 
 void ReplayLibrary::keepRenamedInHighscores(const std::string& from, const std::string& to) {
     table_.editFields([&](nlohmann::json& fields) {
-        if (fields.value("replay", std::string()) != from) return false;
-        fields["replay"] = to;
-        fields[kNamedByPlayer] = true;
+        std::string problem;
+        std::optional<Highscore> h = HighscoreRow::read(fields, problem);
+        if (!h || h->replayFile != from) return false;
+        h->replayFile = to;
+        h->namedByPlayer = true;
+        fields.update(HighscoreRow::fields(*h)); // fields of other versions stay
         return true;
     });
 }

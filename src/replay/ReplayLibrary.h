@@ -5,6 +5,7 @@
 // is kept by itself; any run can also be saved by hand. One transaction per run.
 #include "platform/runtime/EngineSystem.h"
 #include "platform/settings/RankedTable.h"
+#include "replay/HighscoreRow.h"
 #include "replay/Replay.h"
 
 #include <filesystem>
@@ -13,15 +14,6 @@
 #include <vector>
 
 namespace wr {
-
-/// One row of a level's highscore table.
-struct Highscore {
-    int rank = 0;
-    ReplayResult result;
-    std::string vehicle;
-    std::string date;
-    std::string replayFile; ///< file name in the replays folder ("" when it was lost)
-};
 
 /// A replay file of the folder with its header, or why it cannot be read.
 struct ReplayEntry {
@@ -38,7 +30,8 @@ class ReplayLibrary : public EngineSystem {
     static constexpr const char* kClipFolder = "clips";
     static constexpr size_t kMaxName = 40; ///< characters of a new name, without the extension
 
-    /// The library in `dataDir` (its replays/ folder and the settings file's table).
+    /// The library in `dataDir` (its replays/ folder and the settings file's table). Rows that
+    /// cannot be read are moved to the table's kept rows, so they neither rank nor stop a run.
     explicit ReplayLibrary(const std::filesystem::path& dataDir);
     ~ReplayLibrary() override;
 
@@ -79,11 +72,10 @@ class ReplayLibrary : public EngineSystem {
     bool remove(const std::string& name);
 
   private:
-    /// A highscore row's field: the player named its replay, so it outlives the row.
-    static constexpr const char* kNamedByPlayer = "named_by_player";
     /// Rows that kept `from` keep it under its new name `to`, now the player's own.
     void keepRenamedInHighscores(const std::string& from, const std::string& to);
     std::string saveUnique(const Replay& replay, const std::string& prefix);
+    void keepUnreadableRowsAside();
 
     std::filesystem::path folder_;
     RankedTable table_;
