@@ -257,7 +257,10 @@ void SqliteSettingsStore::open() {
 SqliteSettingsStore::OpenResult SqliteSettingsStore::tryOpen(int flags, const std::string& uri,
                                                              std::string& why) {
     clearMemory();
-    misfits_.clear();
+    {
+        std::lock_guard lock(misfitsMutex_);
+        misfits_.clear();
+    }
     why.clear();
     auto d = std::make_unique<Database>();
     OpenResult r =
@@ -369,7 +372,7 @@ void SqliteSettingsStore::loadRow(sqlite3_stmt* st) {
                "\" does not fit its type \"" + type +
                "\"; the key reads as its default, and the row is kept aside in settings_kept "
                "when the key is next saved");
-    misfits_.insert(std::move(key));
+    keepStoredAside(key);
 }
 
 bool SqliteSettingsStore::moveAside(const std::string& why) {
@@ -444,7 +447,7 @@ bool SqliteSettingsStore::commit(const std::vector<Change>& changes, std::string
         return false;
     }
     for (const Change& c : changes) {
-        if (misfits_.contains(c.key) && !keepAside(d, c.key)) {
+        if (isMisfit(c.key) && !keepAside(d, c.key)) {
             why = d.error();
             d.rollback();
             return false;
@@ -477,8 +480,11 @@ bool SqliteSettingsStore::commit(const std::vector<Change>& changes, std::string
         d.rollback();
         return false;
     }
-    for (const Change& c : changes)
-        misfits_.erase(c.key);
+    {
+        std::lock_guard lock(misfitsMutex_);
+        for (const Change& c : changes)
+            misfits_.erase(c.key);
+    }
     std::lock_guard lock(failureMutex_);
     lastFailure_.clear();
     return true;
@@ -491,9 +497,20 @@ bool SqliteSettingsStore::keepAside(Database& d, const std::string& key) {
     sqlite3_reset(d.keep);
     sqlite3_clear_bindings(d.keep);
     if (rc != SQLITE_DONE) return false;
-    logWarning("settings: the unreadable stored row of \"" + key +
-               "\" was kept in settings_kept before its new value was saved");
+    if (sqlite3_changes(d.db) > 0)
+        logWarning("settings: the unreadable stored row of \"" + key +
+                   "\" was kept in settings_kept before its new value was saved");
     return true;
+}
+
+bool SqliteSettingsStore::isMisfit(const std::string& key) const {
+    std::lock_guard lock(misfitsMutex_);
+    return misfits_.contains(key);
+}
+
+void SqliteSettingsStore::keepStoredAside(std::string_view key) const {
+    std::lock_guard lock(misfitsMutex_);
+    misfits_.emplace(key);
 }
 
 } // namespace wr

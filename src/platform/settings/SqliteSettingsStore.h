@@ -59,6 +59,7 @@ class SqliteSettingsStore final : public SettingsStore {
     }
 
     std::string savingProblem() const override;
+    void keepStoredAside(std::string_view key) const override;
 
   protected:
     bool write(const std::vector<Change>& changes) override;
@@ -95,8 +96,11 @@ class SqliteSettingsStore final : public SettingsStore {
     uint64_t queuedSaves_ = 0;
     mutable std::mutex failureMutex_; ///< the writer thread clears the failure on a commit
     std::string lastFailure_;         ///< why the last save failed; empty after a good one
-    /// Keys whose stored row did not fit its type: kept aside before they are overwritten.
-    std::set<std::string, std::less<>> misfits_;
+    /// Keys whose stored row did not fit its type or was refused: kept aside before they are
+    /// overwritten. Marked on the frame thread, read by the commit (the writer thread).
+    mutable std::mutex misfitsMutex_;
+    mutable std::set<std::string, std::less<>> misfits_;
+    bool isMisfit(const std::string& key) const;
 };
 
 } // namespace wr
