@@ -59,6 +59,7 @@ class SqliteSettingsStore final : public SettingsStore {
     }
 
     std::string savingProblem() const override;
+    std::string takeNotice() override;
     void keepStoredAside(std::string_view key) const override;
 
   protected:
@@ -80,8 +81,14 @@ class SqliteSettingsStore final : public SettingsStore {
     OpenResult inspect(Database& d, std::string& why);
     OpenResult prepare(Database& d, bool readOnly, std::string& why);
     OpenResult loadRows(Database& d, std::string& why);
+    /// Drops the views, triggers and indexes the game did not make (a writable file only).
+    bool dropStrangers(Database& d);
     void loadRow(sqlite3_stmt* row);
     bool moveAside(const std::string& why);
+    bool moveIrregularSideFilesAside();
+    static std::filesystem::path brokenName(const std::filesystem::path& file);
+    /// Tells the launch's report and the player that `kept` holds what was moved aside.
+    void tell(const std::filesystem::path& kept, const std::string& what);
     bool fail(size_t count, const std::string& why);
     /// Copies the stored row of `key` into settings_kept (inside the save's transaction).
     bool keepAside(Database& d, const std::string& key);
@@ -90,6 +97,7 @@ class SqliteSettingsStore final : public SettingsStore {
     DataFolderLock lock_;
     bool shared_ = false; ///< another instance holds the folder: read only, never write
     std::filesystem::path movedTo_;
+    std::string notice_; ///< what the player is told once (a file moved aside), until taken
     std::unique_ptr<Database> db_;
     std::string unsavedReason_; ///< why saves cannot reach the file (when db_ is missing)
     std::unique_ptr<SettingsWriter> writer_; ///< the only user of db_ while it exists
