@@ -1,11 +1,13 @@
 #include "replay/ReplayLibrary.h"
 
+#include "platform/os/DurableFile.h"
 #include "platform/runtime/Log.h"
 #include "platform/settings/DataDir.h"
 #include "replay/ReplayFile.h"
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace wr {
 namespace {
@@ -29,6 +31,18 @@ std::string stamp(const std::string& date) {
         else if (c == ' ')
             out += '-';
     return out;
+}
+
+/// True when `file` is a name runRecorded gives `replay`: "<level>-<stamp>[-N].wrreplay".
+bool isHighscoreName(const std::string& file, const Replay& replay) {
+    std::string base = replay.level + "-" + stamp(replay.date);
+    std::string ext = ReplayFile::kExtension;
+    if (!file.starts_with(base) || !file.ends_with(ext) || file.size() < base.size() + ext.size())
+        return false;
+    std::string n = file.substr(base.size(), file.size() - base.size() - ext.size());
+    return n.empty() ||
+           (n.size() > 1 && n[0] == '-' &&
+            std::all_of(n.begin() + 1, n.end(), [](unsigned char c) { return std::isdigit(c); }));
 }
 
 nlohmann::json rowFields(const Replay& r, const std::string& file) {
@@ -103,9 +117,13 @@ std::string ReplayLibrary::saveUnique(const Replay& replay, const std::string& p
 int ReplayLibrary::runRecorded(const Replay& replay) {
     last_ = replay;
     ++runsRecorded_;
-    std::string file = saveUnique(replay, "");
+    lastRank_ = rank(replay, saveUnique(replay, ""));
+    return lastRank_;
+}
+
+int ReplayLibrary::rank(const Replay& replay, const std::string& file) {
     std::vector<RankedRow> dropped;
-    lastRank_ = table_.insert(replay.level, replay.result.score, rowFields(replay, file), dropped);
+    int rank = table_.insert(replay.level, replay.result.score, rowFields(replay, file), dropped);
     std::error_code ec;
     std::string problem;
     for (const RankedRow& row : dropped) {
@@ -114,7 +132,45 @@ int ReplayLibrary::runRecorded(const Replay& replay) {
             !p.empty() && !h->namedByPlayer)
             std::filesystem::remove(p, ec);
     }
-    return lastRank_;
+    return rank;
+}
+
+void ReplayLibrary::tidyUp() {
+    int parts = DurableFile::removeLeftovers(folder_) +
+                DurableFile::removeLeftovers(folder_.parent_path() / kClipFolder);
+    if (parts > 0)
+        log("replays: removed " + std::to_string(parts) + " unfinished file(s) of an earlier run");
+    if (int ranked = rankOrphans(); ranked > 0)
+        log("replays: " + std::to_string(ranked) +
+            " highscore replay(s) of an earlier run had no row and were ranked again");
+}
+
+int ReplayLibrary::rankOrphans() {
+    if (!table_.isOpen()) return 0; // no table to tell which replays are listed
+    std::set<std::string> listed;
+    std::string problem;
+    for (const RankedRow& row : table_.allRows())
+        if (auto h = readRow(row, problem)) listed.insert(h->replayFile);
+    // Names first: ranking removes the replays it pushes out of the top ten.
+    std::vector<std::string> unlisted;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder_, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (it->path().extension() == ReplayFile::kExtension && !listed.contains(name))
+            unlisted.push_back(std::move(name));
+    }
+    std::sort(unlisted.begin(), unlisted.end());
+    int ranked = 0;
+    for (const std::string& name : unlisted) {
+        ReplayLoad load = ReplayFile::load(folder_ / name);
+        // Only the library's own names of highscore replays: a replay the player saved or
+        // renamed is his, whatever its score.
+        if (!load.replay || !isHighscoreName(name, *load.replay)) continue;
+        rank(*load.replay, name);
+        ++ranked;
+    }
+    return ranked;
 }
 
 std::filesystem::path ReplayLibrary::newClipPath(const Replay& replay) const {

@@ -35,6 +35,13 @@ class ReplayLibrary : public EngineSystem {
     explicit ReplayLibrary(const std::filesystem::path& dataDir);
     ~ReplayLibrary() override;
 
+    /// Clears what a kill left behind, at the start of the game that holds the data folder:
+    /// unfinished (.part) replay and clip files are removed, and a replay saved for the
+    /// highscores whose row was never written is ranked again (its file removed when it does
+    /// not enter the top ten, as the run would have done). A replay a row lists, one the player
+    /// saved or named, and one that cannot be read are never removed.
+    void tidyUp();
+
     /// The library of the running game, if any.
     static ReplayLibrary* current();
 
@@ -76,6 +83,10 @@ class ReplayLibrary : public EngineSystem {
     void keepRenamedInHighscores(const std::string& from, const std::string& to);
     std::string saveUnique(const Replay& replay, const std::string& prefix);
     void keepUnreadableRowsAside();
+    /// Ranks `replay`, kept in `file`, and removes the replays pushed out of the top ten.
+    int rank(const Replay& replay, const std::string& file);
+    /// Highscore replays no row lists ranked again; the number ranked.
+    int rankOrphans();
 
     std::filesystem::path folder_;
     RankedTable table_;

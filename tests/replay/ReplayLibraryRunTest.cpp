@@ -1,5 +1,7 @@
 // Whole level runs through the game's own loop against a highscore table holding rows of the
-// wrong types: the run ends, is ranked, and its gold is saved; the bad rows are kept aside.
+// wrong types: the run ends, is ranked, and its gold is saved; the bad rows are kept aside. The
+// game that holds the data folder clears what a killed one left at its start.
+#include "platform/settings/DataFolderLock.h"
 #include "platform/settings/SqliteSettingsStore.h"
 #include "replay/ReplayLibrary.h"
 #include "support/LevelRun.h"
@@ -37,6 +39,20 @@ TEST(ReplayLibraryRun, RowsOfTheWrongTypeNeitherStopTheRunNorCostItsGold) {
     EXPECT_GT(stored.getInt("money", 0), 1000) << "the run's gold was saved";
     EXPECT_EQ(test::sqlRows(file, "SELECT count(*) FROM highscores_kept"),
               std::vector<std::string>{"4"});
+}
+
+TEST(ReplayLibraryRun, OnlyTheGameHoldingTheDataFolderTidiesItAtStart) {
+    test::TempDir dir;
+    LaunchOptions o = test::gasHeldOptions(0, dir);
+    auto part = dir.write("data/replays/LV0-20261224-180000.wrreplay.part", "half a replay");
+    {
+        DataFolderLock first(o.dataDir); // another copy of the game is running
+        ASSERT_TRUE(first.held());
+        GameSession second(o);
+        EXPECT_TRUE(std::filesystem::exists(part)) << "it may be the other copy's file";
+    }
+    GameSession session(o);
+    EXPECT_FALSE(std::filesystem::exists(part));
 }
 
 } // namespace

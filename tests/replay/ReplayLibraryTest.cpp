@@ -116,5 +116,44 @@ TEST(ReplayLibrary, UnreadableRowsAreKeptAsideAndTheNextRunRanksWithoutThem) {
     EXPECT_EQ(lib.highscores("LV2").size(), 2u);
 }
 
+TEST(ReplayLibrary, TidyingUpRanksHighscoreReplaysWithoutARowAndRemovesPartFiles) {
+    test::TempDir dir;
+    auto folder = dir.path() / "replays";
+    {
+        ReplayLibrary lib(dir.path());
+        for (int n = 0; n < 10; ++n)
+            lib.runRecorded(run("LV4", 100 + n, n));
+    }
+    // What kills between saving a replay and writing its row leave, beside the player's own.
+    std::string error;
+    auto saveAs = [&](const Replay& r, const std::string& name) {
+        ASSERT_TRUE(ReplayFile::save(r, folder / name, error)) << error;
+    };
+    saveAs(run("LV4", 500, 31), "LV4-20261224-180041.wrreplay");       // would rank first
+    saveAs(run("LV4", 1, 32), "LV4-20261224-180042-2.wrreplay");       // would not enter
+    saveAs(run("LV4", 900, 33), "saved-LV4-20261224-180043.wrreplay"); // saved by the player
+    saveAs(run("LV4", 900, 34), "my-crash.wrreplay");                  // named by the player
+    dir.write("replays/LV4-20261224-180045.wrreplay", "damaged");
+    dir.write("replays/LV4-20261224-180046.wrreplay.part", "half a replay");
+    dir.write("clips/LV4-20261224-180046.webp.part", "half a clip");
+
+    ReplayLibrary lib(dir.path());
+    lib.tidyUp();
+    auto rows = lib.highscores("LV4");
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[0].result.score, 500);
+    EXPECT_EQ(rows[0].replayFile, "LV4-20261224-180041.wrreplay") << "its row is back";
+    for (const Highscore& h : rows)
+        EXPECT_FALSE(h.replayFile.empty()) << "no listed replay is removed: " << h.rank;
+    EXPECT_FALSE(std::filesystem::exists(folder / "LV4-20261224-180042-2.wrreplay"))
+        << "outside the top ten, as the run would have left it";
+    for (const char* kept : {"saved-LV4-20261224-180043.wrreplay", "my-crash.wrreplay",
+                             "LV4-20261224-180045.wrreplay"})
+        EXPECT_TRUE(std::filesystem::exists(folder / kept)) << kept;
+    EXPECT_FALSE(std::filesystem::exists(folder / "LV4-20261224-180046.wrreplay.part"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "clips/LV4-20261224-180046.webp.part"));
+    EXPECT_EQ(lib.list().size(), 13u) << "ten ranked, two the player's, one unreadable";
+}
+
 } // namespace
 } // namespace wr

@@ -160,6 +160,7 @@ std::vector<RankedRow> RankedTable::rows(const std::string& group) const {
 }
 
 std::vector<RankedRow> RankedTable::allRows() const {
+    if (!db_) return {};
     Statement q(db_->db, "SELECT id, grp, score, fields FROM " + name_ + " ORDER BY id");
     return q ? collectRows(q) : std::vector<RankedRow>{};
 }

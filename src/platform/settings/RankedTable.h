@@ -42,6 +42,8 @@ class RankedTable {
                std::vector<RankedRow>& dropped);
     /// The rows of `group`, best first (equal scores: the earlier first).
     std::vector<RankedRow> rows(const std::string& group) const;
+    /// Every row of every group, oldest first.
+    std::vector<RankedRow> allRows() const;
     /// Hands every sound row's fields of every group to `edit` and stores those it changed (it
     /// returns true), all in one transaction. The number of rows changed, or -1 when the
     /// write failed (nothing changed then).
@@ -58,7 +60,6 @@ class RankedTable {
     bool write(const std::string& group, double score, const nlohmann::json& fields, int64_t& id);
     bool rewrite(int64_t id, const nlohmann::json& fields);
     bool moveToKept(int64_t id, const std::string& why);
-    std::vector<RankedRow> allRows() const;
     std::filesystem::path file_;
     std::string name_;
     size_t keep_;

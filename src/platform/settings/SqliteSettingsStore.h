@@ -33,6 +33,9 @@ class SqliteSettingsStore final : public SettingsStore {
     ~SqliteSettingsStore() override;
 
     const std::filesystem::path& file() const { return file_; }
+    /// True while this store holds its data folder's lock: the only instance that may change
+    /// the folder's other files too.
+    bool holdsDataFolder() const { return lock_.held(); }
     /// Where a broken store was moved at open (empty when nothing was moved).
     const std::filesystem::path& movedAsideTo() const { return movedTo_; }
 
