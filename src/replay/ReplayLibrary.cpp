@@ -73,7 +73,6 @@ std::string ReplayLibrary::nameOf(const std::string& file) {
 ReplayLibrary::ReplayLibrary(const std::filesystem::path& dataDir)
     : folder_(dataDir / kFolder), table_(settingsFileIn(dataDir), kTable, kHighscoresPerLevel) {
     g_current = this;
-    keepUnreadableRowsAside();
 }
 
 void ReplayLibrary::keepUnreadableRowsAside() {
@@ -136,6 +135,7 @@ int ReplayLibrary::rank(const Replay& replay, const std::string& file) {
 }
 
 void ReplayLibrary::tidyUp() {
+    keepUnreadableRowsAside();
     int parts = DurableFile::removeLeftovers(folder_) +
                 DurableFile::removeLeftovers(folder_.parent_path() / kClipFolder);
     if (parts > 0)

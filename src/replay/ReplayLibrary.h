@@ -31,15 +31,16 @@ class ReplayLibrary : public EngineSystem {
     static constexpr size_t kMaxName = 40; ///< characters of a new name, without the extension
 
     /// The library in `dataDir` (its replays/ folder and the settings file's table). Rows that
-    /// cannot be read are moved to the table's kept rows, so they neither rank nor stop a run.
+    /// cannot be read are passed over, so they never stop a run.
     explicit ReplayLibrary(const std::filesystem::path& dataDir);
     ~ReplayLibrary() override;
 
-    /// Clears what a kill left behind, at the start of the game that holds the data folder:
-    /// unfinished (.part) replay and clip files are removed, and a replay saved for the
-    /// highscores whose row was never written is ranked again (its file removed when it does
-    /// not enter the top ten, as the run would have done). A replay a row lists, one the player
-    /// saved or named, and one that cannot be read are never removed.
+    /// Settles the folder at the start of the game that holds it: rows that cannot be read
+    /// move to the table's kept rows (so they no longer rank), unfinished (.part) replay and
+    /// clip files a kill left are removed, and a replay saved for the highscores whose row was
+    /// never written is ranked again (its file removed when it does not enter the top ten, as
+    /// the run would have done). A replay a row lists, one the player saved or named, and one
+    /// that cannot be read are never removed.
     void tidyUp();
 
     /// The library of the running game, if any.

@@ -95,6 +95,8 @@ TEST(ReplayLibrary, UnreadableRowsAreKeptAsideAndTheNextRunRanksWithoutThem) {
         ('LV2', 600, '{"distance":"far"}'), ('LV2', 500, 'not json'), ('LV2', 'high', '{}'),
         ('LV2', 400, '[1]'), ('LV2', 300, X'7B7D'))");
     ReplayLibrary lib(dir.path());
+    EXPECT_EQ(lib.highscores("LV2").size(), 1u) << "unreadable rows are passed over";
+    lib.tidyUp();
     auto rows = lib.highscores("LV2");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].result.score, 100);
