@@ -1,5 +1,6 @@
 #include "replay/ReplayFile.h"
 
+#include "platform/os/DurableFile.h"
 #include "replay/ByteStream.h"
 #include "replay/ContentVersion.h"
 
@@ -314,24 +315,7 @@ ReplayLoad ReplayFile::load(const std::filesystem::path& path) {
 bool ReplayFile::save(const Replay& replay, const std::filesystem::path& path, std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    auto temp = path;
-    temp += ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << encode(replay);
-        out.flush();
-        if (!out) {
-            error = temp.string() + ": cannot be written";
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        error = path.string() + ": cannot be written: " + ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return DurableFile::write(path, encode(replay), error);
 }
 
 std::string ReplayFile::incompatibility(const Replay& replay) {

@@ -1,12 +1,16 @@
 // The game's command line run in-process: what a player or a script sees from one launch
 // (exit status and the written report).
 #include "app/App.h"
+#include "platform/settings/SqliteSettingsStore.h"
+#include "support/StoreRows.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace wr {
@@ -126,6 +130,56 @@ TEST(AppCommandLine, ARunWhoseSavesFailSaysSoAndEndsWithAnErrorStatus) {
     ASSERT_FALSE(l.report.is_discarded());
     EXPECT_EQ(l.report["saved"], false);
     EXPECT_TRUE(logHas(l.report, "settings: could not save")) << l.reportText;
+}
+
+TEST(AppCommandLine, AStoreMovedAsideIsNamedInTheReportAndAReadableOneIsKept) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> damage;
+        const char* kept; ///< start of the kept file's name in the problem ("": no problem)
+        int32_t gold;     ///< the balance the run starts from
+    };
+    const Case cases[] = {
+        {"a file that is no database",
+         [](const std::filesystem::path& f) { std::ofstream(f) << "not a settings file"; },
+         "settings.sqlite3.broken-", 1000},
+        {"a FIFO at the journal beside a healthy file",
+         [](const std::filesystem::path& f) {
+             ASSERT_EQ(mkfifo((f.string() + "-wal").c_str(), 0600), 0);
+         },
+         "settings.sqlite3-wal.broken-", 4321},
+        {"a trigger in a healthy file",
+         [](const std::filesystem::path& f) {
+             test::rawSql(f, "CREATE TRIGGER t AFTER UPDATE ON settings BEGIN SELECT 1; END;");
+         },
+         "", 4321},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        auto file = dir.path() / "data" / "settings.sqlite3";
+        std::filesystem::create_directories(file.parent_path());
+        {
+            SqliteSettingsStore store(file, false);
+            store.setInt("money", 4321);
+            ASSERT_TRUE(store.save());
+        }
+        c.damage(file);
+        Launch l = launch(dir, shortRun(dir));
+        ASSERT_FALSE(l.report.is_discarded());
+        EXPECT_EQ(l.report["saved"], true);
+        EXPECT_EQ(l.report["gold"]["before"], c.gold) << l.reportText;
+        if (*c.kept == 0) {
+            EXPECT_EQ(l.status, 0);
+            EXPECT_EQ(l.report["problems"].size(), 0u) << l.reportText;
+            continue;
+        }
+        EXPECT_EQ(l.status, 1) << "a launch that lost the stored progress says so";
+        ASSERT_EQ(l.report["problems"].size(), 1u) << l.reportText;
+        std::string problem = l.report["problems"][0];
+        EXPECT_NE(problem.find((file.parent_path() / c.kept).string()), std::string::npos)
+            << problem;
+    }
 }
 
 } // namespace
