@@ -1,9 +1,12 @@
 // The game's command line run in-process: what a player or a script sees from one launch
 // (exit status and the written report).
 #include "app/App.h"
+#include "platform/os/StopSignals.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -126,6 +129,39 @@ TEST(AppCommandLine, ARunWhoseSavesFailSaysSoAndEndsWithAnErrorStatus) {
     ASSERT_FALSE(l.report.is_discarded());
     EXPECT_EQ(l.report["saved"], false);
     EXPECT_TRUE(logHas(l.report, "settings: could not save")) << l.reportText;
+}
+
+TEST(AppCommandLine, AStopSignalEndsTheRunInOrderWithItsOwnStatus) {
+    struct Case {
+        int signal;
+        const char* name;
+        int status;
+    } cases[] = {{SIGINT, "SIGINT", 130}, {SIGTERM, "SIGTERM", 143}, {SIGHUP, "SIGHUP", 129}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        auto args = shortRun(dir);
+        *std::find(args.begin(), args.end(), "3") = "600";
+        pid_t pid = fork();
+        if (pid == 0) {
+            // The signal is already waiting when the game starts: it stops before frame one.
+            sigset_t set = StopSignals::stopSet();
+            pthread_sigmask(SIG_BLOCK, &set, nullptr);
+            raise(c.signal);
+            _exit(launch(dir, args).status);
+        }
+        int wait = 0;
+        ASSERT_EQ(waitpid(pid, &wait, 0), pid);
+        ASSERT_TRUE(WIFEXITED(wait)) << "ended by the signal itself";
+        EXPECT_EQ(WEXITSTATUS(wait), c.status);
+        std::ifstream in(dir.path() / "report.json");
+        auto report = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(report.is_discarded()) << "no report";
+        EXPECT_EQ(report["stopped_by"], c.name);
+        EXPECT_EQ(report["saved"], true);
+        EXPECT_LT(report["frames"].get<long>(), 600);
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "settings.sqlite3"));
+    }
 }
 
 } // namespace
