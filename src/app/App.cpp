@@ -7,6 +7,7 @@
 
 #include "core/EventDispatcher.h"
 #include "platform/clock/DateTime.h"
+#include "platform/input/InputSystem.h"
 #include "platform/os/StopSignals.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Log.h"
@@ -115,6 +116,7 @@ long GameSession::run(long maxFrames, bool untilEnd) {
 
 bool GameSession::finish() {
     if (auto* render = RenderSystem::current()) render->finishScreenshot();
+    if (auto* input = engine_->system<InputSystem>()) input->finishScript();
     return SettingsStore::current().save();
 }
 

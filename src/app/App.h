@@ -29,8 +29,9 @@ class GameSession {
     /// Runs frames until `maxFrames` (when >= 0), a quit request, or the end of a run when
     /// `untilEnd`. Returns the frames run.
     long run(long maxFrames, bool untilEnd);
-    /// Ends the launch's work: the --screenshot if not yet taken, and a save of the settings.
-    /// True when every setting reached the store's file.
+    /// Ends the launch's work: the --screenshot if not yet taken, the --input script's steps
+    /// never reached noted as a problem, and a save of the settings. True when every setting
+    /// reached the store's file.
     bool finish();
     /// The JSON report of the session so far.
     nlohmann::json report() const;

@@ -99,11 +99,15 @@ TEST(AppCommandLine, FailuresOfTheLaunchEndWithAnErrorStatus) {
     test::TempDir files;
     auto broken = files.write("broken.txt", "0.5 hold gas\n").string();
     auto notAFolder = files.write("plain-file", "x").string();
+    auto clickNowhere = files.write("click.txt", "0 click Canvas/NoSuchButton\n").string();
+    auto lateSteps = files.write("late.txt", "0 press gas\n30 release gas\n").string();
     const Case cases[] = {
         {"broken input script", {"--input", broken}, "input script"},
         {"screenshot into a missing folder",
          {"--screenshot", notAFolder + "/shot.png"},
          "screenshot"},
+        {"a click that nothing handled", {"--input", clickNowhere}, "no UI object handled it"},
+        {"script steps after the last frame", {"--input", lateSteps}, "were not used"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
