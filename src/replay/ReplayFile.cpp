@@ -306,11 +306,14 @@ void readInputs(ByteReader& in, uint64_t frames, Replay& r) {
 /// every stretch of frames is paid for in the file: by an input or by a run of frame times
 /// (a windowed recording's frame times differ from frame to frame).
 void checkFramesAreRecorded(ByteReader& in, const FrameTimeRuns& times, const Replay& r) {
-    uint64_t entries = r.inputs.size() + times.runs.size();
+    // Runs of one time next to each other count once, as the file is written.
+    uint64_t runs = 0;
+    for (size_t i = 0; i < times.runs.size(); ++i)
+        if (i == 0 || times.runs[i].first != times.runs[i - 1].first) ++runs;
+    uint64_t entries = r.inputs.size() + runs;
     if (!in.failed() && times.frames > entries * kFramesPerEntry)
         in.fail(std::to_string(times.frames) + " frames for " + std::to_string(r.inputs.size()) +
-                " inputs and " + std::to_string(times.runs.size()) +
-                " frame time runs: more than a run lasts");
+                " inputs and " + std::to_string(runs) + " frame time runs: more than a run lasts");
 }
 
 std::string readBody(std::string_view body, Replay& r) {

@@ -122,6 +122,16 @@ TEST(ReplayFile, ADamagedFileGivesAClearErrorAndNoCrash) {
     ByteWriter hugeCount; // the clock, the seed, then a settings count of 2^60
     hugeCount.raw(body.substr(0, 8 * 3 + 2 + 4 * 3 + 8));
     hugeCount.varint(1ULL << 60);
+    ByteWriter splitRuns; // no settings, 30,000 frames of 1/60 s as two runs, no input
+    splitRuns.raw(body.substr(0, 8 * 3 + 2 + 4 * 3 + 8));
+    splitRuns.varint(0);
+    splitRuns.varint(30'000);
+    splitRuns.varint(2);
+    for (int i = 0; i < 2; ++i) {
+        splitRuns.f64(1.0 / 60);
+        splitRuns.varint(15'000);
+    }
+    splitRuns.varint(0);
     ByteWriter wideSetting; // the clock, the seed, one int setting of 2^40, no frames
     wideSetting.raw(body.substr(0, 8 * 3 + 2 + 4 * 3 + 8));
     wideSetting.varint(1);
@@ -164,6 +174,8 @@ TEST(ReplayFile, ADamagedFileGivesAClearErrorAndNoCrash) {
         {"body cut short", assemble(1, header, body.substr(0, body.size() - 3)), "body ends"},
         {"body with extra bytes", assemble(1, header, body + "xx"), "bytes after the inputs"},
         {"impossible count", assemble(1, header, hugeCount.bytes()), "impossible number"},
+        {"frames split into runs of one frame time", assemble(1, header, splitRuns.bytes()),
+         "more than a run lasts"},
         {"setting beyond 32 bits", assemble(1, header, wideSetting.bytes()),
          "setting \"money\" does not fit in 32 bits"},
         {"lengths beyond the file",
