@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -301,6 +302,19 @@ bool InputSystem::useScript(InputScript script) {
     return true;
 }
 
+void InputSystem::finishScript() {
+    if (!script_ || script_->finished()) return;
+    const ScriptEvent& next = *script_->next();
+    char at[32];
+    std::snprintf(at, sizeof at, "%g", next.time);
+    std::string what = "input script " + script_->script().file + ":" + std::to_string(next.line) +
+                       ": " + std::to_string(script_->left()) + " step(s) from " + at +
+                       " s on were not used: the launch ended first";
+    logError(what);
+    RunProblems::note(what);
+    script_.reset(); // told once
+}
+
 void InputSystem::setFocusLost(bool lost) {
     if (lost == paused_) return;
     paused_ = lost;
@@ -386,9 +400,14 @@ void InputSystem::apply(const InputEvent& e) {
         Input::scriptButton(e.name, e.down);
         break;
     case InputEvent::Kind::Click:
-        if (!PointerEvents::postClick(e.name))
-            logError(clickSource() + ":" + std::to_string(e.id) + ": click on \"" + e.name +
-                     "\": no UI object handled it");
+        if (!PointerEvents::postClick(e.name)) {
+            std::string what = clickSource() + ":" + std::to_string(e.id) + ": click on \"" +
+                               e.name + "\": no UI object handled it";
+            logError(what);
+            // A script's click that missed means the script did not do what it says; a
+            // replay's is the replay's own record and only logged.
+            if (!playback_) RunProblems::note(what);
+        }
         break;
     case InputEvent::Kind::Focus:
         setFocusLost(e.down);

@@ -26,6 +26,9 @@ class InputSystem : public EngineSystem {
 
     /// Replays `script` from now on (its errors, if any, are logged and it is not used).
     bool useScript(InputScript script);
+    /// The launch is over: script steps it never reached are a problem of the launch (logged
+    /// and noted in RunProblems), as a script that was not used.
+    void finishScript();
     /// The app lost focus or was minimised (true) or came back (false): releases every held
     /// input and tells the engine.
     void setFocusLost(bool lost);
