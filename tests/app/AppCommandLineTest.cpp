@@ -186,6 +186,8 @@ TEST(AppCommandLine, AStoreMovedAsideIsNamedInTheReportAndAReadableOneIsKept) {
         std::string problem = l.report["problems"][0];
         EXPECT_NE(problem.find((file.parent_path() / c.kept).string()), std::string::npos)
             << problem;
+    }
+}
 
 TEST(AppCommandLine, AStopSignalEndsTheRunInOrderWithItsOwnStatus) {
     struct Case {
