@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/ReportWriter.h"
 #include "core/EventDispatcher.h"
+#include "economy/DisplayNames.h"
 #include "platform/ui/ScreenCapture.h"
 
 #include <cstdio>
@@ -39,7 +40,7 @@ std::string playDemo(GameSession& session) {
     std::string picture;
     long crashFrame = -1;
     for (long frame = 0; frame < kDemoFrameLimit && !RunSignal::hasEnded(); ++frame) {
-        session.run(1, true);
+        if (session.run(1, true) == 0) break; // stopped or told to quit
         if (crashFrame < 0 && wallHit()) crashFrame = frame;
         if (crashFrame >= 0 && picture.empty() && frame == crashFrame + kFramesAfterCrash) {
             auto path = ScreenCapture::insideDataDirectory(kCrashPicture);
@@ -63,8 +64,14 @@ std::string demoSummary(const nlohmann::json& r, const std::string& screenshot) 
     const auto& s = r.value("stats", nlohmann::json::object());
     auto num = [&](const char* key) { return s.is_object() ? s.value(key, 0.0) : 0.0; };
     std::string out = "Wreckride demo run\n";
-    out += "  level      " + r.value("scene", std::string("?")) + "\n";
-    out += "  vehicle    " + r.value("vehicle", std::string("?")) + "\n";
+    // People read the map's and the vehicle's names; the keys follow for the report's reader.
+    auto named = [](const std::string& name, const std::string& key) {
+        return name == key ? key : name + " (" + key + ")";
+    };
+    const std::string scene = r.value("scene", std::string("?"));
+    const std::string vehicle = r.value("vehicle", std::string("?"));
+    out += "  level      " + named(levelDisplayName(scene), scene) + "\n";
+    out += "  vehicle    " + named(vehicleDisplayName(vehicle), vehicle) + "\n";
     out += "  air time   " + number(num("airTime"), "s") + "\n";
     out += "  height     " + number(num("maxHeight"), "m") + "\n";
     out += "  distance   " + number(num("maxDistance"), "m") + "\n";
@@ -78,26 +85,31 @@ std::string demoSummary(const nlohmann::json& r, const std::string& screenshot) 
     return out;
 }
 
-int runDemo(LaunchOptions options, const std::string& reportFile) {
+int runDemo(LaunchOptions options, const std::string& reportFile, StopSignals* stop) {
     options.scene = kDemoLevel;
     auto script = writeDemoScript();
     options.inputScript = script.string();
-    std::string picture;
+    std::string picture, summary;
     nlohmann::json report;
     bool saved = false;
+    int stoppedBy = 0;
     {
         GameSession session(options);
+        session.stopOn(stop);
         if (!session.start()) return kDemoFailed;
         picture = playDemo(session);
         saved = session.finish();
         report = session.report();
         report["saved"] = saved;
+        summary = demoSummary(report, picture); // names come from the session's catalogue
+        stoppedBy = session.stoppedBy();
     }
     std::error_code ec;
     std::filesystem::remove(script, ec);
-    std::cout << demoSummary(report, picture);
-    if (!reportFile.empty() && !writeReport(reportFile, report)) return kDemoFailed;
-    return saved ? 0 : kDemoFailed;
+    std::cout << summary;
+    bool written = reportFile.empty() || writeReport(reportFile, report);
+    if (stoppedBy != 0) return stoppedStatus(stoppedBy);
+    return saved && written ? 0 : kDemoFailed;
 }
 
 } // namespace wr

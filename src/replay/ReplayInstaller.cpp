@@ -6,6 +6,7 @@
 #include "platform/runtime/Launch.h"
 #include "platform/runtime/Log.h"
 #include "platform/settings/DataDir.h"
+#include "platform/settings/SqliteSettingsStore.h"
 #include "replay/ReplayClock.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayLibrary.h"
@@ -65,6 +66,9 @@ void installReplayRecorder(Engine& e, const LaunchOptions& o) {
     std::filesystem::path dir = dataDirectory(o.dataDir);
     if (dir.empty() || o.memorySettings) return;
     auto& library = e.addSystem<ReplayLibrary>(dir);
+    // Only the instance holding the data folder clears what a killed one left in it.
+    if (auto* store = e.system<SqliteSettingsStore>(); store && store->holdsDataFolder())
+        library.tidyUp();
     recorder.addListener([&library](const Replay& r) { library.runRecorded(r); });
 }
 

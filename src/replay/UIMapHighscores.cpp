@@ -1,6 +1,7 @@
 #include "replay/UIMapHighscores.h"
 
 #include "core/EventDispatcher.h"
+#include "economy/DisplayNames.h"
 #include "economy/MapsInfoScriptObjectAble.h"
 #include "platform/ui/UIText.h"
 #include "replay/ReplayLibrary.h"
@@ -15,7 +16,7 @@ constexpr const char* kNoRunYet = "No runs yet: be the first!";
 std::string line(size_t rank, const Highscore& h) {
     char buf[128];
     std::snprintf(buf, sizeof buf, "%zu.  %d   %s   %.0f m", rank, h.result.score,
-                  h.vehicle.c_str(), h.result.distance);
+                  vehicleDisplayName(h.vehicle).c_str(), h.result.distance);
     return buf;
 }
 

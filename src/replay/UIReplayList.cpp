@@ -1,5 +1,6 @@
 #include "replay/UIReplayList.h"
 
+#include "economy/DisplayNames.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/UIText.h"
 #include "platform/ui/UITextField.h"
@@ -19,8 +20,8 @@ constexpr const char* kRenameHint = "Enter to rename  ·  Esc to cancel";
 std::string describe(const ReplayEntry& e) {
     if (!e.replay) return e.file + " · cannot be read";
     const Replay& r = *e.replay;
-    return r.level + "  ·  " + std::to_string(r.result.score) + " pts  ·  " + r.vehicle + "  ·  " +
-           r.date.substr(0, 16);
+    return levelDisplayName(r.level) + "  ·  " + std::to_string(r.result.score) + " pts  ·  " +
+           vehicleDisplayName(r.vehicle) + "  ·  " + r.date.substr(0, 16);
 }
 
 } // namespace
@@ -124,6 +125,7 @@ void UIReplayList::Rename(int row) {
     });
     field->text = ReplayLibrary::nameOf(file);
     field->focus();
+    field->selectAll(); // typing replaces the old name; an arrow key keeps it for editing
 }
 
 void UIReplayList::renamed(int row, const std::string& name) {

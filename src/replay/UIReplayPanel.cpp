@@ -1,5 +1,6 @@
 #include "replay/UIReplayPanel.h"
 
+#include "economy/DisplayNames.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/UIImage.h"
@@ -55,7 +56,7 @@ void UIReplayPanel::refresh() {
     shownRuns_ = lib ? lib->runsRecorded() : 0;
     std::vector<Highscore> rows = lib ? lib->highscores(level()) : std::vector<Highscore>{};
     int mine = lib && lib->lastRun() ? lib->lastRank() : 0;
-    setText("Title", "TOP 10 · " + level());
+    setText("Title", "TOP 10 · " + levelDisplayName(level()));
     setText("Status", mine > 0       ? "NEW #" + std::to_string(mine) + "!"
                       : rows.empty() ? "no runs yet"
                                      : "");
@@ -67,8 +68,8 @@ void UIReplayPanel::refresh() {
         row->setActive(shown);
         if (!shown) continue;
         const Highscore& h = rows[static_cast<size_t>(i)];
-        setText(name + "/Top",
-                std::to_string(i + 1) + ".  " + std::to_string(h.result.score) + "   " + h.vehicle);
+        setText(name + "/Top", std::to_string(i + 1) + ".  " + std::to_string(h.result.score) +
+                                   "   " + vehicleDisplayName(h.vehicle));
         setText(name + "/Bottom", rowDetails(h));
         if (auto* img = row->getComponent<UIImage>())
             img->color = i + 1 == mine ? kThisRunColor : kRowColor;

@@ -1,6 +1,6 @@
 #include "run/UILoading.h"
 
-#include "economy/LoadFromResources.h"
+#include "economy/DisplayNames.h"
 #include "economy/StorageLocal.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
@@ -12,11 +12,7 @@ namespace {
 std::string destinationText(const std::string& scene) {
     if (scene == "SelectMap") return "Map selection";
     if (scene == UILoading::kFallbackScene) return "Main menu";
-    if (LoadFromResources* catalogue = LoadFromResources::instance())
-        for (const MapsInfoScriptObjectAble* m : catalogue->GetAllMaps())
-            if (m && "LV" + std::to_string(m->ID) == scene)
-                return "Level " + std::to_string(m->ID + 1) + ": " + m->MapName;
-    return scene;
+    return levelTitle(scene);
 }
 
 } // namespace

@@ -16,8 +16,9 @@ inline constexpr StringSetting gameId{"ads-game-id", "wreckride-local-game"};
 inline constexpr StringSetting storePageLink{"store-page-link", ""};
 /// The app id of the product on the store.
 inline constexpr StringSetting storeAppId{"store-app-id", "com.wreckride.game"};
-/// The maker's page of more games. Empty until the maker has one.
-inline constexpr StringSetting moreGamesLink{"more-games-link", ""};
+/// The maker's page of more games, opened by the start menu's MORE GAMES (hidden while empty).
+/// Empty until the maker has one.
+inline constexpr StringSetting moreGamesLink{"more-games-url", ""};
 /// Hosts external links may go to, separated by ",".
 inline constexpr StringSetting linkAllowedHosts{"link-allowed-hosts", "flathub.org"};
 /// Analytics events are written to the local log when 1.

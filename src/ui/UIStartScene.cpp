@@ -11,7 +11,9 @@
 #include "platform/settings/SettingsStore.h"
 #include "race/SlowmotionManager.h"
 #include "services/AdsManager.h"
+#include "services/ExternalLink.h"
 #include "services/FBManager.h"
+#include "services/ServiceSettings.h"
 #include "ui/settings/UISettingsPanel.h"
 #include "ui/start/GoldVideo.h"
 
@@ -23,6 +25,8 @@ void UIStartScene::onStart() {
     Audio::setEffectsVolume(volume);
     Audio::resumeAll();
     UISettingsPanel::applyStoredDisplay();
+    // A button that leads nowhere is not offered.
+    if (moreGamesButton) moreGamesButton->setActive(!ServiceKeys::moreGamesLink.get().empty());
 }
 
 void UIStartScene::LoadPlayGame() {
@@ -56,11 +60,13 @@ void UIStartScene::LoadScreen() {
 }
 
 void UIStartScene::moregame() {
-    std::string link = SettingsStore::current().getString(kMoreGamesKey, "");
-    if (link.empty())
-        log(std::string("More games: no store link is set (setting \"") + kMoreGamesKey + "\")");
-    else
-        log("More games: " + link);
+    const std::string link = ServiceKeys::moreGamesLink.get();
+    if (link.empty()) {
+        log(std::string("More games: no link is set (setting \"") +
+            std::string(ServiceKeys::moreGamesLink.key) + "\")");
+        return;
+    }
+    openExternalLink(link);
 }
 
 void UIStartScene::setgold() {

@@ -1,5 +1,6 @@
 #pragma once
 // The start scene's buttons: play, the gold and home videos, more games, quit.
+#include "platform/runtime/GameObject.h"
 #include "platform/runtime/Reflect.h"
 
 #include <cstdint>
@@ -12,8 +13,6 @@ class UIStartScene : public Component {
     static constexpr const char* kMapSelection = "SelectMap";
     /// Where it leads while the game has no map selection scene.
     static constexpr const char* kFirstLevel = "LV0";
-    /// The setting holding the maker's store page opened by "more games".
-    static constexpr const char* kMoreGamesKey = "more-games-url";
     /// The balance `setgold` sets.
     static constexpr int32_t kTestGold = 5000000;
 
@@ -27,17 +26,21 @@ class UIStartScene : public Component {
     void ShowIntertial();
     /// The camera rig at the stored normal view size, at once.
     void LoadScreen();
-    /// The maker's store page (the link is a setting); logged until links open.
+    /// The maker's page of more games (the setting "more-games-url") through the link opener.
     void moregame();
     /// Developer operation, bound to no control: sets the balance to 5000000.
     void setgold();
     /// Click; ends the game (the settings are saved on the way out).
     void QuitGame();
 
+    /// The MORE GAMES button: shown only while the setting "more-games-url" holds a link.
+    Ref<GameObject> moreGamesButton;
+
     void onStart() override;
 
     static void reflect(TypeBuilder<UIStartScene>& t) {
-        t.op("LoadPlayGame", &UIStartScene::LoadPlayGame)
+        t.field("moreGamesButton", &UIStartScene::moreGamesButton)
+            .op("LoadPlayGame", &UIStartScene::LoadPlayGame)
             .op("BtnWatchVideo_Click", &UIStartScene::BtnWatchVideo_Click)
             .op("ShowReward", &UIStartScene::ShowReward)
             .op("ShowIntertial", &UIStartScene::ShowIntertial)

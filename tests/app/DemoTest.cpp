@@ -33,7 +33,8 @@ TEST(Demo, PlaysACrashRunSavesItsPictureAndSummarisesIt) {
     EXPECT_EQ(r["scene"], "LV0");
     EXPECT_EQ(r["state"], "after_gameplay");
     EXPECT_GT(r["score"].get<int>(), 0);
-    for (const char* line : {"level      LV0", "vehicle    Standart", "fractures", "gold       "})
+    for (const char* line : {"level      Training Ground (LV0)",
+                             "vehicle    Family Hatch (Standart)", "fractures", "gold       "})
         EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
 }
 

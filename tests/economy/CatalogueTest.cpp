@@ -1,5 +1,6 @@
 #include "economy/Catalogue.h"
 #include "economy/LoadFromResources.h"
+#include "platform/render/Sprite.h"
 #include "platform/runtime/Log.h"
 #include "platform/settings/NullSettingsStore.h"
 #include "support/TempDir.h"
@@ -149,6 +150,40 @@ TEST(Catalogue, ShippedShopItemsHaveOurOwnNamesAndAPictureEach) {
         check(s->assetPath, s->DisplayName, s->icon);
         EXPECT_FALSE(std::regex_search(s->object_description, borrowed)) << s->assetPath;
     }
+}
+
+TEST(Catalogue, EveryPictureARecordNamesLoads) {
+    // The achievement list, the shop and the map selection show these; a missing or broken
+    // one is a white square.
+    Engine engine;
+    const Catalogue& c = Catalogue::current();
+    std::vector<std::pair<std::string, std::string>> pictures; // record, sprite
+    auto add = [&](const std::string& record, const std::string& sprite) {
+        if (!sprite.empty()) pictures.emplace_back(record, sprite);
+    };
+    for (auto* a : c.achievements()) {
+        add(a->assetPath, a->_Gold_skin._IconSkin);
+        add(a->assetPath, a->_Gold_Vehicle._IconVehicle);
+    }
+    for (auto* car : c.cars()) {
+        add(car->assetPath, car->_CarInfo.Icon);
+        add(car->assetPath, car->_CarInfo.Banner);
+        add(car->assetPath, car->SpriteName);
+    }
+    for (auto* s : c.skins())
+        for (const auto& sprite : {s->icon, s->Banner, s->SpriteName, s->ImgSpecialSkill})
+            add(s->assetPath, sprite);
+    for (auto* m : c.maps()) {
+        add(m->assetPath, m->MapImage);
+        add(m->assetPath, m->LockImage);
+    }
+    ASSERT_FALSE(pictures.empty());
+    for (const auto& [record, sprite] : pictures) {
+        ASSERT_TRUE(sprite.starts_with("sprites/")) << record << ": " << sprite;
+        EXPECT_NE(SpriteLibrary::get(sprite.substr(8)), nullptr) << record << ": " << sprite;
+    }
+    for (auto* s : c.skins())
+        EXPECT_EQ(s->isHaveSpeciAllSkill, !s->ImgSpecialSkill.empty()) << s->assetPath;
 }
 
 TEST(Catalogue, OnAFreshInstallEveryVehicleIsEquippedAndNothingIsBought) {

@@ -1,5 +1,6 @@
 // The map selection's best runs: the three best of the selected map, best first, or an
 // invitation when the map has none.
+#include "platform/runtime/Engine.h"
 #include "replay/ReplayLibrary.h"
 #include "replay/UIMapHighscores.h"
 
@@ -24,6 +25,12 @@ TEST(MapHighscores, ShowsTheThreeBestOrAnInvitation) {
                                    run(600, "SUV", 70), run(500, "SUV", 60)};
     EXPECT_EQ(UIMapHighscores::linesFor(five),
               "1.  900   SUV   120 m\n2.  800   Tank   90 m\n3.  700   SUV   80 m");
+}
+
+TEST(MapHighscores, NamesTheVehicleAsTheShopDoes) {
+    Engine engine;
+    EXPECT_EQ(UIMapHighscores::linesFor({run(934, "MotorBike", 63.6f)}),
+              "1.  934   Dirt Bike   64 m");
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 """Writes the rider skin art that is generated rather than hand-drawn: the "Sky Diver" skin
 (sprites/player/skins/SpiderMan/, an orange jumpsuit and a visored helmet drawn over the plain
 stickman's limbs) and the shop icon of every skin (sprites/player/skins/<Skin>/Icon.json: the
-whole rider standing, from Player.json's bone layout and the skin's part sprites).
+whole rider standing, from Player.json's bone layout and the skin's part sprites), and every
+skin's special-skill badge for the shop (sprites/player/skins/<Skin>/Skill.json: a disc in the
+suit's colour with a lightning bolt).
 python3 tools/content/make_skin_art.py [--out RESOURCES_DIR]"""
 import copy
 import json
@@ -126,6 +128,17 @@ def icon(parts, layout, tint=None):
     return {"pixelsPerUnit": 100, "pivot": [0, 0], "shapes": shapes}
 
 
+# The badge's lightning bolt, in sprite units around the disc's centre.
+BOLT = [[14, 62], [-34, -4], [-4, -4], [-16, -62], [34, 8], [4, 8]]
+
+
+def skill_badge(parts):
+    suit = parts["body"][0]["color"]
+    return {"pixelsPerUnit": 100, "pivot": [0, 0], "shapes": [
+        {"type": "circle", "center": [0, 0], "radius": 80, "color": suit, "stroke": {"width": 8, "color": INK}},
+        {"type": "polygon", "points": BOLT, "color": "#FFFFFF", "stroke": {"width": 5, "color": INK}}]}
+
+
 def read_parts(resources, skin):
     parts = {}
     for part in PARTS:
@@ -156,6 +169,7 @@ def main():
         parts = diver if skin == "SpiderMan" else read_parts(src, skin)
         # The plain stickman is white (the game tints it); its icon is drawn in ink.
         write(out, skin + "/Icon", icon(parts, layout, INK if skin == "Stickman" else None))
+        write(out, skin + "/Skill", skill_badge(parts))
 
 
 if __name__ == "__main__":

@@ -27,15 +27,39 @@ std::filesystem::path homeDirectory() {
     return {};
 }
 
+struct FolderRule {
+    const char* variable;
+    const char* underHome;
+};
+
+FolderRule ruleOf(UserFolder kind) {
+    switch (kind) {
+    case UserFolder::Config:
+        return {"XDG_CONFIG_HOME", ".config"};
+    case UserFolder::State:
+        return {"XDG_STATE_HOME", ".local/state"};
+    case UserFolder::Data:
+        break;
+    }
+    return {"XDG_DATA_HOME", ".local/share"};
+}
+
 } // namespace
+
+std::filesystem::path userFolder(UserFolder kind) {
+    const FolderRule rule = ruleOf(kind);
+    if (const char* xdg = std::getenv(rule.variable); xdg && *xdg) {
+        std::filesystem::path base(xdg);
+        if (base.is_absolute()) return base / kAppFolder;
+    }
+    std::filesystem::path home = homeDirectory();
+    if (home.empty()) return {};
+    return home / rule.underHome / kAppFolder;
+}
 
 std::filesystem::path dataDirectory(std::string_view overrideDir) {
     if (!overrideDir.empty()) return std::filesystem::path(overrideDir);
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / kAppFolder;
-    std::filesystem::path home = homeDirectory();
-    if (home.empty()) return {};
-    return home / ".local" / "share" / kAppFolder;
+    return userFolder(UserFolder::Data);
 }
 
 std::filesystem::path settingsFileIn(const std::filesystem::path& dataDir) {

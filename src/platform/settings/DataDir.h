@@ -1,12 +1,25 @@
 #pragma once
-// The folder where the game keeps what it writes (settings, screenshots).
+// The one resolver of the folders the game keeps its files in, after the XDG base directory
+// specification: data (settings, replays, clips, screenshots, analytics), config (the player's
+// gamepad mappings) and state. A relative or empty $XDG_*_HOME is ignored, as the specification
+// says, so every file lands in the same place whatever the working folder.
 #include <filesystem>
 #include <string_view>
 
 namespace wr {
 
-/// `overrideDir` when not empty (the --data-dir option); else $XDG_DATA_HOME/wreckride, or
-/// ~/.local/share/wreckride when that variable is unset or empty. Empty when no home is known.
+/// The kinds of per-user folder.
+enum class UserFolder {
+    Data,   ///< $XDG_DATA_HOME, default ~/.local/share
+    Config, ///< $XDG_CONFIG_HOME, default ~/.config
+    State,  ///< $XDG_STATE_HOME, default ~/.local/state
+};
+
+/// The game's folder of `kind`: $XDG_<KIND>_HOME/wreckride when that variable holds an absolute
+/// path, else the default under the home folder. Empty when no home is known either.
+std::filesystem::path userFolder(UserFolder kind);
+
+/// `overrideDir` when not empty (the --data-dir option); else userFolder(UserFolder::Data).
 std::filesystem::path dataDirectory(std::string_view overrideDir);
 
 /// The settings file inside `dataDir`, the folder created when missing (an error line when that

@@ -2,8 +2,7 @@
 
 #include "platform/runtime/Launch.h"
 #include "platform/runtime/Log.h"
-
-#include <cstdlib>
+#include "platform/settings/DataDir.h"
 
 namespace wr {
 namespace {
@@ -35,13 +34,7 @@ void ScreenCapture::configure(const LaunchOptions& options) {
 }
 
 std::filesystem::path ScreenCapture::dataDirectory() {
-    if (!configuredDir().empty()) return std::filesystem::path(configuredDir());
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
-        return std::filesystem::path(xdg) / "wreckride";
-    const char* home = std::getenv("HOME");
-    std::filesystem::path base = home && *home ? std::filesystem::path(home) : "/tmp";
-    return base / ".local" / "share" / "wreckride";
+    return wr::dataDirectory(configuredDir());
 }
 
 std::filesystem::path ScreenCapture::insideDataDirectory(const std::string& relative) {
@@ -53,7 +46,13 @@ std::filesystem::path ScreenCapture::insideDataDirectory(const std::string& rela
         logError("\"" + relative + "\" is not a folder inside the data directory");
         return {};
     }
-    return dataDirectory() / rel;
+    std::filesystem::path base = dataDirectory();
+    if (base.empty()) {
+        logError("\"" + relative + "\": no data directory is known (set XDG_DATA_HOME or HOME, " +
+                 "or pass --data-dir)");
+        return {};
+    }
+    return base / rel;
 }
 
 } // namespace wr

@@ -19,13 +19,13 @@ class ScreenCapture {
     /// Installs the renderer's handler (an empty one restores the null version).
     static void setHandler(Handler handler);
 
-    /// The user's data directory: --data-dir when given, else $XDG_DATA_HOME/wreckride, else
-    /// ~/.local/share/wreckride.
+    /// The user's data directory, as every file of the game finds it: --data-dir when given,
+    /// else the data folder of `userFolder` (empty when no home is known).
     static std::filesystem::path dataDirectory();
     /// Takes the data directory from the launch options (called when an engine is set up).
     static void configure(const LaunchOptions& options);
     /// `relative` inside the data directory; empty (with an error line) when it would leave it
-    /// (absolute, "..", or empty).
+    /// (absolute, "..", or empty) or when no data directory is known.
     static std::filesystem::path insideDataDirectory(const std::string& relative);
 };
 

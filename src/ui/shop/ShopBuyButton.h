@@ -57,14 +57,17 @@ template <class R> class ShopBuyButton : public Component {
   protected:
     /// Label and lock for `rec`; `beforeFirstFrame` as the first refresh.
     void showState(const R& rec, bool beforeFirstFrame) {
-        if (!shop::isBought(rec)) {
+        if (!shop::isOwned(rec)) {
             setLabel(ContentBuy);
             UnLock = true;
             showPriceDecorations(true);
             return;
         }
-        setLabel(shop::isEquipped(rec) ? ContentEquiped : ContentEquip);
-        UnLock = !shop::isEquipped(rec);
+        // The item the next ride uses reads as equipped, even a free one whose flag the grid
+        // cleared; any other owned item can be equipped.
+        const bool used = shop::inUse(rec);
+        setLabel(used ? ContentEquiped : ContentEquip);
+        UnLock = !used;
         if (beforeFirstFrame) showPriceDecorations(false);
     }
     void setLabel(const std::string& s) {

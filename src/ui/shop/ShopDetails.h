@@ -1,5 +1,6 @@
 #pragma once
-// The description and the "PRICE:" / "STATUS:" label of the selected shop item.
+// The description and the label of the selected shop item's row: "PRICE:" beside the price
+// tag of an item for sale, "STATUS: IN USE" or "STATUS: OWNED" for one the player has.
 #include "core/EventDispatcher.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/UIText.h"
@@ -15,12 +16,18 @@ template <class R> class ShopDetails : public Component {
     Ref<UIText> txtPrice;
     std::string ContentPrice = "PRICE:";
     std::string ContentEquip = "STATUS:";
+    std::string ContentInUse = "IN USE"; ///< status of the item the next ride uses
+    std::string ContentOwned = "OWNED";  ///< status of another item the player has
     const R* selected = nullptr;
 
     void onCreate() override {
         RegisterListener(this, shop::selectionEvent<R>(), &ShopDetails::onSelected);
         // A purchase changes the gold: the label of the item just bought becomes "STATUS:".
         RegisterListener(this, EventID::OnChangeGold, &ShopDetails::onGoldChanged);
+    }
+    /// Equipping changes no gold and selects nothing: the status follows the stored flags.
+    void onUpdate() override {
+        if (selected && txtPrice) txtPrice->text = labelFor(*selected);
     }
     void onDestroy() override {
         RemoveEvent(this, shop::selectionEvent<R>(), &ShopDetails::onSelected);
@@ -33,6 +40,8 @@ template <class R> class ShopDetails : public Component {
             .field("txtPrice", &ShopDetails::txtPrice)
             .field("ContentPrice", &ShopDetails::ContentPrice)
             .field("ContentEquip", &ShopDetails::ContentEquip)
+            .field("ContentInUse", &ShopDetails::ContentInUse)
+            .field("ContentOwned", &ShopDetails::ContentOwned)
             .field(recordField, &ShopDetails::selected);
     }
 
@@ -50,17 +59,17 @@ template <class R> class ShopDetails : public Component {
         selected = rec;
         show(*rec);
     }
+    /// "PRICE:" for an item for sale (its price tag is shown beside), else "STATUS: " and
+    /// whether the next ride uses it. (Whether it reads as equipped says nothing about a sale:
+    /// every vehicle reads as equipped until its flag is first written.)
+    std::string labelFor(const R& r) const {
+        if (!shop::isOwned(r)) return ContentPrice;
+        return ContentEquip + " " + (shop::inUse(r) ? ContentInUse : ContentOwned);
+    }
     void show(const R& r) {
-        const R* rec = &r;
-        if (CarDetails) CarDetails->text = shop::descriptionOf(*rec);
-        bool bought = shop::isBought(*rec), free = shop::isFree(*rec);
-        if (txtPrice) {
-            if (!bought && !shop::isEquipped(*rec) && !free)
-                txtPrice->text = ContentPrice;
-            else if (bought || free)
-                txtPrice->text = ContentEquip;
-        }
-        showExtras(*rec);
+        if (CarDetails) CarDetails->text = shop::descriptionOf(r);
+        if (txtPrice) txtPrice->text = labelFor(r);
+        showExtras(r);
     }
 };
 

@@ -49,17 +49,13 @@ template <class R, class Button> class ShopGrid : public Component {
         selected = rec;
         SetAllBtnToBGColor(rec);
     }
-    /// The equipped paid item, else the first free one, else the first.
+    /// The item in use among the grid's, else the first.
     const R* itemInUse() const {
-        const R* fallback = nullptr;
-        for (auto& b : buttons) {
-            if (!b || !b->record) continue;
-            const R& r = *b->record;
-            if (!shop::isFree(r) && shop::isBought(r) && shop::isEquipped(r)) return &r;
-            if (!fallback && shop::isFree(r)) fallback = &r;
-        }
-        if (!fallback && !buttons.empty() && buttons.front()) fallback = buttons.front()->record;
-        return fallback;
+        std::vector<const R*> shown;
+        for (auto& b : buttons)
+            if (b && b->record) shown.push_back(b->record);
+        const R* used = shop::itemInUse(shown);
+        return used ? used : shown.empty() ? nullptr : shown.front();
     }
 };
 

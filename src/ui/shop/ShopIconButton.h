@@ -38,11 +38,11 @@ template <class R> class ShopIconButton : public Component {
         if (shop::isFree(*record)) {
             shop::setBought(*record, true);
             shop::setEquipped(*record, false);
-            paint(ColoNormal);
+            paint(shop::inUse(*record) ? ColorEquip : ColoNormal);
             isLock = false;
         } else if (shop::isBought(*record)) {
             isLock = false;
-            paint(shop::isEquipped(*record) ? ColorEquip : ColoNormal);
+            paint(shop::inUse(*record) ? ColorEquip : ColoNormal);
         } else {
             paint(ColoNormal);
             isLock = true;
@@ -75,7 +75,7 @@ template <class R> class ShopIconButton : public Component {
         }
         if (bought) {
             isLock = false;
-            paint(shop::isEquipped(*record) ? ColorEquip : ColoNormal);
+            paint(shop::inUse(*record) ? ColorEquip : ColoNormal);
         } else {
             paint(ColoNormal);
             isLock = true;

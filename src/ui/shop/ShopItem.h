@@ -3,10 +3,12 @@
 // pictures, names, the stored bought and equipped flags, and the selection event it posts.
 #include "core/EventID.h"
 #include "economy/CarsInfoObjectsAble.h"
+#include "economy/LoadFromResources.h"
 #include "economy/PlayerSkinsObjectsAble.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace wr::shop {
 
@@ -80,6 +82,42 @@ inline bool sameItem(const CarsInfoObjectsAble& a, const CarsInfoObjectsAble& b)
 }
 inline bool sameItem(const PlayerSkinsObjectsAble& a, const PlayerSkinsObjectsAble& b) {
     return a.object_key == b.object_key;
+}
+
+/// Owned: bought, or free (a free item needs no purchase).
+template <class R> bool isOwned(const R& r) {
+    return isBought(r) || isFree(r);
+}
+
+/// The item the next ride uses among `items` (catalogue order), as the level picks it: the
+/// first paid one bought and equipped, else the first free one; null when neither exists.
+template <class R> const R* itemInUse(const std::vector<const R*>& items) {
+    const R* firstFree = nullptr;
+    for (const R* r : items) {
+        if (!r) continue;
+        if (!isFree(*r) && isBought(*r) && isEquipped(*r)) return r;
+        if (!firstFree && isFree(*r)) firstFree = r;
+    }
+    return firstFree;
+}
+
+/// The catalogue's vehicles or skins, in catalogue order (empty without a catalogue).
+inline const std::vector<const CarsInfoObjectsAble*>& catalogueOf(const CarsInfoObjectsAble*) {
+    static const std::vector<const CarsInfoObjectsAble*> kNone;
+    LoadFromResources* lists = LoadFromResources::instance();
+    return lists ? lists->GetAllCars() : kNone;
+}
+inline const std::vector<const PlayerSkinsObjectsAble*>&
+catalogueOf(const PlayerSkinsObjectsAble*) {
+    static const std::vector<const PlayerSkinsObjectsAble*> kNone;
+    LoadFromResources* lists = LoadFromResources::instance();
+    return lists ? lists->GetAllSkins() : kNone;
+}
+
+/// True when `r` is the vehicle or skin the next ride uses.
+template <class R> bool inUse(const R& r) {
+    const R* used = itemInUse(catalogueOf(&r));
+    return used && sameItem(*used, r);
 }
 
 /// The event an icon click posts with its record.

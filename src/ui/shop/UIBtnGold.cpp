@@ -20,7 +20,7 @@ void UIBtnGold::Click() {
         buy(car);
         return;
     }
-    if (car.Equiped()) {
+    if (shop::inUse(car)) {
         UnLock = false;
         return;
     }

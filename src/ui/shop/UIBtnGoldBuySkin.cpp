@@ -28,7 +28,7 @@ void UIBtnGoldBuySkin::Click() {
         return;
     }
     showPriceDecorations(false);
-    if (skin.Equiped()) {
+    if (shop::inUse(skin)) {
         UnLock = false;
         return;
     }

@@ -32,5 +32,29 @@ TEST(GameWindow, CannotBeMadeSmallerThanTheInterfaceNeeds) {
     EXPECT_EQ(h, 1138);
 }
 
+TEST(GameWindow, OpensNoLargerThanTheDisplaysUsableArea) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "not under the address sanitizer";
+#endif
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy"); // a 1024x768 display
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SdlWindow window;
+    std::string error;
+    if (!window.open("test", 1280, 720, false, false, error)) GTEST_SKIP() << error;
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    ASSERT_LT(usable.w, 1280) << "the dummy display is expected to be smaller than the window";
+    int w = 0, h = 0, x = 0, y = 0;
+    SDL_GetWindowSize(window.handle(), &w, &h);
+    SDL_GetWindowPosition(window.handle(), &x, &y);
+    EXPECT_LE(w, usable.w);
+    EXPECT_LE(h, usable.h);
+    EXPECT_NEAR(static_cast<double>(w) / h, 16.0 / 9.0, 0.01) << w << "x" << h;
+    EXPECT_GE(x, usable.x);
+    EXPECT_GE(y, usable.y);
+    EXPECT_LE(x + w, usable.x + usable.w);
+    EXPECT_LE(y + h, usable.y + usable.h);
+}
+
 } // namespace
 } // namespace wr

@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "platform/runtime/Log.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "platform/ui/ScreenCapture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,47 @@ TEST(DataDir, OptionThenXdgThenHome) {
         EXPECT_EQ(dataDirectory(c.option), std::filesystem::path(c.expected))
             << "option \"" << c.option << "\", XDG_DATA_HOME " << c.xdg.value_or("unset");
     }
+}
+
+TEST(DataDir, EveryFolderIgnoresARelativeXdgValue) {
+    struct Case {
+        UserFolder kind;
+        const char* variable;
+        std::optional<std::string> value;
+        const char* expected;
+    } cases[] = {
+        {UserFolder::Data, "XDG_DATA_HOME", "/xdg/data", "/xdg/data/wreckride"},
+        {UserFolder::Data, "XDG_DATA_HOME", "relative/data", "/home/rider/.local/share/wreckride"},
+        {UserFolder::Data, "XDG_DATA_HOME", "./data", "/home/rider/.local/share/wreckride"},
+        {UserFolder::Config, "XDG_CONFIG_HOME", "/xdg/config", "/xdg/config/wreckride"},
+        {UserFolder::Config, "XDG_CONFIG_HOME", "config", "/home/rider/.config/wreckride"},
+        {UserFolder::Config, "XDG_CONFIG_HOME", std::nullopt, "/home/rider/.config/wreckride"},
+        {UserFolder::State, "XDG_STATE_HOME", "/xdg/state", "/xdg/state/wreckride"},
+        {UserFolder::State, "XDG_STATE_HOME", "state", "/home/rider/.local/state/wreckride"},
+        {UserFolder::State, "XDG_STATE_HOME", "", "/home/rider/.local/state/wreckride"},
+    };
+    ScopedEnv home("HOME", "/home/rider");
+    for (auto& c : cases) {
+        ScopedEnv xdg(c.variable, c.value);
+        EXPECT_EQ(userFolder(c.kind), std::filesystem::path(c.expected))
+            << c.variable << " " << c.value.value_or("unset");
+    }
+}
+
+TEST(DataDir, ScreenshotsAndSettingsShareOneDataFolder) {
+    ScopedEnv home("HOME", "/home/rider");
+    ScreenCapture::configure(LaunchOptions{}); // no --data-dir of an earlier session
+    for (const char* xdg : {"relative/data", "/xdg/data"}) {
+        ScopedEnv data("XDG_DATA_HOME", xdg);
+        EXPECT_EQ(ScreenCapture::insideDataDirectory("screenshots/a.png"),
+                  dataDirectory("") / "screenshots/a.png")
+            << "XDG_DATA_HOME " << xdg;
+    }
+    LaunchOptions o;
+    o.dataDir = "/srv/game";
+    ScreenCapture::configure(o);
+    EXPECT_EQ(ScreenCapture::dataDirectory(), dataDirectory(o.dataDir));
+    ScreenCapture::configure(LaunchOptions{});
 }
 
 std::optional<int32_t> savedMoney(const std::filesystem::path& file) {

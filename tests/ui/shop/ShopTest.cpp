@@ -43,6 +43,48 @@ TEST_F(ShopTest, ExactlyThePriceShowsTheMarkAndBuysLeavingZero) {
     EXPECT_FALSE(shown(std::string(kTrailWagon) + "/Lock"));
 }
 
+TEST_F(ShopTest, TheRowNamesAPriceOnlyForSaleAndTheItemInUseReadsEquipped) {
+    openShop(kTrailWagonPrice);
+    const std::string vehicles = std::string(kShop) + "Vehicles/";
+    const std::string familyHatch = vehicles + "Grid/Item0"; // free, ridden on a fresh install
+    auto label = [&] { return component<UIText>(vehicles + "Info/Row/Label").text; };
+    struct Step {
+        std::string click;
+        const char* label;
+        const char* button;
+        bool priceTag;
+    } steps[] = {
+        {familyHatch, "STATUS: IN USE", "EQUIPED", false},
+        {kTrailWagon, "PRICE:", "BUY", true},
+        {kVehicleBuy, "STATUS: IN USE", "EQUIPED", false},
+        {familyHatch, "STATUS: OWNED", "EQUIP", false},
+        {kVehicleBuy, "STATUS: IN USE", "EQUIPED", false},
+        {kTrailWagon, "STATUS: OWNED", "EQUIP", false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.click);
+        ASSERT_TRUE(click(s.click));
+        runFrames(1);
+        EXPECT_EQ(label(), s.label);
+        EXPECT_EQ(buyLabel(), s.button);
+        EXPECT_EQ(shown(vehicles + "Info/Row/Price"), s.priceTag);
+    }
+    EXPECT_FALSE(trailWagon().Equiped()) << "equipping the free vehicle unequips the bought one";
+}
+
+TEST_F(ShopTest, TheFreeOutfitInUseReadsEquipped) {
+    openShop(0);
+    ASSERT_TRUE(click(std::string(kShop) + "BtnAvatar"));
+    const std::string outfits = std::string(kShop) + "Outfits/";
+    ASSERT_TRUE(click(outfits + "Grid/Item0"));
+    runFrames(1);
+    EXPECT_EQ(component<UIText>(outfits + "Info/Row/Label").text, "STATUS: IN USE");
+    EXPECT_EQ(component<UIText>(outfits + "Info/Row/Buy/Text").text, "EQUIPED");
+    ASSERT_TRUE(click(outfits + "Grid/Item1"));
+    runFrames(1);
+    EXPECT_EQ(component<UIText>(outfits + "Info/Row/Label").text, "PRICE:");
+}
+
 TEST_F(ShopTest, OneGoldShortBuysNothingAndOffersAGoldVideo) {
     openShop(kTrailWagonPrice - 1);
     EXPECT_FALSE(shown(std::string(kTrailWagon) + "/Mark"));

@@ -3,7 +3,9 @@
 #include "economy/StorageLocal.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
+#include "platform/os/LinkOpener.h"
 #include "platform/runtime/Reflect.h"
+#include "platform/settings/SettingsStore.h"
 #include "ui/MenuFixture.h"
 #include "ui/nav/UIMenuNavigator.h"
 #include "ui/start/UItxtGoldTopRight.h"
@@ -36,6 +38,22 @@ class StartSceneTest : public test::MenuFixture {
         engine().runFrames(1);
     }
 };
+
+TEST_F(StartSceneTest, MoreGamesIsOfferedOnlyWithALinkAndOpensItThroughTheLinkOpener) {
+    open("MainGamePlay");
+    EXPECT_FALSE(shown("Canvas/MoreGames")) << "no link: a button leading nowhere is hidden";
+
+    const std::string link = "https://flathub.org/apps/search?q=wreckride";
+    SettingsStore::current().setString("more-games-url", link);
+    openScene("MainGamePlay");
+    runFrames(2);
+    auto opener = std::make_unique<NullLinkOpener>();
+    NullLinkOpener& links = *opener;
+    LinkOpener::setCurrent(std::move(opener));
+    ASSERT_TRUE(shown("Canvas/MoreGames"));
+    ASSERT_TRUE(click("Canvas/MoreGames"));
+    EXPECT_EQ(links.opened(), std::vector<std::string>{link});
+}
 
 TEST_F(StartSceneTest, AGainOf1000CountsUpInStepsOf20AndEndsOnTheBalance) {
     open("MainGamePlay", 1000);

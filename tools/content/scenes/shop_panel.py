@@ -89,7 +89,8 @@ def page(name, kind, folder, grid_kind, info_kind, details_kind, buy_kind, vehic
     # The lock background sits under the label.
     buy_children = [c for c in buy_children if c["name"] == "Lock"] + [c for c in buy_children if c["name"] != "Lock"]
     info_children.append(obj("Row", None, [rect(anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], anchoredPosition=[0, 16], sizeDelta=[-30, 64])], [
-        caption("Label", rect(anchorMin=[0, 0], anchorMax=[0.3, 1], sizeDelta=[0, 0]), "PRICE:", 22, align="MiddleLeft"),
+        # Wide enough for "STATUS: IN USE" when the price tag beside "PRICE:" is hidden.
+        caption("Label", rect(anchorMin=[0, 0], anchorMax=[0.6, 1], sizeDelta=[0, 0]), "PRICE:", 22, align="MiddleLeft"),
         obj("Price", None, [rect(anchorMin=[0.28, 0.1], anchorMax=[0.6, 0.9], sizeDelta=[0, 0]),
                             comp("UIImage", color="#FFFFFF", cornerRadius=20, raycastTarget=False)], [
             coin("Coin", rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], anchoredPosition=[24, 0], sizeDelta=[28, 28])),

@@ -44,7 +44,7 @@ def menu_ui():
     panels = [o for o in extras if o["name"] not in OPENERS]
     return obj(HOST, None, [
         comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=0.5, sortingOrder=1),
-        comp("UIStartScene"),
+        comp("UIStartScene", moreGamesButton=HOST + "/MoreGames"),
         comp("UIHUDStartScene", ShopPn="Canvas/ShopPn", VehiclePn="Canvas/ShopPn/Shop/Card/Vehicles",
              Outfitpn="Canvas/ShopPn/Shop/Card/Outfits", EnoughPn="Canvas/EnoughPn",
              btnVehicle="Canvas/ShopPn/Shop/Card/BtnVehicle", btnOutfit="Canvas/ShopPn/Shop/Card/BtnAvatar",

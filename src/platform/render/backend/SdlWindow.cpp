@@ -60,12 +60,19 @@ bool SdlWindow::open(const std::string& title, int width, int height, bool fulls
     videoStarted_ = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, flags);
+    // A window larger than the screen opens partly off it: fit it to the usable area.
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
+    const ScreenRect area{usable.x, usable.y, usable.w, usable.h};
+    const ScreenRect at = fitWindow(width, height, area, {}, kMinWidth, kMinHeight);
+    const bool placed = usable.w > 0 && usable.h > 0;
+    window_ = SDL_CreateWindow(title.c_str(), placed ? at.x : SDL_WINDOWPOS_CENTERED,
+                               placed ? at.y : SDL_WINDOWPOS_CENTERED, at.w, at.h, flags);
     if (!window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return false;
     }
+    if (placed && !fullscreen) fitFrame(width, height, area);
     SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
     const std::string choice = presentOverride();
     if (choice == "renderer" || (choice != "surface" && !noGraphicsDevice())) {
@@ -86,6 +93,20 @@ bool SdlWindow::open(const std::string& title, int width, int height, bool fulls
         return false;
     }
     return true;
+}
+
+void SdlWindow::fitFrame(int width, int height, ScreenRect usable) {
+    // The window manager's frame is known once the window is shown (none without a manager).
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) !=
+            0 ||
+        frame.left + frame.top + frame.right + frame.bottom <= 0)
+        return;
+    const ScreenRect at = fitWindow(width, height, usable, frame, kMinWidth, kMinHeight);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w != at.w || h != at.h) SDL_SetWindowSize(window_, at.w, at.h);
+    SDL_SetWindowPosition(window_, at.x, at.y);
 }
 
 void SdlWindow::presentToSurface(SDL_Surface* frame) {

@@ -5,6 +5,8 @@
 // on the CPU (llvmpipe and the like), which costs a fraction of the software OpenGL path.
 // Without a graphics device (no DRM or NVIDIA device node) no renderer is tried at all.
 // WR_PRESENT=renderer or WR_PRESENT=surface overrides the choice (to compare the two).
+#include "platform/render/WindowFit.h"
+
 #include <SDL.h>
 
 #include <string>
@@ -22,7 +24,9 @@ class SdlWindow {
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    /// Opens a resizable, HiDPI-aware window; false with `error` when there is no display.
+    /// Opens a resizable, HiDPI-aware window of `width` x `height`, or of the largest size of
+    /// that shape that fits the display's usable area with the window manager's frame (at
+    /// least the minimum); false with `error` when there is no display.
     bool open(const std::string& title, int width, int height, bool fullscreen, bool vsync,
               std::string& error);
     bool isOpen() const { return window_ != nullptr; }
@@ -45,6 +49,8 @@ class SdlWindow {
     /// Whether the renderer draws on the CPU (SDL's software renderer or software OpenGL).
     static bool drawsOnCpu(SDL_Renderer* renderer);
     void presentToSurface(SDL_Surface* frame);
+    /// Refits the shown window to `usable` with the frame its window manager drew, if any.
+    void fitFrame(int width, int height, ScreenRect usable);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* presenter_ = nullptr;

@@ -1,0 +1,42 @@
+#include "economy/DisplayNames.h"
+
+#include "economy/LoadFromResources.h"
+
+namespace wr {
+namespace {
+
+std::string_view kindName(VehicleType t) {
+    const auto& names = EnumNames<VehicleType>::names;
+    auto i = static_cast<size_t>(t);
+    return i < names.size() ? names[i] : "";
+}
+
+const MapsInfoScriptObjectAble* mapOf(std::string_view scene) {
+    if (LoadFromResources* catalogue = LoadFromResources::instance())
+        for (const MapsInfoScriptObjectAble* m : catalogue->GetAllMaps())
+            if (m && "LV" + std::to_string(m->ID) == scene) return m;
+    return nullptr;
+}
+
+} // namespace
+
+std::string vehicleDisplayName(std::string_view key) {
+    if (LoadFromResources* catalogue = LoadFromResources::instance())
+        for (const CarsInfoObjectsAble* c : catalogue->GetAllCars())
+            if (c && !c->DisplayName.empty() && (kindName(c->VType) == key || c->id == key))
+                return c->DisplayName;
+    return std::string(key);
+}
+
+std::string levelDisplayName(std::string_view scene) {
+    const MapsInfoScriptObjectAble* m = mapOf(scene);
+    return m && !m->MapName.empty() ? m->MapName : std::string(scene);
+}
+
+std::string levelTitle(std::string_view scene) {
+    const MapsInfoScriptObjectAble* m = mapOf(scene);
+    if (!m) return std::string(scene);
+    return "Level " + std::to_string(m->ID + 1) + ": " + levelDisplayName(scene);
+}
+
+} // namespace wr
