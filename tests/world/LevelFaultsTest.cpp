@@ -1,0 +1,69 @@
+// Whole levels through the game's own loop, with their maps current as the map selection leaves
+// them: the target range's box counts the rider once and pays within the level's own goal.
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/runtime/Engine.h"
+#include "progression/LevelGoalManager.h"
+#include "run/GameManager.h"
+#include "support/LevelRun.h"
+#include "world/props/Ro.h"
+
+#include <gtest/gtest.h>
+
+namespace wr {
+namespace {
+
+constexpr long kFramesPerSecond = 60;
+constexpr long kFrameLimit = 90 * kFramesPerSecond;
+
+/// A gas-held session of LV`number` with its map current, started.
+class LevelSession {
+  public:
+    explicit LevelSession(int number) {
+        test::resetRunCounters();
+        session_ = std::make_unique<GameSession>(test::gasHeldOptions(number, dir_));
+        EXPECT_TRUE(session_->start());
+        test::makeMapCurrent(number);
+    }
+    void runSeconds(double seconds) {
+        session_->run(static_cast<long>(seconds * kFramesPerSecond), false);
+    }
+    void runToTheEnd() { session_->run(kFrameLimit, true); }
+    Engine& engine() { return session_->engine(); }
+    nlohmann::json report() const { return session_->report(); }
+
+  private:
+    test::TempDir dir_;
+    std::unique_ptr<GameSession> session_;
+};
+
+/// Every body of the rider put at rest at `at`.
+void dropRiderAt(Vec2 at) {
+    GameObject* rider = GameManager::_instance->Player.get();
+    ASSERT_TRUE(rider);
+    for (Rigidbody2D* body : rider->getComponentsInChildren<Rigidbody2D>()) {
+        body->setPosition(at);
+        body->setVelocity({0, 0});
+    }
+}
+
+TEST(LevelFaults, TheTargetRangesBoxCountsTheRiderOnceWithinTheLevelsGoal) {
+    LevelSession level(10);
+    level.runSeconds(2);
+    GameObject* box = level.engine().find("Crate Box");
+    ASSERT_TRUE(box);
+    Vec3 p = box->transform().position();
+    const LevelGoal before = LevelGoalManager::instance->goal;
+    dropRiderAt({p.x, p.y + 1.5f});
+    level.runSeconds(1);
+    const Ro& ro = *box->getComponent<Ro>();
+    EXPECT_EQ(ro.CountBox, 1) << "every limb of the rider is one thing in the box";
+    EXPECT_TRUE(ro.isdavao1);
+    EXPECT_FALSE(ro.isdavao2);
+    const LevelGoal& goal = LevelGoalManager::instance->goal;
+    EXPECT_EQ(goal.goalName, before.goalName);
+    EXPECT_FLOAT_EQ(goal.goalReward, before.goalReward) << "the level's reward, not 1 per point";
+    EXPECT_EQ(goal.progress, GoalProgress::completed);
+}
+
+} // namespace
+} // namespace wr
