@@ -1,5 +1,6 @@
 // Whole levels through the game's own loop, with their maps current as the map selection leaves
-// them: the target range's box counts the rider once and pays within the level's own goal.
+// them: the target range's box counts the rider once and pays within the level's own goal, the
+// finale's board is the last road-map step and never moves the road map back.
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/Engine.h"
 #include "progression/LevelGoalManager.h"
@@ -63,6 +64,13 @@ TEST(LevelFaults, TheTargetRangesBoxCountsTheRiderOnceWithinTheLevelsGoal) {
     EXPECT_EQ(goal.goalName, before.goalName);
     EXPECT_FLOAT_EQ(goal.goalReward, before.goalReward) << "the level's reward, not 1 per point";
     EXPECT_EQ(goal.progress, GoalProgress::completed);
+}
+
+TEST(LevelFaults, TheFinalesBoardIsTheLastStepAndTheRoadMapNeverGoesBack) {
+    nlohmann::json r = test::gasHeldLevelRun(14, kFrameLimit);
+    ASSERT_EQ(r["state"], "after_gameplay");
+    EXPECT_EQ(r["missions"], 3) << "ring, rocket, board";
+    EXPECT_EQ(r["audio"]["sounds_started"].value("Win", 0), 3) << "one fanfare per step";
 }
 
 } // namespace

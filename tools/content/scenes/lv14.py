@@ -12,7 +12,7 @@ def build():
     x = 50
     props = (rings("Ring", [44]) +
              rocket("Rocket", [x, round(flight_y(x), 2)], [(80, 6), (112, 14), (130, 14)]) +
-             [target_board("Target", [126, 14], 2)] + pool("Pit", 104, sharks=2) +
+             [target_board("Target", [126, 14], 3)] + pool("Pit", 104, sharks=2) +
              [spinner("Spinner", (90, FLOOR + 5))] + bubbles("Bubble", [(96, FLOOR + 1.5)]) +
              tnts("TNT", [(150, FLOOR), (156, FLOOR)]) + [finish_flag("Flag", 185)] +
              enemies("Guard", enemy_row(160, FLOOR, 4)) + enemies("Lookout", enemy_tower(98, FLOOR, 2)))
