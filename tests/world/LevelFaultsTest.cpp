@@ -1,6 +1,7 @@
 // Whole levels through the game's own loop, with their maps current as the map selection leaves
 // them: the target range's box counts the rider once and pays within the level's own goal, the
-// finale's board is the last road-map step and never moves the road map back.
+// finale's board is the last road-map step and never moves the road map back, and a first visit's
+// preview wakes nothing.
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/Engine.h"
 #include "progression/LevelGoalManager.h"
@@ -16,12 +17,18 @@ namespace {
 constexpr long kFramesPerSecond = 60;
 constexpr long kFrameLimit = 90 * kFramesPerSecond;
 
-/// A gas-held session of LV`number` with its map current, started.
+/// A session of LV`number` with its map current, started: the gas held from half a second in
+/// and the preview seen, or on a first visit with `script` played.
 class LevelSession {
   public:
-    explicit LevelSession(int number) {
+    explicit LevelSession(int number, const char* firstVisitScript = nullptr) {
         test::resetRunCounters();
-        session_ = std::make_unique<GameSession>(test::gasHeldOptions(number, dir_));
+        LaunchOptions o = test::gasHeldOptions(number, dir_);
+        if (firstVisitScript) {
+            o.dataDir = (dir_.path() / "first-visit").string();
+            o.inputScript = dir_.write("script.txt", firstVisitScript).string();
+        }
+        session_ = std::make_unique<GameSession>(o);
         EXPECT_TRUE(session_->start());
         test::makeMapCurrent(number);
     }
@@ -71,6 +78,17 @@ TEST(LevelFaults, TheFinalesBoardIsTheLastStepAndTheRoadMapNeverGoesBack) {
     ASSERT_EQ(r["state"], "after_gameplay");
     EXPECT_EQ(r["missions"], 3) << "ring, rocket, board";
     EXPECT_EQ(r["audio"]["sounds_started"].value("Win", 0), 3) << "one fanfare per step";
+}
+
+TEST(LevelFaults, TheFirstVisitsPreviewWakesNoEnemyAndSetsOffNoBomb) {
+    // The bomb field's preview passes over a crew standing among bombs.
+    LevelSession level(5, "0.1 tap brake\n");
+    level.runSeconds(25);
+    nlohmann::json r = level.report();
+    EXPECT_EQ(r["state"], "before_gameplay") << "nothing was pressed";
+    EXPECT_EQ(r["enemies_killed"], 0);
+    EXPECT_EQ(r["missions"], 0);
+    EXPECT_EQ(r["effects"].value("Explosion", 0), 0) << r["effects"];
 }
 
 } // namespace
