@@ -1,7 +1,7 @@
 // Whole levels through the game's own loop, with their maps current as the map selection leaves
 // them: the target range's box counts the rider once and pays within the level's own goal, the
 // finale's board is the last road-map step and never moves the road map back, and a first visit's
-// preview wakes nothing.
+// preview wakes nothing, and the training ground's flags are its road map's steps.
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/Engine.h"
 #include "progression/LevelGoalManager.h"
@@ -17,17 +17,15 @@ namespace {
 constexpr long kFramesPerSecond = 60;
 constexpr long kFrameLimit = 90 * kFramesPerSecond;
 
-/// A session of LV`number` with its map current, started: the gas held from half a second in
-/// and the preview seen, or on a first visit with `script` played.
+/// A session of LV`number` with its map current, started, playing `script` (by default the gas
+/// held from half a second in), its preview seen unless `firstVisit`.
 class LevelSession {
   public:
-    explicit LevelSession(int number, const char* firstVisitScript = nullptr) {
+    explicit LevelSession(int number, const char* script = nullptr, bool firstVisit = false) {
         test::resetRunCounters();
         LaunchOptions o = test::gasHeldOptions(number, dir_);
-        if (firstVisitScript) {
-            o.dataDir = (dir_.path() / "first-visit").string();
-            o.inputScript = dir_.write("script.txt", firstVisitScript).string();
-        }
+        if (firstVisit) o.dataDir = (dir_.path() / "first-visit").string();
+        if (script) o.inputScript = dir_.write("script.txt", script).string();
         session_ = std::make_unique<GameSession>(o);
         EXPECT_TRUE(session_->start());
         test::makeMapCurrent(number);
@@ -82,13 +80,34 @@ TEST(LevelFaults, TheFinalesBoardIsTheLastStepAndTheRoadMapNeverGoesBack) {
 
 TEST(LevelFaults, TheFirstVisitsPreviewWakesNoEnemyAndSetsOffNoBomb) {
     // The bomb field's preview passes over a crew standing among bombs.
-    LevelSession level(5, "0.1 tap brake\n");
+    LevelSession level(5, "0.1 tap brake\n", true);
     level.runSeconds(25);
     nlohmann::json r = level.report();
     EXPECT_EQ(r["state"], "before_gameplay") << "nothing was pressed";
     EXPECT_EQ(r["enemies_killed"], 0);
     EXPECT_EQ(r["missions"], 0);
     EXPECT_EQ(r["effects"].value("Explosion", 0), 0) << r["effects"];
+}
+
+TEST(LevelFaults, TheTrainingGroundsFlagsAreItsStepsTheLastForAnAimedJump) {
+    struct Case {
+        const char* style;
+        const char* script;
+        int steps;
+    };
+    const Case cases[] = {
+        {"the gas alone passes the first flag", "0.5 press gas\n", 1},
+        {"an aimed jump off the wall lands beyond the last",
+         "0.5 press gas\n0.6 press Direc\n1.8 release Direc\n", 3},
+    };
+    for (const Case& c : cases) {
+        LevelSession level(0, c.script);
+        level.runToTheEnd();
+        nlohmann::json r = level.report();
+        EXPECT_EQ(r["state"], "after_gameplay") << c.style;
+        EXPECT_EQ(r["missions"], c.steps) << c.style;
+        EXPECT_EQ(r["events"].value("OnNoteRoadMap", 0), c.steps) << c.style;
+    }
 }
 
 } // namespace

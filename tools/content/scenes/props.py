@@ -54,6 +54,14 @@ def finish_flag(name, x, y=FLOOR):
     return placed("World/Props/FinishFlag", name, [x, y])
 
 
+def step_flag(name, x, y=FLOOR, reach=80):
+    """A finish flag whose trigger rises `reach` above the ground it stands on, so a flight
+    high over it still passes it: the road-map steps of flags in a row complete in order."""
+    o = finish_flag(name, x, y)
+    o["components"] = [comp("BoxCollider2D", size=[2, reach], offset=[0, reach / 2 - 2], isTrigger=True)]
+    return o
+
+
 def target_board(name, pos, road):
     return {"template": "World/Props/TargetBoard", "name": name, "position": list(pos),
             "components": [comp("TargetScript", road=road)]}
