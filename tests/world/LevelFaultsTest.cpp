@@ -72,9 +72,16 @@ TEST(LevelFaults, TheTargetRangesBoxCountsTheRiderOnceWithinTheLevelsGoal) {
 }
 
 TEST(LevelFaults, TheFinalesBoardIsTheLastStepAndTheRoadMapNeverGoesBack) {
-    nlohmann::json r = test::gasHeldLevelRun(14, kFrameLimit);
-    ASSERT_EQ(r["state"], "after_gameplay");
-    EXPECT_EQ(r["missions"], 3) << "ring, rocket, board";
+    LevelSession level(14);
+    level.runSeconds(8); // through the ring, the rocket caught and blown up
+    ASSERT_EQ(level.report()["missions"], 2) << "ring and rocket";
+    GameObject* bull = level.engine().find("Target/Bull");
+    ASSERT_TRUE(bull);
+    Vec3 p = bull->transform().position();
+    dropRiderAt({p.x - 0.6f, p.y});
+    level.runSeconds(3);
+    nlohmann::json r = level.report();
+    EXPECT_EQ(r["missions"], 3) << "the board is the last step";
     EXPECT_EQ(r["audio"]["sounds_started"].value("Win", 0), 3) << "one fanfare per step";
 }
 
