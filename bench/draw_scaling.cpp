@@ -1,7 +1,8 @@
 // Drawing cost of the first level's crash scene (the frame 2 s after the crash) at 1920x1080
 // and 3840x2160, on 1 and on 4 threads: plan (turning the draw list into screen triangles, on
 // the calling thread) and paint together, median over the measured frames, with the thread
-// scaling, beside the targets.
+// scaling, beside the targets. It prints the build type, the machine's cores and a checksum of
+// each size's frame, so that a faster draw can be shown to paint the same pixels.
 //
 // Run: build/bench_draw_scaling
 #include "app/App.h"
@@ -14,6 +15,7 @@
 #include "platform/runtime/Log.h"
 #include "race/CurrentScoreListener.h"
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -34,9 +37,9 @@ constexpr int kMeasured = 40;
 
 struct Size {
     int w, h;
-    double targetMs;
+    double targetOne, targetFour; ///< ms on 1 and on 4 threads
 };
-constexpr Size kSizes[] = {{1920, 1080, 3}, {3840, 2160, 10}};
+constexpr Size kSizes[] = {{1920, 1080, 2, 0.8}, {3840, 2160, 8, 2.5}};
 constexpr double kScalingTarget = 3;
 
 double medianDraw(wr::SdlCanvas& canvas, const wr::DrawList& list, const wr::ViewInfo& view,
@@ -50,6 +53,20 @@ double medianDraw(wr::SdlCanvas& canvas, const wr::DrawList& list, const wr::Vie
     }
     std::sort(ms.begin(), ms.end());
     return ms[ms.size() / 2];
+}
+
+/// FNV-1a over the frame's pixels, row by row (the pitch's padding left out).
+uint64_t checksum(SDL_Surface* frame) {
+    uint64_t h = 1469598103934665603ull;
+    SDL_LockSurface(frame);
+    for (int y = 0; y < frame->h; ++y) {
+        const auto* row = static_cast<const unsigned char*>(frame->pixels) +
+                          static_cast<size_t>(y) * frame->pitch;
+        for (size_t i = 0; i < static_cast<size_t>(frame->w) * 4; ++i)
+            h = (h ^ row[i]) * 1099511628211ull;
+    }
+    SDL_UnlockSurface(frame);
+    return h;
 }
 
 } // namespace
@@ -76,9 +93,10 @@ int main() {
     render->collect();
     wr::FontCache fonts;
     wr::Color background = wr::Camera::main() ? wr::Camera::main()->backgroundColor : wr::Color{};
-    std::printf("# LV0 frame %ld, median of %d draws\n", kSceneFrame, kMeasured);
-    std::printf("%-11s %10s %10s %8s %10s %8s\n", "size", "1 thread", "4 threads", "scaling",
-                "target", "target");
+    std::printf("# scene LV0 frame %ld, median of %d draws, build %s, %u cores\n", kSceneFrame,
+                kMeasured, WR_BUILD_TYPE, std::thread::hardware_concurrency());
+    std::printf("%-11s %10s %10s %8s %16s %8s  %s\n", "size", "1 thread", "4 threads", "scaling",
+                "target 1/4 thr.", "target", "frame checksum");
     for (const Size& s : kSizes) {
         wr::ViewInfo view = render->view();
         view.screenWidth = static_cast<float>(s.w);
@@ -94,8 +112,9 @@ int main() {
         double four = medianDraw(canvas, list, view, background);
         char label[16];
         std::snprintf(label, sizeof label, "%dx%d", s.w, s.h);
-        std::printf("%-11s %7.2f ms %7.2f ms %7.2fx %7.0f ms %7.1fx\n", label, one, four,
-                    one / four, s.targetMs, kScalingTarget);
+        std::printf("%-11s %7.2f ms %7.2f ms %7.2fx %5.1f / %4.1f ms %7.1fx  %016llx\n", label, one,
+                    four, one / four, s.targetOne, s.targetFour, kScalingTarget,
+                    static_cast<unsigned long long>(checksum(canvas.frame())));
     }
     std::filesystem::remove_all(dir);
     return 0;
