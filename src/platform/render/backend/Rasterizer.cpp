@@ -104,6 +104,7 @@ pixel::GradientSpan gradient(const Point (&p)[3], const uint32_t (&argb)[3], int
         span.perY[k] = (d2 * double(p[1].x - p[0].x) - d1 * double(p[2].x - p[0].x)) * perArea;
         span.atOrigin[k] = c0 + span.perX[k] * toCentreX + span.perY[k] * toCentreY;
     }
+    span.prepare();
     return span;
 }
 
