@@ -130,6 +130,7 @@ using SignedQuad = int32_t __attribute__((vector_size(16)));
 struct GradientSpan {
     double atOrigin[4], perX[4], perY[4];
     int64_t perPixel[4] = {}; ///< perX in fixed point: the step from one column to the next
+    int limit = 0;            ///< the row's width: quads may read and write back pixels up to it
 
     /// Works out the per-column steps of the planes.
     void prepare() {
@@ -170,8 +171,9 @@ struct GradientSpan {
         }
         return true;
     }
-    /// Paints whole quads from x0 on with the channels in lanes, four pixels at a time;
-    /// returns the first column left undone and moves `v` on to it.
+    /// Paints from x0 on with the channels in lanes, four pixels at a time (the last few too
+    /// when the row has room for a quad); returns the first column left undone and moves `v`
+    /// on to it.
     int lanes(uint32_t* row, int x0, int x1, int64_t (&v)[4]) const {
         SignedQuad value[4], step[4];
         for (int k = 0; k < 4; ++k) {
@@ -180,20 +182,26 @@ struct GradientSpan {
             step[k] = SignedQuad{} + 4 * d;
         }
         bool opaque = perPixel[0] == 0 && channel(v[0]) == 255;
-        int x = x0;
-        for (; x + 4 <= x1; x += 4) {
+        auto paint = [&](Quad old) {
             Quad rgb = (laneChannel(value[1]) << 16) | (laneChannel(value[2]) << 8) |
                        laneChannel(value[3]);
-            if (opaque) {
-                storeQuad(row + x, rgb);
-            } else {
-                Quad a = laneChannel(value[0]), old = loadQuad(row + x);
-                Quad mixed = over(old, (rgb & kRedBlue) * a + 0x00800080,
-                                  (rgb & kGreen) * a + 0x00008000, 255 - a);
-                storeQuad(row + x, a == 0 ? old : mixed);
-            }
+            if (opaque) return rgb;
+            Quad a = laneChannel(value[0]);
+            Quad mixed = over(old, (rgb & kRedBlue) * a + 0x00800080,
+                              (rgb & kGreen) * a + 0x00008000, 255 - a);
+            return a == 0 ? old : mixed;
+        };
+        int x = x0;
+        for (; x + 4 <= x1; x += 4) {
+            storeQuad(row + x, paint(opaque ? Quad{} : loadQuad(row + x)));
             for (int k = 0; k < 4; ++k)
                 value[k] += step[k];
+        }
+        if (x < x1 && x + 4 <= limit) { // the last few through a masked quad
+            const uint32_t* mask = kLanes + kWindow - (x1 - x);
+            Quad old = loadQuad(row + x), m = loadQuad(mask);
+            storeQuad(row + x, (paint(old) & m) | (old & ~m));
+            return x1;
         }
         for (int k = 0; k < 4; ++k)
             v[k] += perPixel[k] * (x - x0);

@@ -180,7 +180,9 @@ void Rasterizer::fixedTriangle(const Point (&p)[3], const RasterVertex& a, const
         return;
     }
     if ((a.argb | b.argb | c.argb) >> 24 == 0) return;
-    fill(p, 3, area > 0, gradient(p, {a.argb, b.argb, c.argb}, area));
+    pixel::GradientSpan span = gradient(p, {a.argb, b.argb, c.argb}, area);
+    span.limit = width_;
+    fill(p, 3, area > 0, span);
 }
 
 void Rasterizer::flat(const Point* corners, int n, bool clockwise, uint32_t argb) {

@@ -42,30 +42,68 @@ struct GradientCase {
 
 TEST(GradientSpan, PaintsThePixelsOfOneAtATimeWhateverTheRow) {
     const GradientCase cases[] = {
-        {"opaque, colours across", {255, 10, 200, 30}, {0, 0.7, -0.45, 0.1}, {0, 0.2, 0.1, 0}, 3, 90, 5},
+        {"opaque, colours across",
+         {255, 10, 200, 30},
+         {0, 0.7, -0.45, 0.1},
+         {0, 0.2, 0.1, 0},
+         3,
+         90,
+         5},
         {"opaque, a short row", {255, 40, 80, 120}, {0, 1.5, -1, 0.25}, {0, 0, 0, 0}, 7, 10, 0},
         {"opaque, one pixel", {255, 40, 80, 120}, {0, 1.5, -1, 0.25}, {0, 0, 0, 0}, 20, 21, 2},
-        {"translucent, alpha along the row", {30, 250, 0, 100}, {2.1, -0.9, 1.3, 0.4}, {0, 0, 0, 0}, 0, 117, 1},
-        {"alpha falling through 0 and 255", {400, 10, 20, 30}, {-3.3, 1, 1, 1}, {0.5, 0, 0, 0}, 1, 160, 3},
-        {"channels far out of range", {255, -900, 1200, 128}, {0, 31.7, -27.2, 0.001}, {0, 0, 0, 0}, 0, 200, 0},
-        {"a sliver's absurd plane", {255, 1e9, -1e9, 5}, {0, 3e7, -2e8, 1e-3}, {0, 1e6, 0, 0}, 2, 150, 4},
-        {"steps that overflow 32 bits over the row", {255, 100, 50, 0}, {0, 9e4, 3e3, 2}, {0, 0, 0, 0}, 0, 199, 0},
+        {"translucent, alpha along the row",
+         {30, 250, 0, 100},
+         {2.1, -0.9, 1.3, 0.4},
+         {0, 0, 0, 0},
+         0,
+         117,
+         1},
+        {"alpha falling through 0 and 255",
+         {400, 10, 20, 30},
+         {-3.3, 1, 1, 1},
+         {0.5, 0, 0, 0},
+         1,
+         160,
+         3},
+        {"channels far out of range",
+         {255, -900, 1200, 128},
+         {0, 31.7, -27.2, 0.001},
+         {0, 0, 0, 0},
+         0,
+         200,
+         0},
+        {"a sliver's absurd plane",
+         {255, 1e9, -1e9, 5},
+         {0, 3e7, -2e8, 1e-3},
+         {0, 1e6, 0, 0},
+         2,
+         150,
+         4},
+        {"steps that overflow 32 bits over the row",
+         {255, 100, 50, 0},
+         {0, 9e4, 3e3, 2},
+         {0, 0, 0, 0},
+         0,
+         199,
+         0},
     };
-    for (const GradientCase& c : cases) {
-        GradientSpan span;
-        for (int k = 0; k < 4; ++k) {
-            span.atOrigin[k] = c.atOrigin[k];
-            span.perX[k] = c.perX[k];
-            span.perY[k] = c.perY[k];
+    for (const GradientCase& c : cases)
+        for (int limit : {0, 200}) { // without and with room for quads past the row's end
+            GradientSpan span;
+            span.limit = limit;
+            for (int k = 0; k < 4; ++k) {
+                span.atOrigin[k] = c.atOrigin[k];
+                span.perX[k] = c.perX[k];
+                span.perY[k] = c.perY[k];
+            }
+            span.prepare();
+            std::vector<uint32_t> row(200);
+            for (size_t i = 0; i < row.size(); ++i)
+                row[i] = static_cast<uint32_t>(i * 0x010305 + 0x203040) & kRgb;
+            std::vector<uint32_t> expected = reference(span, row, c.x0, c.x1, c.y);
+            span(row.data(), c.x0, c.x1, c.y);
+            EXPECT_EQ(row, expected) << c.what << ", limit " << limit;
         }
-        span.prepare();
-        std::vector<uint32_t> row(200);
-        for (size_t i = 0; i < row.size(); ++i)
-            row[i] = static_cast<uint32_t>(i * 0x010305 + 0x203040) & kRgb;
-        std::vector<uint32_t> expected = reference(span, row, c.x0, c.x1, c.y);
-        span(row.data(), c.x0, c.x1, c.y);
-        EXPECT_EQ(row, expected) << c.what;
-    }
 }
 
 } // namespace
