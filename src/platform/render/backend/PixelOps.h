@@ -214,9 +214,9 @@ struct GradientSpan {
         c = c > 255 ? SignedQuad{} + 255 : c;
         return reinterpret_cast<Quad>(c);
     }
-    static void fillOne(uint32_t* row, int x0, int x1, uint32_t a, uint32_t rgb) {
+    void fillOne(uint32_t* row, int x0, int x1, uint32_t a, uint32_t rgb) const {
         if (a == 255)
-            std::fill(row + x0, row + x1, rgb);
+            SolidSpan(rgb, limit)(row, x0, x1, 0);
         else if (a != 0)
             for (int x = x0; x < x1; ++x)
                 row[x] = over(row[x], rgb, a);
