@@ -71,7 +71,11 @@ void FramePlan::addMask(const uint8_t* coverage, int x, int y, int w, int h, Col
 }
 
 void FramePlan::paint(Rasterizer& r) const {
-    r.clear(background_);
+    // A sky of opaque rectangles over the whole band paints every pixel anyway.
+    const Step* first = steps_.empty() ? nullptr : &steps_.front();
+    bool unclipped = first && !(first->clip.w > 0 && first->clip.h > 0);
+    if (!(unclipped && first->source && r.covers(vertices_.data() + first->first, first->count)))
+        r.clear(background_);
     for (const Step& s : steps_) {
         r.setClip(s.clip);
         if (s.coverage)
