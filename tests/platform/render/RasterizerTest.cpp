@@ -298,6 +298,9 @@ TEST(FramePlan, PaintingInBandsFromVerticesMadeInPartsGivesTheSamePixels) {
         list.line(DrawSpace::Screen, 0, i, at, {120 * u(rng), 90 * u(rng)}, 2.5f, c,
                   i % 4 ? ClipRect{} : ClipRect{10, 20, 60, 30});
     }
+    // Shapes of many chunks of triangles, some reaching into a band by only their last chunks.
+    list.circle(DrawSpace::Screen, 0, 97, {60, 46}, 30, {0.2f, 0.9f, 0.4f, 0.6f}, 150);
+    list.circle(DrawSpace::Screen, 0, 97, {20, 1.4f}, 12, {0.9f, 0.1f, 0.4f, 1}, 90);
     // Shapes reaching less than a pixel into a band still cover its row centres.
     list.rect(DrawSpace::Screen, 0, 98, {5, 40}, {50, 45.7f}, {1, 1, 0, 1});
     list.rect(DrawSpace::Screen, 0, 98, {60, 45.3f}, {100, 60}, {1, 0, 1, 1});

@@ -37,6 +37,8 @@ class Rasterizer {
     /// Limits drawing to the pixels whose centres lie in `clip`; w or h <= 0: the whole target.
     void setClip(const ClipRect& clip);
     const PixelRect& clip() const { return clip_; }
+    /// The rows drawn (the whole target unless a band was set), across the target's width.
+    PixelRect band() const { return {0, bandY0_, width_, bandY1_}; }
     /// Fills the band (the whole target unless one was set) with 0xRRGGBB; ignores the clip.
     void clear(uint32_t rgb);
     /// Fills the pixels whose centres the triangle covers, source over, colours interpolated
