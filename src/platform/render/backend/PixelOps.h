@@ -175,6 +175,19 @@ struct GradientSpan {
     /// when the row has room for a quad); returns the first column left undone and moves `v`
     /// on to it.
     int lanes(uint32_t* row, int x0, int x1, int64_t (&v)[4]) const {
+        return inRange(v, x1 - x0) ? lanesOf<false>(row, x0, x1, v) : lanesOf<true>(row, x0, x1, v);
+    }
+    /// True when every channel along the n pixels already lies in 0..255: no clamping.
+    bool inRange(const int64_t (&v)[4], int n) const {
+        for (int k = 0; k < 4; ++k) {
+            int64_t last = v[k] + perPixel[k] * (n - 1);
+            if (std::min(v[k], last) + kColorHalf < 0 ||
+                std::max(v[k], last) + kColorHalf >= (int64_t{256} << kColorFraction))
+                return false;
+        }
+        return true;
+    }
+    template <bool Clamp> int lanesOf(uint32_t* row, int x0, int x1, int64_t (&v)[4]) const {
         SignedQuad value[4], step[4];
         for (int k = 0; k < 4; ++k) {
             auto start = static_cast<int32_t>(v[k]), d = static_cast<int32_t>(perPixel[k]);
@@ -183,10 +196,10 @@ struct GradientSpan {
         }
         bool opaque = perPixel[0] == 0 && channel(v[0]) == 255;
         auto paint = [&](Quad old) {
-            Quad rgb = (laneChannel(value[1]) << 16) | (laneChannel(value[2]) << 8) |
-                       laneChannel(value[3]);
+            Quad rgb = (laneChannel<Clamp>(value[1]) << 16) | (laneChannel<Clamp>(value[2]) << 8) |
+                       laneChannel<Clamp>(value[3]);
             if (opaque) return rgb;
-            Quad a = laneChannel(value[0]);
+            Quad a = laneChannel<Clamp>(value[0]);
             Quad mixed = over(old, (rgb & kRedBlue) * a + 0x00800080,
                               (rgb & kGreen) * a + 0x00008000, 255 - a);
             return a == 0 ? old : mixed;
@@ -207,11 +220,14 @@ struct GradientSpan {
             v[k] += perPixel[k] * (x - x0);
         return x;
     }
-    /// The lanes' channels 0..255, as channel() does for one.
-    static Quad laneChannel(SignedQuad v) {
+    /// The lanes' channels 0..255, as channel() does for one (unclamped: values known to be
+    /// in range; lanes past a row's end may then hold anything, and are masked off).
+    template <bool Clamp> static Quad laneChannel(SignedQuad v) {
         SignedQuad c = (v + SignedQuad{} + static_cast<int32_t>(kColorHalf)) >> kColorFraction;
-        c = c < 0 ? SignedQuad{} : c;
-        c = c > 255 ? SignedQuad{} + 255 : c;
+        if constexpr (Clamp) {
+            c = c < 0 ? SignedQuad{} : c;
+            c = c > 255 ? SignedQuad{} + 255 : c;
+        }
         return reinterpret_cast<Quad>(c);
     }
     void fillOne(uint32_t* row, int x0, int x1, uint32_t a, uint32_t rgb) const {
