@@ -1,5 +1,6 @@
 """LV0: the first level, a flight over the valley with crates to smash."""
 from scenes.common import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV0"
 GM = "GameManager"
@@ -39,3 +40,9 @@ def level():
     special_box("Special Box", [100, 13.1]),
     {"template": "UI/LevelCanvas", "name": "Canvas"},
 ]
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "aim-1.2", "car_standart", seed=1, preview_seen=False),
+                    earners=[top_earner("random-1", "super_motor", seed=1, preview_seen=False)])

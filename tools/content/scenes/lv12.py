@@ -1,6 +1,7 @@
 """LV12, Windy Rings: fly through the rings, the last one on fire; winds lift you, bubbles
 bounce you, spinners and pushers swat you on the way."""
 from scenes.props import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV12"
 
@@ -16,3 +17,12 @@ def build():
              [wind("Tailwind", (140, FLOOR + 3), "right"), finish_flag("Flag", 170)])
     return level_scene(LOOK, props, distance_goal("Fly through the rings", 0.025, (550, 1100, 1650)), 1.6, [],
                        with_boxes=False)
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "gas", "car_standart", seed=2),
+                    witness(1, "gas", "car_standart", seed=2),
+                    witness(2, "gas", "car_standart", seed=2),
+                    witness(3, "gas", "car_standart", seed=2),
+                    earners=[top_earner("random-1", "super_motor", seed=1, preview_seen=False)])

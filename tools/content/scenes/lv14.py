@@ -1,6 +1,7 @@
 """LV14, Grand Finale: everything at once: the ring, a rocket that carries you to a target
 board high above a shark pool, a crew on the floor, bombs, a spinner and a bubble."""
 from scenes.props import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV14"
 
@@ -20,3 +21,11 @@ def build():
     rocket_obj["components"].append(comp("FlagMision21", layer=RIDER))
     return level_scene(LOOK, props, distance_goal("Finish the finale", 0.02, (700, 1400, 2100)), 1.7,
                        [], with_boxes=False, profile=PROFILE)
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "gas", "car_standart", seed=2),
+                    witness(1, "gas", "car_standart", seed=2),
+                    witness(2, "gas", "car_standart", seed=2),
+                    earners=[top_earner("random-1", "super_motor", seed=1, preview_seen=False)])

@@ -1,6 +1,7 @@
 """LV2, Sunset Canyon: a longer crew in the air, a guard post of bombs on the valley floor and a
 spike pit behind it."""
 from scenes.common import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV2"
 
@@ -15,3 +16,12 @@ def build():
                spike_pit("Spikes", 100))
     return level_scene(LOOK, hazards, mission_goal("enemies", "Clear the canyon", 0.18), 1.15,
                        [kill_mission((4, 9, 10))])
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "gas", "car_standart", seed=1, preview_seen=False),
+                    witness(1, "gas", "car_standart", seed=1, preview_seen=False),
+                    witness(2, "gas", "car_standart", seed=1, preview_seen=False),
+                    witness(3, "gas", "car_standart", seed=1, preview_seen=False),
+                    earners=[top_earner("gas", "car_sport", seed=1, preview_seen=False)])

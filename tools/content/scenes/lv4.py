@@ -1,6 +1,7 @@
 """LV4, Night Fortress: two arrow towers guard the valley; fly through the patrol, land among
 the barricades and keep your head down."""
 from scenes.common import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV4"
 
@@ -15,3 +16,11 @@ def build():
                barriers("Gate", [96, 117]))
     return level_scene(LOOK, hazards, mission_goal("enemies", "Storm the fortress", 0.15), 1.2,
                        [kill_mission((4, 11, 12))])
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "gas", "car_standart", seed=3),
+                    witness(1, "gas", "car_standart", seed=3),
+                    witness(2, "gas", "car_standart", seed=3),
+                    earners=[top_earner("random-1", "super_motor", seed=1, preview_seen=False)])

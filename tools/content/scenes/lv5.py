@@ -1,6 +1,7 @@
 """LV5, Volcano Fields: the valley is a field of contact and timed bombs among the crew; every
 landing sets off a chain."""
 from scenes.common import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV5"
 
@@ -16,3 +17,11 @@ def build():
                tnts("Sky Mine", [(47, -5), (55, -20)]))
     return level_scene(LOOK, hazards, mission_goal("enemies", "Blow up the crew", 0.16), 1.25,
                        [kill_mission((5, 13, 14))], with_boxes=False)
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "gas", "car_standart", seed=2),
+                    witness(1, "gas", "car_standart", seed=2),
+                    witness(2, "gas", "car_standart", seed=2),
+                    earners=[top_earner("random-1", "super_motor", seed=2)])

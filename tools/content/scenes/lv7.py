@@ -1,6 +1,7 @@
 """LV7, Storm Peak: everything at once: a spinning crew in the flight path, arrow towers,
 bombs, rising barriers and spike pits under a stormy sky."""
 from scenes.common import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV7"
 
@@ -17,3 +18,11 @@ def build():
                arrow_trap("Tower", 108) + barricades("Barricade", [101, 125]))
     return level_scene(LOOK, hazards, mission_goal("enemies", "Survive the storm", 0.17), 1.35,
                        [kill_mission((6, 15, 16))], with_boxes=False)
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "gas", "car_standart", seed=1, preview_seen=False),
+                    witness(1, "gas", "car_standart", seed=1, preview_seen=False),
+                    witness(2, "gas", "car_standart", seed=1, preview_seen=False),
+                    earners=[top_earner("gas", "motor_bike", seed=2)])

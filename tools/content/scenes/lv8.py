@@ -1,6 +1,7 @@
 """LV8, Shark Bay: the valley floor drops into a pool where two sharks wait; fly through the
 ring, splash into the bay and make it to the far shore."""
 from scenes.props import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV8"
 
@@ -13,3 +14,11 @@ def build():
              enemies("Swimmer", [(x, FLOOR + ENEMY_CLEARANCE) for x in (104, 108, 112)]))
     return level_scene(LOOK, props, distance_goal("Cross the bay", 0.035, (450, 900, 1350)), 1.4, [],
                        with_boxes=False, profile=PROFILE)
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "gas", "car_monster_truck", seed=2),
+                    witness(1, "gas", "car_standart", seed=1, preview_seen=False),
+                    witness(2, "gas", "car_standart", seed=1, preview_seen=False),
+                    earners=[top_earner("random-1", "super_motor", seed=1, preview_seen=False)])
