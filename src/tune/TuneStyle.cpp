@@ -12,11 +12,13 @@ namespace {
 constexpr const char* kGas = "0.5 press gas\n";
 /// Aim styles press the aim this long into the run.
 constexpr double kAimStart = 1.0;
-/// The late aim is pressed when most vehicles are close to the wall.
-constexpr double kLateAimStart = 3.0;
+/// The late aim is released just before the vehicles reach the wall of a plain opening.
+constexpr double kLateAimStart = 2.0;
+/// Skill styles that wait start once every vehicle's skill has cooled down after the start.
+constexpr double kSkillReady = 6.0;
 /// Nitro taps the skill this often, so it fires again as soon as it has cooled down.
 constexpr double kNitroEvery = 0.5;
-constexpr double kNitroUntil = 12.0;
+constexpr double kNitroUntil = 15.0;
 /// A random player acts during the first twelve seconds.
 constexpr double kRandomUntil = 12.0;
 
@@ -30,13 +32,20 @@ std::string aimHeld(double from, double length) {
     return kGas + line(from, "press", "Direc") + line(from + length, "release", "Direc");
 }
 
-std::string skillAt(double seconds) {
-    return kGas + line(seconds, "tap", "Skill");
+/// The gas from `gas` seconds in, the skill tapped at `skill` seconds, on the run-up.
+std::string skillOnTheWay(double gas, double skill) {
+    return line(gas, "press", "gas") + line(skill, "tap", "Skill");
 }
 
+/// Waits for the skill, then the gas and the skill at once.
+std::string skillStart() {
+    return line(kSkillReady, "press", "gas") + line(kSkillReady, "tap", "Skill");
+}
+
+/// Waits for the skill, then the gas held and the skill tapped again and again.
 std::string nitro() {
-    std::string s = kGas;
-    for (double t = 1.0; t <= kNitroUntil; t += kNitroEvery)
+    std::string s = line(kSkillReady, "press", "gas");
+    for (double t = kSkillReady; t <= kNitroUntil; t += kNitroEvery)
         s += line(t, "tap", "Skill");
     return s;
 }
@@ -49,10 +58,12 @@ std::vector<TuneStyle> makeStyles() {
         {"aim-0.3", "the gas held; the aim held 0.3 s from 1 s in", aimHeld(kAimStart, 0.3)},
         {"aim-0.6", "the gas held; the aim held 0.6 s from 1 s in", aimHeld(kAimStart, 0.6)},
         {"aim-1.2", "the gas held; the aim held 1.2 s from 1 s in", aimHeld(kAimStart, 1.2)},
-        {"aim-late", "the gas held; the aim held 0.6 s from 3 s in", aimHeld(kLateAimStart, 0.6)},
-        {"skill-3.5", "the gas held; the skill tapped 3.5 s in", skillAt(3.5)},
-        {"skill-5", "the gas held; the skill tapped 5 s in", skillAt(5.0)},
-        {"nitro", "the gas held; the skill tapped every half second", nitro()},
+        {"aim-late", "the gas held; the aim held 0.4 s from 2 s in", aimHeld(kLateAimStart, 0.4)},
+        {"skill-4", "the gas from 3 s in; the skill tapped 4 s in, on the way",
+         skillOnTheWay(3, 4)},
+        {"skill-start", "waits 6 s for the skill, then the gas and the skill at once",
+         skillStart()},
+        {"nitro", "waits 6 s, then the gas held and the skill tapped every half second", nitro()},
         {"random-1", "a random player (seed 1)", randomPlayerScript(1)},
         {"random-2", "a random player (seed 2)", randomPlayerScript(2)},
     };
@@ -80,7 +91,7 @@ int tuneStyleRank(std::string_view name) {
     const auto& all = tuneStyles();
     for (size_t i = 0; i < all.size(); ++i)
         if (all[i].name == name) return static_cast<int>(i);
-    return -1;
+    return static_cast<int>(all.size());
 }
 
 std::string randomPlayerScript(unsigned seed) {

@@ -20,7 +20,8 @@ const std::vector<TuneStyle>& tuneStyles();
 /// The style named `name`, or null.
 const TuneStyle* findTuneStyle(std::string_view name);
 
-/// The simplicity rank of the style named `name` (its index), or -1 for an unknown name.
+/// The simplicity rank of the style named `name` (its index); an unknown name ranks after
+/// every style.
 int tuneStyleRank(std::string_view name);
 
 /// A random player's script: presses and releases of gas, aim, brake and skill over the first

@@ -33,7 +33,7 @@ nlohmann::json run(const char* style, const char* vehicle, std::vector<int> reac
 /// step 2, the mid vehicle's skill all three; the good runs pay 500 gold (2000 for LV2: four runs).
 std::vector<nlohmann::json> soundLevel() {
     return {run("none", "starter", {}, 0), run("gas", "starter", {1}, 400),
-            run("aim-0.6", "starter", {1, 2}, 500), run("skill-3.5", "mid", {1, 2, 3}, 600),
+            run("aim-0.6", "starter", {1, 2}, 500), run("skill-4", "mid", {1, 2, 3}, 600),
             run("aim-1.2", "starter", {1, 2}, 500)};
 }
 
@@ -150,7 +150,7 @@ TEST(TuneSummary, StepsNameTheSimplestStyleWithAnOwnableVehicle) {
     nlohmann::json s = summarize(results, contracts, economy());
     const auto& steps = s["levels"][0]["steps"];
     EXPECT_EQ(steps[0]["simplest"]["style"], "gas");
-    EXPECT_EQ(steps[2]["simplest"]["style"], "skill-3.5");
+    EXPECT_EQ(steps[2]["simplest"]["style"], "skill-4");
     EXPECT_EQ(steps[2]["simplest"]["vehicle"], "mid");
     EXPECT_NEAR(steps[2]["share"].get<double>(), 0.333, 1e-9) << "two of six runs";
 }

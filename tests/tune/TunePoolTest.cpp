@@ -1,7 +1,7 @@
 // The tuner's worker processes: every run gives exactly one result line, named after its run,
 // and a run that cannot play says why instead of vanishing.
-#include "support/TempDir.h"
 #include "tune/TunePool.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

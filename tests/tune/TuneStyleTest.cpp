@@ -1,5 +1,6 @@
 // The tuner's input styles: every script is one the game's input layer accepts, styles are
-// ranked simplest first, and a random player is the same player for the same seed.
+// ranked simplest first (an unknown name last), and a random player is the same player for the same
+// seed.
 #include "tune/TuneStyle.h"
 #include "platform/input/InputScript.h"
 
@@ -25,7 +26,8 @@ TEST(TuneStyle, RanksFollowTheListAndUnknownNamesHaveNone) {
     EXPECT_EQ(tuneStyleRank("none"), 0);
     EXPECT_EQ(tuneStyleRank("gas"), 1);
     EXPECT_LT(tuneStyleRank("gas"), tuneStyleRank("nitro"));
-    EXPECT_EQ(tuneStyleRank("gaz"), -1);
+    EXPECT_GT(tuneStyleRank("gaz"), tuneStyleRank("random-2"))
+        << "an unknown style is never simplest";
     EXPECT_EQ(findTuneStyle("gaz"), nullptr);
 }
 

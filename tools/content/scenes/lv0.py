@@ -45,4 +45,4 @@ def level():
 # What the level promises: runs that reach its steps and goal, and its best-paying run
 # (measured by wreckride-tune; docs/levels.md).
 CONTRACT = contract(witness(0, "aim-1.2", "car_standart", seed=1, preview_seen=False),
-                    earners=[top_earner("random-1", "super_motor", seed=1, preview_seen=False)])
+                    earners=[top_earner("skill-start", "car_dark", seed=2)])

@@ -24,4 +24,5 @@ def build():
 CONTRACT = contract(witness(0, "gas", "car_standart", seed=2),
                     witness(1, "gas", "car_standart", seed=2),
                     witness(2, "gas", "car_standart", seed=2),
+                    witness(3, "skill-4", "car_standart", seed=1, preview_seen=False),
                     earners=[top_earner("random-1", "super_motor", seed=2)])
