@@ -26,7 +26,7 @@ std::filesystem::path workerLog(const std::filesystem::path& scratch, size_t ind
 
 /// The worker's side: its stdout and stderr go to its log, its result line to `fd`.
 [[noreturn]] void workerMain(const RunSpec& spec, const std::filesystem::path& scratch,
-                             const std::filesystem::path& log, int fd) {
+                             const std::filesystem::path& log, int fd, const TuneRunFn& run) {
     int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out >= 0) {
         ::dup2(out, STDOUT_FILENO);
@@ -34,8 +34,7 @@ std::filesystem::path workerLog(const std::filesystem::path& scratch, size_t ind
         ::close(out);
     }
     std::string line =
-        runTuneSpec(spec, scratch).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
-        "\n";
+        run(spec, scratch).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     const char* p = line.data();
     size_t left = line.size();
     while (left > 0) {
@@ -69,7 +68,7 @@ nlohmann::json resultOf(const RunSpec& spec, Worker& w, int status) {
 }
 
 bool startWorker(const RunSpec& spec, size_t index, const std::filesystem::path& scratch,
-                 std::map<int, Worker>& running) {
+                 const TuneRunFn& run, std::map<int, Worker>& running) {
     int fds[2];
     if (::pipe(fds) != 0) return false;
     std::fflush(nullptr);
@@ -82,7 +81,7 @@ bool startWorker(const RunSpec& spec, size_t index, const std::filesystem::path&
     }
     if (pid == 0) {
         ::close(fds[0]);
-        workerMain(spec, scratch, w.log, fds[1]);
+        workerMain(spec, scratch, w.log, fds[1], run);
     }
     ::close(fds[1]);
     w.pid = pid;
@@ -121,14 +120,14 @@ void collect(const std::vector<RunSpec>& specs, std::map<int, Worker>& running,
 } // namespace
 
 void runInWorkers(const std::vector<RunSpec>& specs, int jobs, const std::filesystem::path& scratch,
-                  const TuneResultFn& done) {
+                  const TuneResultFn& done, const TuneRunFn& run) {
     std::filesystem::create_directories(scratch);
     size_t limit = static_cast<size_t>(jobs < 1 ? 1 : jobs);
     std::map<int, Worker> running;
     size_t next = 0;
     while (next < specs.size() || !running.empty()) {
         while (next < specs.size() && running.size() < limit) {
-            if (!startWorker(specs[next], next, scratch, running)) {
+            if (!startWorker(specs[next], next, scratch, run, running)) {
                 nlohmann::json r = specJson(specs[next]);
                 r["error"] = std::string("cannot start a worker: ") + std::strerror(errno);
                 done(next, std::move(r));
