@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Resources.h"
+#include "tune/ContractProposal.h"
 #include "tune/LevelsDoc.h"
 #include "tune/TuneGrid.h"
 #include "tune/TunePool.h"
@@ -39,6 +40,7 @@ struct TuneOptions {
     std::string fromFile;
     std::string contractsFile;
     bool check = false;
+    bool propose = false;
 };
 
 /// Logs `what` as an error; false.
@@ -204,6 +206,16 @@ void printVerdicts(const nlohmann::json& summary) {
                   << row["median_gold"] << ", runs to the next map " << row["runs_needed"] << "\n";
 }
 
+/// Each level's proposed contract, to paste at the end of its scene script.
+void printProposals(const std::vector<nlohmann::json>& results, const TuneEconomy& economy) {
+    std::vector<const nlohmann::json*> runs;
+    for (const auto& r : results)
+        runs.push_back(&r);
+    for (const auto& m : economy.maps)
+        std::cout << "# tools/content/scenes/lv" << m.level << ".py\n"
+                  << proposeContract(m.level, runs, economy) << "\n";
+}
+
 int tune(const TuneOptions& o, const std::string& command) {
     auto root = Resources::locate();
     if (!root) {
@@ -231,6 +243,7 @@ int tune(const TuneOptions& o, const std::string& command) {
     if (!writeText(o.summaryFile, summary.dump(1) + "\n")) return kFailed;
     if (!o.docsFile.empty() && !writeText(o.docsFile, levelsDoc(summary, command))) return kFailed;
     printVerdicts(summary);
+    if (o.propose) printProposals(results, economy);
     std::cout << results.size() << " runs, " << summary["failed_runs"].size() << " failed\n";
     if (!summary["failed_runs"].empty()) return kFailed;
     return o.check && !allContractsHold(summary) ? kFailed : 0;
@@ -262,6 +275,8 @@ int runTuner(int argc, char** argv) {
     app.add_option("--contracts", o.contractsFile, "The level contracts (default: the resources')")
         ->check(CLI::ExistingFile);
     app.add_flag("--check", o.check, "Exit 1 when a contract fails");
+    app.add_flag("--propose", o.propose,
+                 "Print each level's contract as measured, for its scene script");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -5,7 +5,8 @@ earns nothing, the gas alone never reaches the last step, no run pays more than 
 runs, the gold curve) on every level alike.
 
 A witness names a tuner style (see docs/levels.md), a vehicle id, and optionally the seed (1)
-and whether the level's preview was seen (True); so does a top earner."""
+and whether the level's preview was seen (True); so does a top earner. After a level changes,
+`wreckride-tune --propose` prints its contract as a full sweep measured it."""
 
 STEPS = (0, 1, 2, 3)  # 0 is the level goal
 
