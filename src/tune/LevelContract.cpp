@@ -179,7 +179,8 @@ ContractVerdict witnessesHold(const Runs& runs, const LevelContract* contract) {
             }
         }
     if (v.holds)
-        v.detail = std::to_string(checked) + " stated runs measured, each reaches its step";
+        v.detail =
+            "every stated run measured reaches its step (" + std::to_string(checked) + " measured)";
     return v;
 }
 

@@ -259,7 +259,11 @@ int runTuner(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_option("--levels", o.levels, "Levels, e.g. 0-14 or 1,4,7-9 (default: every map)");
     app.add_option("--vehicles", o.vehicles, "Vehicle ids, comma-separated (default: all)");
-    app.add_option("--styles", o.styles, "Input styles, comma-separated (default: all)");
+    std::string styleNames;
+    for (const auto& st : tuneStyles())
+        styleNames += (styleNames.empty() ? "" : ", ") + st.name;
+    app.add_option("--styles", o.styles,
+                   "Input styles, comma-separated (default: all): " + styleNames);
     app.add_option("--seeds", o.seeds, "Seeds 1 to N (default 3)")->check(CLI::PositiveNumber);
     app.add_option("--previews", o.previews,
                    "First visits: first-seed (default), seen, unseen or both");
