@@ -155,7 +155,7 @@ nlohmann::json runTuneSpec(const RunSpec& spec, const std::filesystem::path& scr
     if (!makeMapCurrent(spec.level))
         return failed(out, "no map record has ID " + std::to_string(spec.level));
     StepWatch watch;
-    session.run(kTuneFrameLimit, true);
+    session.run(style->script.empty() ? kIdleFrameLimit : kTuneFrameLimit, true);
     fillResult(out, session.report(), watch);
     return out;
 }

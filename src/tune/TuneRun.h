@@ -24,6 +24,9 @@ nlohmann::json specJson(const RunSpec& spec);
 
 /// Longest run the tuner waits for: two minutes of game.
 inline constexpr long kTuneFrameLimit = 120 * 60;
+/// A run without input never starts; it is watched for 40 s of game, through the preview tour
+/// and whatever the level does by itself.
+inline constexpr long kIdleFrameLimit = 40 * 60;
 
 /// Plays `spec` in this process and returns its result line: the spec's fields, then
 /// "ended" (the run ended by itself), "frames", "gold" (earned), "score", "distance",

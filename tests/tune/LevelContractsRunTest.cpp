@@ -14,7 +14,8 @@
 namespace wr {
 namespace {
 
-constexpr int kWorkers = 2;
+/// One worker: ctest already runs the levels side by side.
+constexpr int kWorkers = 1;
 
 /// The contracts each level is known to break today, by level: the first map has no road map,
 /// kill steps ask for more kills than any run makes, steps exclude each other, no input wakes
