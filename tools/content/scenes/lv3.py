@@ -27,4 +27,4 @@ CONTRACT = contract(witness(0, "gas", "car_standart", seed=3),
                     witness(1, "gas", "car_standart", seed=3),
                     witness(2, "gas", "car_standart", seed=3),
                     witness(3, "aim-1.2", "car_suv", seed=2),
-                    earners=[top_earner("skill-start", "car_dark", seed=3)])
+                    earners=[top_earner("skill-start", "car_dark", seed=2)])
