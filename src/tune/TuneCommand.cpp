@@ -11,12 +11,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 namespace wr {
@@ -206,6 +208,19 @@ void printVerdicts(const nlohmann::json& summary) {
                   << row["median_gold"] << ", runs to the next map " << row["runs_needed"] << "\n";
 }
 
+/// The results in grid order (level, vehicle, style rank, seed, preview seen first) whatever
+/// order the workers finished in, so that ties in the summary and the proposals fall the same
+/// way in every sweep.
+void sortResults(std::vector<nlohmann::json>& results) {
+    auto key = [](const nlohmann::json& r) {
+        return std::make_tuple(r.value("level", -1), r.value("vehicle", std::string()),
+                               tuneStyleRank(r.value("style", std::string())),
+                               r.value("seed", 0ULL), !r.value("preview_seen", true));
+    };
+    std::stable_sort(results.begin(), results.end(),
+                     [&](const auto& a, const auto& b) { return key(a) < key(b); });
+}
+
 /// Each level's proposed contract, to paste at the end of its scene script.
 void printProposals(const std::vector<nlohmann::json>& results, const TuneEconomy& economy) {
     std::vector<const nlohmann::json*> runs;
@@ -239,6 +254,7 @@ int tune(const TuneOptions& o, const std::string& command) {
         if (!buildGrid(o, contracts, economy, specs)) return kBadCommandLine;
         if (!playGrid(specs, o, results)) return kFailed;
     }
+    sortResults(results);
     nlohmann::json summary = summarize(results, contracts, economy);
     if (!writeText(o.summaryFile, summary.dump(1) + "\n")) return kFailed;
     if (!o.docsFile.empty() && !writeText(o.docsFile, levelsDoc(summary, command))) return kFailed;
