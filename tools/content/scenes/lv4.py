@@ -23,4 +23,4 @@ def build():
 CONTRACT = contract(witness(0, "gas", "car_standart", seed=3),
                     witness(1, "gas", "car_standart", seed=3),
                     witness(2, "gas", "car_standart", seed=3),
-                    earners=[top_earner("skill-start", "car_dark", seed=3)])
+                    earners=[top_earner("skill-start", "car_dark", seed=2)])

@@ -28,4 +28,4 @@ CONTRACT = contract(witness(0, "gas", "car_standart", seed=3),
                     witness(1, "gas", "car_standart", seed=3),
                     witness(2, "gas", "car_standart", seed=3),
                     witness(3, "gas", "car_standart", seed=3),
-                    earners=[top_earner("skill-start", "car_dark", seed=3)])
+                    earners=[top_earner("skill-start", "car_dark", seed=2)])
