@@ -2,6 +2,7 @@
 the flight, guards and a lookout tower where it lands, and a guard post of bombs further out
 before a spike pit."""
 from scenes.common import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV2"
 
@@ -19,3 +20,12 @@ def build():
                spike_pit("Spikes", 76))
     return level_scene(LOOK, hazards, mission_goal("enemies", "Clear the canyon", 0.18), 1.15,
                        [kill_mission((4, 9, 10))], launch=LAUNCH)
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "gas", "car_standart", seed=1, preview_seen=False),
+                    witness(1, "gas", "car_standart", seed=1, preview_seen=False),
+                    witness(2, "gas", "car_standart", seed=1, preview_seen=False),
+                    witness(3, "gas", "car_standart", seed=1, preview_seen=False),
+                    earners=[top_earner("skill-start", "car_sport", seed=1, preview_seen=False)])
