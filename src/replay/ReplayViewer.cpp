@@ -1,5 +1,6 @@
 #include "replay/ReplayViewer.h"
 
+#include "economy/Economy.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/AnimatedWebpWriter.h"
@@ -114,6 +115,7 @@ void ReplayViewer::sceneUnloaded() {
     if (!replay_) {         // leaving: the old scene is gone, so nothing more writes to the copy
         if (playerStore_) playerStore_->makeCurrent();
         store_.reset();
+        settingsSwapped();
         Input::releaseAll();
         if (auto* rec = engine_.system<ReplayRecorder>()) rec->setSuspended(false);
         return;
@@ -122,6 +124,7 @@ void ReplayViewer::sceneUnloaded() {
     auto fresh = std::make_unique<NullSettingsStore>();
     ReplayPlayer::loadSettings(*replay_);
     store_ = std::move(fresh);
+    settingsSwapped();
     engine_.restoreClockState(replay_->clock);
     Random::seed(replay_->seed);
     engine_.setClock(std::make_unique<ReplayClock>(replay_->frameTimes));
@@ -131,6 +134,12 @@ void ReplayViewer::sceneUnloaded() {
     Input::snapshot();
     if (auto* input = engine_.system<InputSystem>())
         input->setPlayback([this] { return due(); }, [this](const InputEvent& e) { control(e); });
+}
+
+void ReplayViewer::settingsSwapped() {
+    // What the game keeps in memory of the stored values follows the store now in use, so
+    // gold the replayed run earns stays in its copy.
+    if (Economy* gold = Economy::_instance.get()) gold->reload();
 }
 
 void ReplayViewer::sceneLoaded() {

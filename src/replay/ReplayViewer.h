@@ -105,6 +105,7 @@ class ReplayViewer : public EngineSystem {
     void pointer(const InputEvent& e);
     void applySeek(bool inHeldFrame);
     void restartRun();
+    void settingsSwapped();
     void showState();
     std::vector<InputEvent> due();
     double secondsAt(long frame) const;

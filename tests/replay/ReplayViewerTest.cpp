@@ -4,6 +4,8 @@
 #include "replay/ReplayViewer.h"
 #include "app/App.h"
 #include "core/EventDispatcher.h"
+#include "economy/Economy.h"
+#include "economy/SettingsKeys.h"
 #include "platform/input/InputEvent.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/settings/SettingsStore.h"
@@ -79,6 +81,24 @@ TEST_F(ReplayViewerTest, PlaysTheRunToItsRecordedEndAndStaysThere) {
     session_->engine().runFrames(2);
     EXPECT_FALSE(viewer_->active());
     EXPECT_EQ(&SettingsStore::current(), players) << "the player's own settings are back";
+}
+
+TEST_F(ReplayViewerTest, WatchingAGoldEarningRunToItsEndPaysNothing) {
+    SettingsStore& players = SettingsStore::current();
+    const int32_t stored = players.getInt(Keys::money.key, -1);
+    ASSERT_GT(stored, Keys::money.defaultValue) << "the first run of a new player earned gold";
+    ASSERT_EQ(Economy::instance()->money(), stored);
+    viewer_->play(replay_, "MainGamePlay");
+    runUntil(static_cast<long>(replay_.frames()) - 1);
+    session_->engine().runFrames(120); // the results screen of the replayed run
+    viewer_->leave();
+    session_->engine().runFrames(2);
+    ASSERT_EQ(session_->engine().activeScene().name(), "MainGamePlay");
+    EXPECT_EQ(players.getInt(Keys::money.key, -1), stored);
+    EXPECT_EQ(Economy::instance()->money(), stored) << "the balance in memory too";
+    constexpr int32_t kPrice = 100;
+    ASSERT_TRUE(Economy::instance()->Purchase(kPrice, {}));
+    EXPECT_EQ(players.getInt(Keys::money.key, -1), stored - kPrice);
 }
 
 TEST_F(ReplayViewerTest, AReplayStartedFromTheListLeavesToTheStartScene) {
