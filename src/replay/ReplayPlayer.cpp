@@ -1,10 +1,13 @@
 #include "replay/ReplayPlayer.h"
 
+#include "economy/LogicManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Random.h"
+#include "race/CurrentScoreListener.h"
+#include "ui/maps/MapRules.h"
 
 #include <cstdio>
 
@@ -45,6 +48,11 @@ void ReplayPlayer::loadSettings(const Replay& replay) {
     }
 }
 
+void ReplayPlayer::loadRunStart(const Replay& replay) {
+    LogicManager::instance()->CurrrentMap = maps::mapOfLevel(replay.level);
+    CurrentScoreListener::numScore = 0;
+}
+
 long ReplayPlayer::frame() const {
     return engine_.time().frameCount - replay_.clock.frameCount - 1;
 }
@@ -53,6 +61,7 @@ void ReplayPlayer::sceneUnloaded() {
     if (started_) return;
     // The run's level is about to load: the same sums and draws as when it was recorded.
     started_ = true;
+    loadRunStart(replay_);
     engine_.restoreClockState(replay_.clock);
     Random::seed(replay_.seed);
     if (auto* input = engine_.system<InputSystem>()) input->setPlayback([this] { return due(); });

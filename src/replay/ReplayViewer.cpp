@@ -1,6 +1,7 @@
 #include "replay/ReplayViewer.h"
 
 #include "economy/Economy.h"
+#include "economy/LogicManager.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/AnimatedWebpWriter.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "platform/ui/UiSystem.h"
+#include "race/CurrentScoreListener.h"
 #include "replay/ReplayClock.h"
 #include "replay/ReplayLibrary.h"
 #include "replay/ReplayPlayer.h"
@@ -60,7 +62,10 @@ ReplayViewer* ReplayViewer::current() {
 }
 
 void ReplayViewer::play(Replay replay, std::string returnScene) {
-    if (!replay_) playerStore_ = &SettingsStore::current();
+    if (!replay_) {
+        playerStore_ = &SettingsStore::current();
+        playerRun_ = {LogicManager::instance()->CurrrentMap, CurrentScoreListener::numScore};
+    }
     replay_ = std::move(replay);
     returnScene_ = std::move(returnScene);
     if (auto* rec = engine_.system<ReplayRecorder>()) rec->setSuspended(true);
@@ -116,6 +121,8 @@ void ReplayViewer::sceneUnloaded() {
         if (playerStore_) playerStore_->makeCurrent();
         store_.reset();
         settingsSwapped();
+        LogicManager::instance()->CurrrentMap = playerRun_.map;
+        CurrentScoreListener::numScore = playerRun_.score;
         Input::releaseAll();
         if (auto* rec = engine_.system<ReplayRecorder>()) rec->setSuspended(false);
         return;
@@ -125,6 +132,7 @@ void ReplayViewer::sceneUnloaded() {
     ReplayPlayer::loadSettings(*replay_);
     store_ = std::move(fresh);
     settingsSwapped();
+    ReplayPlayer::loadRunStart(*replay_);
     engine_.restoreClockState(replay_->clock);
     Random::seed(replay_->seed);
     engine_.setClock(std::make_unique<ReplayClock>(replay_->frameTimes));

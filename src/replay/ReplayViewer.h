@@ -22,6 +22,7 @@ namespace wr {
 class AnimatedWebpWriter;
 class Engine;
 class GameObject;
+class MapsInfoScriptObjectAble;
 class NullSettingsStore;
 class SettingsStore;
 struct InputEvent;
@@ -125,6 +126,11 @@ class ReplayViewer : public EngineSystem {
     std::string returnScene_;
     std::unique_ptr<NullSettingsStore> store_;
     SettingsStore* playerStore_ = nullptr;
+    /// The live game's run state in memory while a replay plays, given back on leaving.
+    struct PlayerRun {
+        const MapsInfoScriptObjectAble* map = nullptr;
+        int32_t score = 0;
+    } playerRun_;
     GameObject* hud_ = nullptr;
     bool paused_ = false;
     bool stepRequested_ = false;

@@ -5,13 +5,16 @@
 #include "app/App.h"
 #include "core/EventDispatcher.h"
 #include "economy/Economy.h"
+#include "economy/LogicManager.h"
 #include "economy/SettingsKeys.h"
 #include "platform/input/InputEvent.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIText.h"
 #include "race/CurrentScoreListener.h"
 #include "replay/ReplayLibrary.h"
+#include "support/SeenTours.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -24,22 +27,28 @@ namespace {
 
 class ReplayViewerTest : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void SetUp() override { recordLevel(0); }
+    /// A new session on the test's data folder plays LV`number` with the gas held from half a
+    /// second in, through to the end of the run, and keeps its recording in replay_.
+    void recordLevel(int number) {
+        session_.reset();
         EventDispatcher::resetPostCounts();
         CurrentScoreListener::numScore = 0;
         LaunchOptions o;
         o.headless = true;
         o.mute = true;
         o.ads = "none";
-        o.scene = "LV0";
+        o.scene = "LV" + std::to_string(number);
         o.dataDir = (dir_.path() / "data").string();
         o.inputScript = dir_.write("gas.txt", "0.5 press gas\n").string();
+        if (number != 0) test::markToursSeen(o.dataDir); // about the play, not the preview
         session_ = std::make_unique<GameSession>(o);
         ASSERT_TRUE(session_->start());
         session_->run(60 * 60, true);
         ASSERT_NE(ReplayLibrary::current(), nullptr);
         ASSERT_TRUE(ReplayLibrary::current()->lastRun());
         replay_ = *ReplayLibrary::current()->lastRun();
+        ASSERT_EQ(replay_.level, o.scene);
         viewer_ = ReplayViewer::current();
         ASSERT_NE(viewer_, nullptr);
     }
@@ -88,6 +97,8 @@ TEST_F(ReplayViewerTest, WatchingAGoldEarningRunToItsEndPaysNothing) {
     const int32_t stored = players.getInt(Keys::money.key, -1);
     ASSERT_GT(stored, Keys::money.defaultValue) << "the first run of a new player earned gold";
     ASSERT_EQ(Economy::instance()->money(), stored);
+    const MapsInfoScriptObjectAble* chosen = nullptr; // as in the start menu of a new launch
+    LogicManager::instance()->CurrrentMap = chosen;
     viewer_->play(replay_, "MainGamePlay");
     runUntil(static_cast<long>(replay_.frames()) - 1);
     session_->engine().runFrames(120); // the results screen of the replayed run
@@ -96,9 +107,26 @@ TEST_F(ReplayViewerTest, WatchingAGoldEarningRunToItsEndPaysNothing) {
     ASSERT_EQ(session_->engine().activeScene().name(), "MainGamePlay");
     EXPECT_EQ(players.getInt(Keys::money.key, -1), stored);
     EXPECT_EQ(Economy::instance()->money(), stored) << "the balance in memory too";
+    EXPECT_EQ(LogicManager::instance()->CurrrentMap, chosen) << "the map the player chose";
     constexpr int32_t kPrice = 100;
     ASSERT_TRUE(Economy::instance()->Purchase(kPrice, {}));
     EXPECT_EQ(players.getInt(Keys::money.key, -1), stored - kPrice);
+}
+
+TEST_F(ReplayViewerTest, TheEndShowsTheRecordedRunsOwnScore) {
+    ASSERT_NO_FATAL_FAILURE(recordLevel(3)); // its missions pay
+    // Watched from the start menu of a new launch: no map chosen, no score counted yet.
+    LogicManager::instance()->CurrrentMap = nullptr;
+    CurrentScoreListener::numScore = 0;
+    viewer_->play(replay_, "MainGamePlay");
+    const long last = static_cast<long>(replay_.frames()) - 1;
+    runUntil(last - 60);
+    viewer_->seek(10); // back: the points scored so far are not counted twice
+    runUntil(last);
+    session_->engine().runFrames(120); // the results screen of the replayed run
+    GameObject* shown = session_->engine().find("Canvas/RaceFinish/Card/ScoreRow/Value");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getComponent<UIText>()->text, std::to_string(replay_.result.score));
 }
 
 TEST_F(ReplayViewerTest, AReplayStartedFromTheListLeavesToTheStartScene) {
