@@ -9,6 +9,7 @@
 #include "platform/settings/SqliteSettingsStore.h"
 #include "replay/ReplayClock.h"
 #include "replay/ReplayFile.h"
+#include "replay/ReplayLaunch.h"
 #include "replay/ReplayLibrary.h"
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayRecorder.h"
@@ -23,7 +24,9 @@ void installPlayer(Engine& e, const LaunchOptions& o) {
         logError(load.error);
         return;
     }
-    if (std::string why = ReplayFile::incompatibility(*load.replay); !why.empty()) {
+    std::string why = ReplayFile::incompatibility(*load.replay);
+    if (why.empty()) why = ReplayLaunch::levelProblem(load.replay->level, e.buildList());
+    if (!why.empty()) {
         logError(o.replayFile + ": " + why);
         return;
     }

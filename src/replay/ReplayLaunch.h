@@ -4,6 +4,7 @@
 #include "platform/runtime/Launch.h"
 
 #include <string>
+#include <vector>
 
 namespace wr {
 
@@ -17,6 +18,10 @@ class ReplayLaunch {
     /// A windowed game, just started: opens `file` in the replay viewer (leaving goes to the
     /// start menu).
     static void startViewer(const std::string& file);
+    /// Why a replay of `level` cannot be played by a game whose build list is `buildList`: a
+    /// replay plays only a level ("LV" and its number) of that list. Empty when it can.
+    static std::string levelProblem(const std::string& level,
+                                    const std::vector<std::string>& buildList);
     /// After a headless playback: empty when the end state matched, else what differed.
     static std::string verdict(const nlohmann::json& report);
 };

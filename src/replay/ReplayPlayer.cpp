@@ -7,6 +7,8 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Random.h"
 #include "race/CurrentScoreListener.h"
+#include "replay/PlaybackSandbox.h"
+#include "replay/ReplayLibrary.h"
 #include "ui/maps/MapRules.h"
 
 #include <cstdio>
@@ -34,6 +36,7 @@ ReplayPlayer::~ReplayPlayer() = default;
 
 void ReplayPlayer::shutdown() {
     if (auto* input = engine_.system<InputSystem>()) input->setPlayback({});
+    sandbox_.reset();
 }
 
 void ReplayPlayer::loadSettings(const Replay& replay) {
@@ -61,6 +64,8 @@ void ReplayPlayer::sceneUnloaded() {
     if (started_) return;
     // The run's level is about to load: the same sums and draws as when it was recorded.
     started_ = true;
+    // Every service is installed by now: the sandbox takes their place for the playback.
+    sandbox_ = std::make_unique<PlaybackSandbox>(ReplayLibrary::current());
     loadRunStart(replay_);
     engine_.restoreClockState(replay_.clock);
     Random::seed(replay_.seed);
@@ -96,6 +101,7 @@ void ReplayPlayer::finish() {
     PhysicsWorld* world = PhysicsWorld::current();
     endStateHash_ = world ? hex(world->stateHash()) : "";
     if (!returnToLive_) return;
+    sandbox_.reset(); // the live game writes as usual again
     if (auto* input = engine_.system<InputSystem>()) input->setPlayback({});
     engine_.setClock(std::make_unique<SystemClock>());
 }

@@ -16,7 +16,9 @@
 #include "platform/ui/UIText.h"
 #include "platform/ui/UiSystem.h"
 #include "race/CurrentScoreListener.h"
+#include "replay/PlaybackSandbox.h"
 #include "replay/ReplayClock.h"
+#include "replay/ReplayLaunch.h"
 #include "replay/ReplayLibrary.h"
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayRecorder.h"
@@ -61,10 +63,16 @@ ReplayViewer* ReplayViewer::current() {
     return g_current;
 }
 
-void ReplayViewer::play(Replay replay, std::string returnScene) {
+bool ReplayViewer::play(Replay replay, std::string returnScene) {
+    if (std::string why = ReplayLaunch::levelProblem(replay.level, engine_.buildList());
+        !why.empty()) {
+        logError("replay of " + replay.date + " not played: " + why);
+        return false;
+    }
     if (!replay_) {
         playerStore_ = &SettingsStore::current();
         playerRun_ = {LogicManager::instance()->CurrrentMap, CurrentScoreListener::numScore};
+        sandbox_ = std::make_unique<PlaybackSandbox>(ReplayLibrary::current());
     }
     replay_ = std::move(replay);
     returnScene_ = std::move(returnScene);
@@ -75,6 +83,7 @@ void ReplayViewer::play(Replay replay, std::string returnScene) {
     clearMarks(); // marks belong to the replay they were set in
     restartRun();
     engine_.setFrameHold([this] { return holdThisFrame(); });
+    return true;
 }
 
 void ReplayViewer::restartRun() {
@@ -120,6 +129,7 @@ void ReplayViewer::sceneUnloaded() {
     if (!replay_) {         // leaving: the old scene is gone, so nothing more writes to the copy
         if (playerStore_) playerStore_->makeCurrent();
         store_.reset();
+        sandbox_.reset();
         settingsSwapped();
         LogicManager::instance()->CurrrentMap = playerRun_.map;
         CurrentScoreListener::numScore = playerRun_.score;
@@ -151,7 +161,15 @@ void ReplayViewer::settingsSwapped() {
 }
 
 void ReplayViewer::sceneLoaded() {
-    if (replay_) hud_ = engine_.instantiate(Template{kTemplate});
+    if (!replay_) return;
+    if (engine_.activeScene().name() != replay_->level) {
+        // The recorded inputs led out of the run's level: no run of its own goes there.
+        logWarning("replay: its inputs left " + replay_->level + " for " +
+                   engine_.activeScene().name() + "; the playback ends");
+        leave();
+        return;
+    }
+    hud_ = engine_.instantiate(Template{kTemplate});
 }
 
 std::vector<InputEvent> ReplayViewer::due() {
@@ -204,7 +222,8 @@ void ReplayViewer::key(const std::string& name) {
     if (name == "O" || name == "rightstick") markOut();
     if (name == "Backspace") clearMarks();
     if (name == "C" || name == "start")
-        if (ReplayLibrary* lib = ReplayLibrary::current()) saveClip(lib->newClipPath(*replay_));
+        if (ReplayLibrary* lib = sandbox_ ? sandbox_->playerLibrary() : nullptr)
+            saveClip(lib->newClipPath(*replay_)); // the player's own wish: the player's folder
 }
 
 void ReplayViewer::pointer(const InputEvent& e) {
@@ -376,7 +395,7 @@ CrashClip::Window ReplayViewer::clipWindow() const {
 }
 
 bool ReplayViewer::saveClip(const std::filesystem::path& file) {
-    if (!replay_ || savingClip()) return false;
+    if (!replay_ || savingClip() || file.empty()) return false;
     clip_ = clipWindow();
     clipFile_ = file;
     clipNext_ = 0;
@@ -484,6 +503,7 @@ void ReplayViewer::shutdown() {
     restoreRigCamera();
     if (finishing_.valid()) finishing_.wait();
     if (replay_ && playerStore_) playerStore_->makeCurrent();
+    sandbox_.reset();
     if (auto* input = engine_.system<InputSystem>()) input->setPlayback({});
     engine_.setFrameHold({});
 }

@@ -24,6 +24,7 @@ class Engine;
 class GameObject;
 class MapsInfoScriptObjectAble;
 class NullSettingsStore;
+class PlaybackSandbox;
 class SettingsStore;
 struct InputEvent;
 
@@ -40,9 +41,11 @@ class ReplayViewer : public EngineSystem {
     /// The viewer of the running game, if any.
     static ReplayViewer* current();
 
-    /// Plays `replay` from its start (its level loads at the end of this frame). Leaving goes
-    /// to `returnScene`, or the replay's level afresh when empty.
-    void play(Replay replay, std::string returnScene = {});
+    /// Plays `replay` from its start (its level loads at the end of this frame) in a sandbox:
+    /// nothing the replayed run does reaches the player's files. Leaving goes to
+    /// `returnScene`, or the replay's level afresh when empty. False (with an error line, and
+    /// nothing changed) when its level is not a level of the build list.
+    bool play(Replay replay, std::string returnScene = {});
     /// Back to the live game: the player's settings and clock, then the return scene.
     void leave();
     bool active() const { return replay_.has_value(); }
@@ -77,7 +80,8 @@ class ReplayViewer : public EngineSystem {
     CrashClip::Window clipWindow() const;
     /// Plays the clip's stretch at 1x and writes it to `file` (the marks when both are set,
     /// else the seconds around the hardest hit, else the last seconds); the frames are encoded
-    /// off the frame thread and the HUD shows the progress. False when nothing is playing.
+    /// off the frame thread and the HUD shows the progress. False when nothing is playing or
+    /// `file` is empty.
     bool saveClip(const std::filesystem::path& file);
     /// True while a clip is captured or encoded.
     bool savingClip() const { return capturing_ || finishing_.valid(); }
@@ -125,6 +129,7 @@ class ReplayViewer : public EngineSystem {
     std::optional<Replay> replay_;
     std::string returnScene_;
     std::unique_ptr<NullSettingsStore> store_;
+    std::unique_ptr<PlaybackSandbox> sandbox_;
     SettingsStore* playerStore_ = nullptr;
     /// The live game's run state in memory while a replay plays, given back on leaving.
     struct PlayerRun {

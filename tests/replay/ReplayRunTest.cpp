@@ -130,11 +130,56 @@ TEST(ReplayRun, AReplayOfAnotherVersionIsRefusedWithAClearMessage) {
     }
 }
 
+TEST(ReplayRun, OnlyALevelOfTheBuildListIsPlayed) {
+    const std::vector<std::string> list = {"MainGamePlay", "SelectMap", "LV0", "LV14", "Loading"};
+    struct Case {
+        const char* level;
+        bool plays;
+    } cases[] = {{"LV0", true},         {"LV14", true},  {"MainGamePlay", false},
+                 {"Loading", false},    {"LV15", false}, {"LV", false},
+                 {"LV1/../LV0", false}, {"lv0", false},  {"", false}};
+    for (const Case& c : cases) {
+        std::string why = ReplayLaunch::levelProblem(c.level, list);
+        EXPECT_EQ(why.empty(), c.plays) << c.level << ": " << why;
+        if (!c.plays) {
+            EXPECT_NE(why.find(std::string("\"") + c.level + "\""), std::string::npos) << why;
+        }
+    }
+}
+
+TEST(ReplayRun, TheCommandLineRefusesAReplayOfTheStartScene) {
+    test::TempDir dir;
+    Replay hostile = recordRun(dir, false);
+    hostile.level = "MainGamePlay";
+    std::string file = dir.write("menu.wrreplay", ReplayFile::encode(hostile)).string();
+    LaunchOptions o = baseOptions(dir);
+    long frames = -1;
+    std::string why = ReplayLaunch::prepare(file, o, frames);
+    EXPECT_NE(why.find("\"MainGamePlay\" is not a level"), std::string::npos) << why;
+    EXPECT_NE(why.find(file), std::string::npos) << "names the file: " << why;
+    EXPECT_TRUE(o.scene.empty() && o.replayFile.empty()) << "nothing is set up to play it";
+}
+
 int runCommandLine(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
     return runApp(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(ReplayRun, PlayingAReplayFromTheCommandLineWritesNothingInTheDataFolder) {
+    test::TempDir dir;
+    Replay recorded = recordRun(dir, false);
+    auto data = dir.path() / "data";
+    std::string file = dir.write("run.wrreplay", ReplayFile::encode(recorded)).string();
+    auto analytics = data / "analytics.jsonl";
+    ASSERT_TRUE(std::filesystem::exists(analytics)) << "the recorded run logged its events";
+    const auto logged = std::filesystem::file_size(analytics);
+    resetRunCounters();
+    EXPECT_EQ(runCommandLine({"wreckride", "--headless", "--mute", "--replay", file, "--data-dir",
+                              data.string()}),
+              0);
+    EXPECT_EQ(std::filesystem::file_size(analytics), logged) << "no event of the playback";
 }
 
 TEST(ReplayRun, TheBestRunIsKeptAndTheCommandLineChecksIt) {

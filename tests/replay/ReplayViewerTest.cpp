@@ -129,6 +129,50 @@ TEST_F(ReplayViewerTest, TheEndShowsTheRecordedRunsOwnScore) {
     EXPECT_EQ(shown->getComponent<UIText>()->text, std::to_string(replay_.result.score));
 }
 
+/// Clicks at frames 20, 40 and 60 that open the start menu's replays list and delete its first
+/// two rows.
+std::vector<ReplayInput> deletingClicks() {
+    const std::string rows = "Canvas/Replays/List/Card/Rows/";
+    auto click = [](uint32_t frame, std::string path) {
+        return ReplayInput{frame, InputEvent{InputEvent::Kind::Click, false, 1, {}, path}};
+    };
+    return {click(20, "Canvas/ReplaysButton"), click(40, rows + "Row1/Delete"),
+            click(60, rows + "Row0/Delete")};
+}
+
+TEST_F(ReplayViewerTest, AReplayOfAnythingButALevelIsRefused) {
+    ASSERT_NE(ReplayLibrary::current()->saveLastRun(), ""); // two replays on disk
+    const size_t kept = ReplayLibrary::current()->list().size();
+    ASSERT_EQ(kept, 2u);
+    SettingsStore* players = &SettingsStore::current();
+    Replay hostile = replay_;
+    hostile.level = "MainGamePlay";
+    hostile.inputs = deletingClicks();
+    hostile.frameTimes.assign(120, 1.0 / 60);
+    EXPECT_FALSE(viewer_->play(hostile));
+    EXPECT_FALSE(viewer_->active());
+    session_->engine().runFrames(120);
+    EXPECT_EQ(ReplayLibrary::current()->list().size(), kept) << "nothing was deleted";
+    EXPECT_EQ(&SettingsStore::current(), players);
+    EXPECT_NE(session_->engine().activeScene().name(), "MainGamePlay");
+}
+
+TEST_F(ReplayViewerTest, InputsThatLeaveTheLevelEndThePlaybackBeforeTheyReachAnything) {
+    ASSERT_NE(ReplayLibrary::current()->saveLastRun(), "");
+    const size_t kept = ReplayLibrary::current()->list().size();
+    SettingsStore* players = &SettingsStore::current();
+    Replay hostile = replay_;
+    hostile.inputs = deletingClicks();
+    ASSERT_TRUE(viewer_->play(hostile, "SelectMap"));
+    runUntil(10);
+    session_->engine().loadScene("MainGamePlay"); // where a recorded click of the run led
+    session_->engine().runFrames(80);
+    EXPECT_FALSE(viewer_->active()) << "the playback ended";
+    EXPECT_EQ(session_->engine().activeScene().name(), "SelectMap") << "where leaving goes";
+    EXPECT_EQ(&SettingsStore::current(), players);
+    EXPECT_EQ(ReplayLibrary::current()->list().size(), kept) << "nothing was deleted";
+}
+
 TEST_F(ReplayViewerTest, AReplayStartedFromTheListLeavesToTheStartScene) {
     viewer_->play(replay_, "MainGamePlay");
     runUntil(50);
