@@ -68,7 +68,8 @@ void installReplayRecorder(Engine& e, const LaunchOptions& o) {
     e.addSystem<ReplayViewer>(e, o.headless);
     std::filesystem::path dir = dataDirectory(o.dataDir);
     if (dir.empty() || o.memorySettings) return;
-    auto& library = e.addSystem<ReplayLibrary>(dir);
+    // A second instance of the game lists the player's replays but keeps none of its own.
+    auto& library = e.addSystem<ReplayLibrary>(dir, SettingsStore::current().readOnlyReason());
     // Only the instance holding the data folder clears what a killed one left in it.
     if (auto* store = e.system<SqliteSettingsStore>(); store && store->holdsDataFolder())
         library.tidyUp();

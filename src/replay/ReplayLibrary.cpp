@@ -72,7 +72,7 @@ std::string ReplayLibrary::nameOf(const std::string& file) {
 
 ReplayLibrary::ReplayLibrary(const std::filesystem::path& dataDir, std::string readOnlyReason)
     : folder_(dataDir / kFolder), readOnly_(std::move(readOnlyReason)),
-      table_(settingsFileIn(dataDir), kTable, kHighscoresPerLevel) {
+      table_(settingsFileIn(dataDir), kTable, kHighscoresPerLevel, !readOnly_.empty()) {
     g_current = this;
 }
 

@@ -1,15 +1,21 @@
 // A game session started in a level named at launch: set up as the map selection's play button
-// sets a level up, so the level's missions pay and its HUD shows the level's own best score.
+// sets a level up, so the level's missions pay and its HUD shows the level's own best score. A
+// second instance on a data folder another one holds writes nothing there.
 #include "app/App.h"
 #include "economy/LogicManager.h"
 #include "economy/MapsInfoScriptObjectAble.h"
 #include "economy/SettingsKeys.h"
 #include "economy/StorageLocal.h"
+#include "platform/settings/DataFolderLock.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "platform/ui/ScreenCapture.h"
 #include "platform/ui/UIText.h"
+#include "replay/ReplayLibrary.h"
 #include "support/LevelRun.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace wr {
 namespace {
@@ -56,6 +62,39 @@ TEST(GameSession, ALevelNamedAtLaunchStartsAsFromTheMapSelection) {
 
 TEST(GameSession, ALevelNamedAtLaunchPaysItsMissionsAsFromTheMapSelection) {
     EXPECT_EQ(gasHeldScore(false), gasHeldScore(true));
+}
+
+/// Every file under `dir` with its size.
+std::map<std::string, uintmax_t> filesUnder(const std::filesystem::path& dir) {
+    std::map<std::string, uintmax_t> out;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(dir))
+        if (f.is_regular_file()) out[f.path().string()] = f.file_size();
+    return out;
+}
+
+TEST(GameSession, ASecondInstanceWritesNothingInTheDataFolder) {
+    test::resetRunCounters();
+    test::TempDir dir;
+    LaunchOptions o = test::gasHeldOptions(0, dir);
+    const std::filesystem::path data = o.dataDir;
+    // The instance already running: it holds the folder and has its store open.
+    SqliteSettingsStore first(data / "settings.sqlite3", DataFolderLock(data));
+    ASSERT_EQ(first.readOnlyReason(), "");
+    const auto before = filesUnder(data);
+    {
+        GameSession second(o);
+        ASSERT_TRUE(second.start());
+        second.run(kRunFrames, true);
+        ReplayLibrary* lib = ReplayLibrary::current();
+        ASSERT_NE(lib, nullptr);
+        ASSERT_TRUE(lib->lastRun()) << "the run can still be watched";
+        EXPECT_EQ(lib->lastRank(), 0);
+        EXPECT_TRUE(lib->highscores("LV0").empty()) << "no highscore row";
+        EXPECT_EQ(lib->saveLastRun(), "");
+        EXPECT_FALSE(ScreenCapture::request(data / "screenshots" / "shot.png"));
+        second.finish();
+    }
+    EXPECT_EQ(filesUnder(data), before) << "no replay, event, screenshot or setting written";
 }
 
 } // namespace

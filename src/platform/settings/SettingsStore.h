@@ -61,6 +61,9 @@ class SettingsStore : public EngineSystem {
     /// a gold balance below 0), so the player's original value is never lost. Safe on a const
     /// store: it changes no value.
     virtual void keepStoredAside(std::string_view key) const { (void)key; }
+    /// Why nothing at all may be written into the game's data folder (another instance of the
+    /// game holds it), or empty. Every writer of the folder asks this, not only the store.
+    virtual std::string readOnlyReason() const { return {}; }
     /// Number of keys changed since the last successful save.
     size_t pendingChanges() const { return dirty_.size(); }
 
