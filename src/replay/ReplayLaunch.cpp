@@ -21,8 +21,10 @@ std::string ReplayLaunch::prepare(const std::string& file, LaunchOptions& option
     if (std::string why = levelProblem(load.replay->level, Engine::readBuildList(resources));
         !why.empty())
         return file + ": " + why;
+    // A windowed game starts in its start menu and plays the replay in the viewer, so nothing
+    // of the level is set up for the player.
+    if (!options.headless) return {};
     options.scene = load.replay->level;
-    if (!options.headless) return {}; // the viewer plays it inside the running game
     options.replayFile = file;
     options.memorySettings = true;
     frames = static_cast<long>(load.replay->frames());

@@ -12,8 +12,8 @@ class ReplayLaunch {
   public:
     /// Sets `options` up to play `file`; `frames` becomes the recorded frame count when
     /// headless. Returns the reason when the file cannot be played (damaged, foreign, other
-    /// version), empty when it can. A windowed game starts normally in the replay's level and
-    /// plays it in the replay viewer (see `startViewer`).
+    /// version, not of a level), empty when it can. A windowed game starts normally in its
+    /// start menu and plays it in the replay viewer (see `startViewer`).
     static std::string prepare(const std::string& file, LaunchOptions& options, long& frames);
     /// A windowed game, just started: opens `file` in the replay viewer (leaving goes to the
     /// start menu).

@@ -2,11 +2,14 @@
 // recording, through the game's own frame loop; the player refuses replays of other versions.
 #include "app/App.h"
 #include "core/EventDispatcher.h"
+#include "economy/SettingsKeys.h"
+#include "platform/settings/SqliteSettingsStore.h"
 #include "race/CurrentScoreListener.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayLaunch.h"
 #include "replay/ReplayLibrary.h"
 #include "replay/ReplayRecorder.h"
+#include "replay/ReplayViewer.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +148,49 @@ TEST(ReplayRun, OnlyALevelOfTheBuildListIsPlayed) {
             EXPECT_NE(why.find(std::string("\"") + c.level + "\""), std::string::npos) << why;
         }
     }
+}
+
+TEST(ReplayRun, AWindowedLaunchWithAReplayLeavesThePlayersProgressAsItWas) {
+    test::TempDir dir;
+    Replay recorded = recordRun(dir, false); // a gold-earning run of LV0
+    std::string file = dir.write("run.wrreplay", ReplayFile::encode(recorded)).string();
+    auto data = dir.path() / "data";
+    // The gold, the level current and the free-trial flag, as the store holds them.
+    auto progress = [](const SettingsStore& s) {
+        return std::to_string(s.getInt(Keys::money.key, -1)) + " " +
+               s.getString(Keys::CurrentLevel.key, "") + " " +
+               std::to_string(s.getInt(Keys::ISFREETRIAL.key, -1));
+    };
+    std::string stored;
+    {
+        SqliteSettingsStore store(data / "settings.sqlite3", false);
+        store.setString(Keys::CurrentLevel.key, "LV3"); // played since
+        store.setInt(Keys::isInMenu.key, 1);
+        ASSERT_TRUE(store.save());
+        stored = progress(store);
+    }
+    resetRunCounters();
+    LaunchOptions o = baseOptions(dir);
+    o.headless = false; // as the command line sets a windowed game up
+    long frames = -1;
+    ASSERT_EQ(ReplayLaunch::prepare(file, o, frames), "");
+    EXPECT_FALSE(o.memorySettings) << "the viewer plays it against a copy";
+    o.headless = true; // run by the fixed clock
+    {
+        GameSession session(o);
+        ASSERT_TRUE(session.start());
+        ReplayLaunch::startViewer(file);
+        ReplayViewer* viewer = ReplayViewer::current();
+        ASSERT_NE(viewer, nullptr);
+        for (int i = 0; i < 5000 && viewer->frame() + 1 < viewer->frames(); ++i)
+            session.engine().frame();
+        session.run(120, false); // its results screen
+        viewer->leave();
+        session.run(2, false);
+        EXPECT_EQ(session.engine().activeScene().name(), "MainGamePlay");
+        EXPECT_TRUE(session.finish());
+    }
+    EXPECT_EQ(progress(SqliteSettingsStore(data / "settings.sqlite3", false)), stored);
 }
 
 TEST(ReplayRun, TheCommandLineRefusesAReplayOfTheStartScene) {
