@@ -53,7 +53,7 @@ void ReplayPlayer::loadSettings(const Replay& replay) {
 
 void ReplayPlayer::loadRunStart(const Replay& replay) {
     LogicManager::instance()->CurrrentMap = maps::mapOfLevel(replay.level);
-    CurrentScoreListener::numScore = 0;
+    CurrentScoreListener::numScore = replay.startScore;
 }
 
 long ReplayPlayer::frame() const {

@@ -36,7 +36,7 @@ class ReplayPlayer : public EngineSystem {
     /// Puts the recorded settings into the settings store in use.
     static void loadSettings(const Replay& replay);
     /// What the run started from besides its settings: the map of its level current (as the
-    /// level's play button leaves it) and no score counted yet. Only memory changes.
+    /// level's play button leaves it) and the score it started with. Only memory changes.
     static void loadRunStart(const Replay& replay);
 
     void sceneUnloaded() override;

@@ -29,11 +29,12 @@ class ReplayViewerTest : public ::testing::Test {
   protected:
     void SetUp() override { recordLevel(0); }
     /// A new session on the test's data folder plays LV`number` with the gas held from half a
-    /// second in, through to the end of the run, and keeps its recording in replay_.
-    void recordLevel(int number) {
+    /// second in, through to the end of the run, and keeps its recording in replay_. The run
+    /// starts with `carried` points (a restarted try keeps those of the one before).
+    void recordLevel(int number, int32_t carried = 0) {
         session_.reset();
         EventDispatcher::resetPostCounts();
-        CurrentScoreListener::numScore = 0;
+        CurrentScoreListener::numScore = carried;
         LaunchOptions o;
         o.headless = true;
         o.mute = true;
@@ -114,19 +115,28 @@ TEST_F(ReplayViewerTest, WatchingAGoldEarningRunToItsEndPaysNothing) {
 }
 
 TEST_F(ReplayViewerTest, TheEndShowsTheRecordedRunsOwnScore) {
-    ASSERT_NO_FATAL_FAILURE(recordLevel(3)); // its missions pay
-    // Watched from the start menu of a new launch: no map chosen, no score counted yet.
-    LogicManager::instance()->CurrrentMap = nullptr;
-    CurrentScoreListener::numScore = 0;
-    viewer_->play(replay_, "MainGamePlay");
-    const long last = static_cast<long>(replay_.frames()) - 1;
-    runUntil(last - 60);
-    viewer_->seek(10); // back: the points scored so far are not counted twice
-    runUntil(last);
-    session_->engine().runFrames(120); // the results screen of the replayed run
-    GameObject* shown = session_->engine().find("Canvas/RaceFinish/Card/ScoreRow/Value");
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->getComponent<UIText>()->text, std::to_string(replay_.result.score));
+    const struct Case {
+        const char* name;
+        int level;
+        int32_t carried;
+    } cases[] = {{"LV3, whose missions pay", 3, 0}, {"a restarted try of LV0", 0, 250}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(recordLevel(c.level, c.carried));
+        EXPECT_EQ(replay_.startScore, c.carried);
+        // Watched from the start menu of a new launch: no map chosen, no score counted yet.
+        LogicManager::instance()->CurrrentMap = nullptr;
+        CurrentScoreListener::numScore = 0;
+        viewer_->play(replay_, "MainGamePlay");
+        const long last = static_cast<long>(replay_.frames()) - 1;
+        runUntil(last - 60);
+        viewer_->seek(10); // back: the points scored so far are not counted twice
+        runUntil(last);
+        session_->engine().runFrames(120); // the results screen of the replayed run
+        GameObject* shown = session_->engine().find("Canvas/RaceFinish/Card/ScoreRow/Value");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->getComponent<UIText>()->text, std::to_string(replay_.result.score));
+    }
 }
 
 /// Clicks at frames 20, 40 and 60 that open the start menu's replays list and delete its first
