@@ -14,6 +14,7 @@
 #include "platform/ui/UIText.h"
 #include "race/CurrentScoreListener.h"
 #include "replay/ReplayLibrary.h"
+#include "services/LocalAnalytic.h"
 #include "support/SeenTours.h"
 #include "support/TempDir.h"
 
@@ -100,6 +101,8 @@ TEST_F(ReplayViewerTest, WatchingAGoldEarningRunToItsEndPaysNothing) {
     ASSERT_EQ(Economy::instance()->money(), stored);
     const MapsInfoScriptObjectAble* chosen = nullptr; // as in the start menu of a new launch
     LogicManager::instance()->CurrrentMap = chosen;
+    ASSERT_TRUE(LocalAnalytic::Instance);
+    const float played = LocalAnalytic::Instance->timeInGame();
     viewer_->play(replay_, "MainGamePlay");
     runUntil(static_cast<long>(replay_.frames()) - 1);
     session_->engine().runFrames(120); // the results screen of the replayed run
@@ -109,6 +112,8 @@ TEST_F(ReplayViewerTest, WatchingAGoldEarningRunToItsEndPaysNothing) {
     EXPECT_EQ(players.getInt(Keys::money.key, -1), stored);
     EXPECT_EQ(Economy::instance()->money(), stored) << "the balance in memory too";
     EXPECT_EQ(LogicManager::instance()->CurrrentMap, chosen) << "the map the player chose";
+    EXPECT_LT(LocalAnalytic::Instance->timeInGame() - played, 0.5f)
+        << "watching is not play time: " << replay_.seconds() << " s watched";
     constexpr int32_t kPrice = 100;
     ASSERT_TRUE(Economy::instance()->Purchase(kPrice, {}));
     EXPECT_EQ(players.getInt(Keys::money.key, -1), stored - kPrice);
