@@ -64,8 +64,10 @@ void installReplayPlayer(Engine& e, const LaunchOptions& o) {
 
 void installReplayRecorder(Engine& e, const LaunchOptions& o) {
     if (!o.replayFile.empty()) return;
-    auto& recorder = e.addSystem<ReplayRecorder>(e);
+    // The viewer before the recorder: on leaving a replay it gives the player's settings back
+    // before the recorder notes what the next run starts from.
     e.addSystem<ReplayViewer>(e, o.headless);
+    auto& recorder = e.addSystem<ReplayRecorder>(e);
     std::filesystem::path dir = dataDirectory(o.dataDir);
     if (dir.empty() || o.memorySettings) return;
     // A second instance of the game lists the player's replays but keeps none of its own.

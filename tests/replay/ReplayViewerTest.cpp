@@ -7,6 +7,7 @@
 #include "economy/Economy.h"
 #include "economy/LogicManager.h"
 #include "economy/SettingsKeys.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/settings/SettingsStore.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/UIText.h"
 #include "race/CurrentScoreListener.h"
 #include "replay/ReplayLibrary.h"
+#include "replay/ReplayRecorder.h"
 #include "services/LocalAnalytic.h"
 #include "support/SeenTours.h"
 #include "support/TempDir.h"
@@ -186,6 +188,28 @@ TEST_F(ReplayViewerTest, InputsThatLeaveTheLevelEndThePlaybackBeforeTheyReachAny
     EXPECT_EQ(session_->engine().activeScene().name(), "SelectMap") << "where leaving goes";
     EXPECT_EQ(&SettingsStore::current(), players);
     EXPECT_EQ(ReplayLibrary::current()->list().size(), kept) << "nothing was deleted";
+}
+
+TEST_F(ReplayViewerTest, TheRunAfterLeavingIsRecordedFromThePlayersOwnSettings) {
+    ASSERT_TRUE(
+        Economy::instance()->Purchase(100, {})); // the player's gold differs from the copy's
+    const int32_t gold = Economy::instance()->money();
+    viewer_->play(replay_); // leaving restarts its level live
+    runUntil(static_cast<long>(replay_.frames()) - 1);
+    session_->engine().runFrames(120); // the replayed run pays its copy
+    viewer_->leave();
+    session_->engine().runFrames(30);
+    ASSERT_EQ(session_->engine().activeScene().name(), "LV0");
+    Input::scriptButton("gas", true);
+    RunSignal::reset();
+    session_->run(60 * 60, true);
+    auto* recorder = session_->engine().system<ReplayRecorder>();
+    ASSERT_TRUE(recorder && recorder->lastRecorded());
+    const Replay& live = *recorder->lastRecorded();
+    ASSERT_NE(live.date + live.endStateHash, replay_.date + replay_.endStateHash);
+    auto money = live.settings.find(Keys::money.key);
+    ASSERT_NE(money, live.settings.end());
+    EXPECT_EQ(std::get<int32_t>(money->second), gold) << "the gold the run started with";
 }
 
 TEST_F(ReplayViewerTest, AReplayStartedFromTheListLeavesToTheStartScene) {
