@@ -1,11 +1,13 @@
 #pragma once
 // The instant replay: plays a recorded run again inside the running game, against an
-// in-memory copy of its settings, with pause, frame step, 0.25x / 0.5x / 1x and a scrub bar.
+// in-memory copy of its settings and in a sandbox (nothing it does reaches the player's gold,
+// progress or files), with pause, frame step, 0.25x / 0.5x / 1x and a scrub bar.
 // Seeking re-simulates from the level load without drawing. Keyboard (Space, '.', 1 2 3,
 // Left/Right, Home/End, I/O marks, Backspace clears them, Esc), gamepad (a pause, b leave,
 // shoulders seek, x step, stick clicks mark) and mouse (the bar, the IN and OUT buttons) drive
-// it; the game itself only sees the recorded inputs. Leaving restarts the level live. The scrub
-// bar shows the in and out marks as ticks with the marked stretch highlighted.
+// it; the game itself only sees the recorded inputs, and recorded inputs that lead out of the
+// run's level end the playback. Leaving goes to the scene it was asked to, or restarts the level
+// live. The scrub bar shows the in and out marks as ticks with the marked stretch highlighted.
 #include "platform/runtime/EngineSystem.h"
 #include "platform/runtime/Math.h"
 #include "replay/CrashClip.h"
