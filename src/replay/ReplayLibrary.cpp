@@ -148,6 +148,7 @@ int ReplayLibrary::rank(const Replay& replay, const std::string& file) {
 }
 
 void ReplayLibrary::tidyUp() {
+    if (!readOnly_.empty()) return; // a library that only reads settles nothing
     keepUnreadableRowsAside();
     int parts = DurableFile::removeLeftovers(folder_) +
                 DurableFile::removeLeftovers(folder_.parent_path() / kClipFolder);

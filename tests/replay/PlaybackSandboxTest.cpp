@@ -4,6 +4,7 @@
 // and links left closed; afterwards the player's own services are back as they were.
 #include "replay/PlaybackSandbox.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "platform/os/DurableFile.h"
 #include "platform/os/LinkOpener.h"
 #include "platform/ui/ScreenCapture.h"
 #include "replay/ContentVersion.h"
@@ -12,6 +13,8 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace wr {
 namespace {
@@ -88,6 +91,11 @@ TEST_F(PlaybackSandboxTest, NothingReachesThePlayersFilesWhileItLives) {
         EXPECT_FALSE(lib->rename(kFile, "mine"));
         EXPECT_TRUE(onDisk(kFile));
         EXPECT_FALSE(onDisk("mine.wrreplay"));
+        const std::string part = std::string(kFile) + DurableFile::kPartSuffix;
+        std::ofstream(data() / ReplayLibrary::kFolder / part) << "unfinished";
+        lib->tidyUp(); // would remove the unfinished file and rank the replay no row lists
+        EXPECT_TRUE(onDisk(part));
+        EXPECT_TRUE(lib->highscores("LV0").empty());
         EXPECT_EQ(lib->runRecorded(run_), 0);
         EXPECT_EQ(lib->saveLastRun(), "");
         EXPECT_TRUE(lib->newClipPath(run_).empty());
