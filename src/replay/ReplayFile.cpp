@@ -57,7 +57,8 @@ nlohmann::json headerJson(const Replay& r) {
             {"score", r.result.score},
             {"distance", r.result.distance},
             {"air_time", r.result.airTime},
-            {"fractures", r.result.fractures}};
+            {"fractures", r.result.fractures},
+            {"start_score", r.startScore}};
 }
 
 void writeClock(ByteWriter& w, const ClockState& c) {
@@ -203,6 +204,8 @@ std::string readHeader(const nlohmann::json& h, Replay& r) {
         return "header field \"frame_size\" is missing or not two whole numbers from 0 to " +
                std::to_string(static_cast<int>(kMaxFrameSide));
     if (r.level.empty()) return "header field \"level\" is empty";
+    // Files written before runs kept their start score started at none.
+    if (h.contains("start_score") && !field("start_score", r.startScore, kCount)) return why;
     return {};
 }
 

@@ -93,6 +93,7 @@ void ReplayRecorder::begin() {
     }
     r.clock = start_.clock;
     r.seed = start_.seed;
+    r.startScore = CurrentScoreListener::numScore;
     r.settings = start_.settings;
     r.skin = equippedSkin(r.settings);
     current_ = std::move(r);
