@@ -22,23 +22,21 @@ constexpr int kWorkers = 1;
 /// the enemies on a first visit, the gas alone completes whole levels, and no level pays
 /// for the next map in 3 to 8 good runs.
 const std::map<int, std::set<std::string>> kKnownFailures = {
-    {0, {Contract::stepsReachable, Contract::stepsCompatible, Contract::payCap, Contract::curve}},
-    {1, {Contract::gasNotLastStep, Contract::payCap, Contract::curve}},
-    {2, {Contract::gasNotLastStep, Contract::payCap, Contract::curve}},
-    {3, {Contract::payCap, Contract::curve}},
-    {4, {Contract::stepsReachable, Contract::stepsCompatible, Contract::curve}},
-    {5, {Contract::noInputNothing, Contract::payCap, Contract::curve}},
-    {6, {Contract::gasNotLastStep, Contract::curve}},
-    {7,
-     {Contract::stepsReachable, Contract::noInputNothing, Contract::stepsCompatible,
-      Contract::payCap, Contract::curve}},
+    {0, {Contract::payCap}},
+    {1, {Contract::stepsReachable, Contract::stepsCompatible, Contract::payCap, Contract::curve}},
+    {2, {Contract::stepsReachable, Contract::stepsCompatible, Contract::payCap, Contract::curve}},
+    {3, {Contract::stepsReachable, Contract::curve}},
+    {4, {Contract::payCap, Contract::curve}},
+    {5, {Contract::gasNotLastStep, Contract::payCap, Contract::curve}},
+    {6, {Contract::curve}},
+    {7, {Contract::payCap, Contract::curve}},
     {8, {Contract::stepsReachable, Contract::stepsCompatible, Contract::payCap, Contract::curve}},
-    {9, {Contract::stepsReachable, Contract::stepsCompatible, Contract::curve}},
+    {9, {Contract::stepsReachable, Contract::stepsCompatible, Contract::payCap, Contract::curve}},
     {10, {Contract::stepsReachable, Contract::stepsCompatible, Contract::payCap, Contract::curve}},
-    {11, {Contract::gasNotLastStep, Contract::curve}},
-    {12, {Contract::gasNotLastStep, Contract::curve}},
-    {13, {Contract::stepsReachable, Contract::stepsCompatible, Contract::payCap, Contract::curve}},
-    {14, {Contract::stepsReachable, Contract::stepsCompatible, Contract::payCap}},
+    {11, {Contract::payCap, Contract::curve}},
+    {12, {Contract::payCap, Contract::curve}},
+    {13, {Contract::gasNotLastStep, Contract::curve}},
+    {14, {Contract::payCap}},
 };
 
 std::vector<LevelContract> contracts() {

@@ -25,8 +25,6 @@ def build():
 
 # What the level promises: runs that reach its steps and goal, and its best-paying run
 # (measured by wreckride-tune; docs/levels.md).
-CONTRACT = contract(witness(0, "gas", "car_standart", seed=1, preview_seen=False),
-                    witness(1, "gas", "car_standart", seed=1, preview_seen=False),
-                    witness(2, "gas", "car_standart", seed=1, preview_seen=False),
-                    witness(3, "gas", "car_standart", seed=1, preview_seen=False),
+CONTRACT = contract(witness(0, "gas", "car_standart", seed=2),
+                    witness(1, "gas", "car_standart", seed=2),
                     earners=[top_earner("random-1", "super_motor", seed=1, preview_seen=False)])

@@ -28,4 +28,4 @@ def build():
 # (measured by wreckride-tune; docs/levels.md).
 CONTRACT = contract(witness(0, "gas", "car_standart", seed=1, preview_seen=False),
                     witness(1, "gas", "car_standart", seed=1, preview_seen=False),
-                    earners=[top_earner("skill-start", "car_tank", seed=1, preview_seen=False)])
+                    earners=[top_earner("skill-start", "car_optimus", seed=1, preview_seen=False)])

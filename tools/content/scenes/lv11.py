@@ -29,8 +29,8 @@ def build():
 
 # What the level promises: runs that reach its steps and goal, and its best-paying run
 # (measured by wreckride-tune; docs/levels.md).
-CONTRACT = contract(witness(0, "gas", "car_standart", seed=1, preview_seen=False),
+CONTRACT = contract(witness(0, "gas", "car_monster_truck", seed=1, preview_seen=False),
                     witness(1, "gas", "car_standart", seed=1, preview_seen=False),
-                    witness(2, "gas", "car_standart", seed=1, preview_seen=False),
-                    witness(3, "gas", "car_standart", seed=1, preview_seen=False),
-                    earners=[top_earner("skill-start", "car_dark", seed=2)])
+                    witness(2, "gas-early", "car_monster_truck", seed=3),
+                    witness(3, "gas-early", "car_tank", seed=3),
+                    earners=[top_earner("nitro", "car_dark", seed=1, preview_seen=False)])

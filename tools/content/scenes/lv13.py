@@ -33,4 +33,5 @@ def build():
 CONTRACT = contract(witness(0, "gas", "car_standart", seed=1, preview_seen=False),
                     witness(1, "gas", "car_standart", seed=1, preview_seen=False),
                     witness(2, "gas", "car_standart", seed=1, preview_seen=False),
-                    earners=[top_earner("random-1", "super_motor", seed=1, preview_seen=False)])
+                    witness(3, "gas", "car_standart", seed=1, preview_seen=False),
+                    earners=[top_earner("skill-start", "car_sport", seed=3)])

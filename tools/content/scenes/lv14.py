@@ -30,7 +30,8 @@ def build():
 
 # What the level promises: runs that reach its steps and goal, and its best-paying run
 # (measured by wreckride-tune; docs/levels.md).
-CONTRACT = contract(witness(0, "gas", "car_standart", seed=1, preview_seen=False),
+CONTRACT = contract(witness(0, "gas", "car_monster_truck", seed=3),
                     witness(1, "gas", "car_standart", seed=1, preview_seen=False),
                     witness(2, "gas", "car_standart", seed=1, preview_seen=False),
-                    earners=[top_earner("skill-4", "car_dark", seed=2)])
+                    witness(3, "gas-early", "car_optimus", seed=2),
+                    earners=[top_earner("nitro", "car_dark", seed=1, preview_seen=False)])

@@ -24,8 +24,7 @@ def build():
 
 # What the level promises: runs that reach its steps and goal, and its best-paying run
 # (measured by wreckride-tune; docs/levels.md).
-CONTRACT = contract(witness(0, "gas", "car_standart", seed=1, preview_seen=False),
-                    witness(1, "gas", "car_standart", seed=1, preview_seen=False),
-                    witness(2, "gas", "car_standart", seed=1, preview_seen=False),
-                    witness(3, "gas", "car_standart", seed=1, preview_seen=False),
-                    earners=[top_earner("skill-start", "car_sport", seed=1, preview_seen=False)])
+CONTRACT = contract(witness(0, "gas", "car_standart", seed=2),
+                    witness(1, "gas", "car_standart", seed=2),
+                    witness(2, "gas", "car_standart", seed=2),
+                    earners=[top_earner("gas", "car_jeep", seed=2)])

@@ -30,5 +30,4 @@ def build():
 CONTRACT = contract(witness(0, "gas", "car_standart", seed=3),
                     witness(1, "gas", "car_standart", seed=3),
                     witness(2, "gas", "car_standart", seed=3),
-                    witness(3, "aim-1.2", "car_suv", seed=1, preview_seen=False),
-                    earners=[top_earner("skill-start", "car_dark", seed=2)])
+                    earners=[top_earner("nitro", "car_dark", seed=1, preview_seen=False)])

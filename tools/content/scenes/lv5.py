@@ -26,8 +26,8 @@ def build():
 
 # What the level promises: runs that reach its steps and goal, and its best-paying run
 # (measured by wreckride-tune; docs/levels.md).
-CONTRACT = contract(witness(0, "gas", "car_standart", seed=1, preview_seen=False),
-                    witness(1, "gas", "car_standart", seed=1, preview_seen=False),
-                    witness(2, "gas", "car_standart", seed=1, preview_seen=False),
-                    witness(3, "skill-4", "car_standart", seed=1, preview_seen=False),
-                    earners=[top_earner("random-1", "super_motor", seed=2)])
+CONTRACT = contract(witness(0, "gas", "car_standart", seed=2),
+                    witness(1, "gas", "car_standart", seed=2),
+                    witness(2, "gas", "car_standart", seed=2),
+                    witness(3, "gas", "car_standart", seed=3),
+                    earners=[top_earner("skill-4", "car_dark", seed=3)])

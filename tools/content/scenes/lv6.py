@@ -28,8 +28,8 @@ def build():
 
 # What the level promises: runs that reach its steps and goal, and its best-paying run
 # (measured by wreckride-tune; docs/levels.md).
-CONTRACT = contract(witness(0, "gas", "car_standart", seed=3),
+CONTRACT = contract(witness(0, "gas", "car_standart", seed=1, preview_seen=False),
                     witness(1, "gas", "car_standart", seed=3),
-                    witness(2, "gas", "car_standart", seed=3),
-                    witness(3, "gas", "car_standart", seed=3),
+                    witness(2, "skill-start", "motor_bike", seed=3),
+                    witness(3, "random-1", "motor_bike", seed=1, preview_seen=False),
                     earners=[top_earner("skill-start", "car_dark", seed=2)])

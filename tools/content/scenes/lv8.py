@@ -25,7 +25,7 @@ def build():
 
 # What the level promises: runs that reach its steps and goal, and its best-paying run
 # (measured by wreckride-tune; docs/levels.md).
-CONTRACT = contract(witness(0, "gas", "car_monster_truck", seed=1, preview_seen=False),
-                    witness(1, "gas", "car_standart", seed=1, preview_seen=False),
-                    witness(2, "gas", "car_standart", seed=1, preview_seen=False),
-                    earners=[top_earner("skill-4", "car_dark", seed=2)])
+CONTRACT = contract(witness(0, "gas", "car_suv", seed=3),
+                    witness(1, "gas", "car_standart", seed=2),
+                    witness(2, "gas", "car_standart", seed=2),
+                    earners=[top_earner("aim-1.2", "super_motor", seed=1, preview_seen=False)])
