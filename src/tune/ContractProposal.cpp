@@ -1,5 +1,6 @@
 #include "tune/ContractProposal.h"
 
+#include "tune/LevelContract.h"
 #include "tune/TuneStyle.h"
 
 #include <tuple>
@@ -8,13 +9,6 @@ namespace wr {
 namespace {
 
 using Runs = std::vector<const nlohmann::json*>;
-
-bool reaches(const nlohmann::json& run, int step) {
-    if (step == 0) return run.value("goal", std::string()) == "completed";
-    for (const auto& s : run.value("reached", nlohmann::json::array()))
-        if (s == step) return true;
-    return false;
-}
 
 /// The arguments of a witness or earner: style, vehicle, and seed and preview when not the
 /// defaults.
@@ -38,7 +32,7 @@ const nlohmann::json* simplestReaching(int level, int step, const Runs& runs,
     const nlohmann::json* best = nullptr;
     for (const auto* r : runs)
         if (r->value("style", std::string()) != "none" && !r->contains("error") &&
-            e.ownable(r->value("vehicle", std::string()), level) && reaches(*r, step) &&
+            e.ownable(r->value("vehicle", std::string()), level) && runReaches(*r, step) &&
             (!best || key(*r) < key(*best)))
             best = r;
     return best;

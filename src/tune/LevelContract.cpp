@@ -99,12 +99,6 @@ bool readContract(const nlohmann::json& j, const std::string& where, Reader& in,
 
 // ---- measuring ----
 
-bool reaches(const nlohmann::json& run, int step) {
-    for (const auto& s : run.value("reached", nlohmann::json::array()))
-        if (s == step) return true;
-    return false;
-}
-
 int gold(const nlohmann::json& run) {
     return run.value("gold", 0);
 }
@@ -138,7 +132,8 @@ std::string how(const nlohmann::json& run) {
 ContractVerdict stepsReachable(int level, const Runs& runs, const TuneEconomy& e) {
     ContractVerdict v{Contract::stepsReachable, true, ""};
     for (int step = 1; step <= kSteps; ++step) {
-        const auto* r = simplest(runs, level, e, [&](const auto& x) { return reaches(x, step); });
+        const auto* r =
+            simplest(runs, level, e, [&](const auto& x) { return runReaches(x, step); });
         if (!r) v.holds = false;
         v.detail += (step > 1 ? "; " : "") + std::string("step ") + std::to_string(step) + ": " +
                     (r ? how(*r) : "no run with a vehicle owned by then");
@@ -168,8 +163,7 @@ ContractVerdict witnessesHold(const Runs& runs, const LevelContract* contract) {
                             r->value("error", std::string());
                 continue;
             }
-            bool ok =
-                w.step == 0 ? r->value("goal", std::string()) == "completed" : reaches(*r, w.step);
+            bool ok = runReaches(*r, w.step);
             if (!ok) {
                 v.holds = false;
                 v.detail +=
@@ -207,7 +201,7 @@ ContractVerdict gasNotLastStep(const Runs& runs, const TuneEconomy& e) {
         if (r->value("style", std::string()) == "gas" &&
             r->value("vehicle", std::string()) == e.starter()) {
             ++seen;
-            if (reaches(*r, kSteps)) ++last;
+            if (runReaches(*r, kSteps)) ++last;
         }
     if (seen == 0) return {Contract::gasNotLastStep, false, "no gas run with the starter measured"};
     return {Contract::gasNotLastStep, last == 0,
@@ -219,7 +213,7 @@ ContractVerdict stepsCompatible(const Runs& runs) {
     for (int a = 1; a <= kSteps; ++a)
         for (int b = a + 1; b <= kSteps; ++b) {
             bool both = std::any_of(runs.begin(), runs.end(), [&](const auto* r) {
-                return reaches(*r, a) && reaches(*r, b);
+                return runReaches(*r, a) && runReaches(*r, b);
             });
             if (both) continue;
             v.holds = false;
@@ -256,6 +250,13 @@ ContractVerdict curve(int level, const Runs& runs, const TuneEconomy& e) {
 }
 
 } // namespace
+
+bool runReaches(const nlohmann::json& run, int step) {
+    if (step == 0) return run.value("goal", std::string()) == "completed";
+    for (const auto& s : run.value("reached", nlohmann::json::array()))
+        if (s == step) return true;
+    return false;
+}
 
 std::vector<LevelContract> loadContracts(const std::string& path, std::string& error) {
     Reader in{path, ""};

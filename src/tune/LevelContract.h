@@ -33,6 +33,10 @@ inline constexpr const char* kContractsFile = "scenes/level_contracts.json";
 /// The contracts of `path`. On a broken file: none, with `error` naming the file and field.
 std::vector<LevelContract> loadContracts(const std::string& path, std::string& error);
 
+/// Whether a tuner run's result line reached road-map step `step` (1 to 3), or for step 0
+/// completed the level's goal.
+bool runReaches(const nlohmann::json& run, int step);
+
 /// The names of the contracts, in checking order.
 namespace Contract {
 inline constexpr const char* stepsReachable = "steps-reachable";

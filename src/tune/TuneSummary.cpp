@@ -12,13 +12,6 @@ namespace {
 
 using Runs = std::vector<const nlohmann::json*>;
 
-bool reaches(const nlohmann::json& run, int step) {
-    if (step == 0) return run.value("goal", std::string()) == "completed";
-    for (const auto& s : run.value("reached", nlohmann::json::array()))
-        if (s == step) return true;
-    return false;
-}
-
 nlohmann::json spread(const Runs& runs, const char* measure) {
     std::vector<double> v;
     for (const auto* r : runs)
@@ -53,7 +46,7 @@ nlohmann::json stepReach(int level, int step, const Runs& runs, const TuneEconom
         return std::make_pair(tuneStyleRank(r.value("style", std::string())), v ? v->price : 0);
     };
     for (const auto* r : runs) {
-        if (!reaches(*r, step)) continue;
+        if (!runReaches(*r, step)) continue;
         ++hits;
         if (e.ownable(r->value("vehicle", std::string()), level) && (!best || key(*r) < key(*best)))
             best = r;
