@@ -6,6 +6,8 @@
 #include "platform/runtime/Launch.h"
 #include "platform/runtime/Log.h"
 #include "platform/settings/DataDir.h"
+#include "replay/GhostPlayer.h"
+#include "replay/GhostRecorder.h"
 #include "replay/ReplayClock.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayLibrary.h"
@@ -61,11 +63,15 @@ void installReplayPlayer(Engine& e, const LaunchOptions& o) {
 void installReplayRecorder(Engine& e, const LaunchOptions& o) {
     if (!o.replayFile.empty()) return;
     auto& recorder = e.addSystem<ReplayRecorder>(e);
+    auto& ghosts = e.addSystem<GhostRecorder>(e, recorder); // samples after the recorder began
     e.addSystem<ReplayViewer>(e, o.headless);
     std::filesystem::path dir = dataDirectory(o.dataDir);
     if (dir.empty() || o.memorySettings) return;
     auto& library = e.addSystem<ReplayLibrary>(dir);
-    recorder.addListener([&library](const Replay& r) { library.runRecorded(r); });
+    e.addSystem<GhostPlayer>(e, library, dir);
+    recorder.addListener([&library, &ghosts, dir](const Replay& r) {
+        if (library.runRecorded(r) == 1) ghosts.keep(r, dir); // a new best: the level's ghost
+    });
 }
 
 } // namespace wr
