@@ -21,10 +21,12 @@ namespace {
 
 GhostPlayer* g_current = nullptr;
 
-constexpr float kLabelTop = 172;      ///< pixels below the top: under the score and best
-constexpr float kLabelFontSize = 22;  ///< pixels at 720 pixels of height
+constexpr float kLabelTop = 172;     ///< pixels below the top: under the score and best
+constexpr float kLabelFontSize = 22; ///< pixels at 720 pixels of height
 constexpr float kReferenceHeight = 720;
-constexpr Color kLabelColor{0.85f, 0.93f, 1.0f, 0.9f};
+constexpr Color kLabelColor{0.85f, 0.93f, 1.0f, 1.0f};
+constexpr Color kLabelBack{0.08f, 0.12f, 0.2f, 0.55f}; ///< keeps the label readable on clouds
+constexpr float kLabelPadding = 8;                     ///< pixels at 720 pixels of height
 
 bool isLevel(const std::string& scene) {
     return scene.rfind(scenes::kLevelPrefix, 0) == 0;
@@ -52,7 +54,8 @@ std::string metres(float m) {
 
 } // namespace
 
-GhostPlayer::GhostPlayer(Engine& engine, const ReplayLibrary& library, std::filesystem::path dataDir)
+GhostPlayer::GhostPlayer(Engine& engine, const ReplayLibrary& library,
+                         std::filesystem::path dataDir)
     : engine_(engine), library_(library), dataDir_(std::move(dataDir)) {
     g_current = this;
 }
@@ -139,7 +142,8 @@ void GhostPlayer::draw(DrawList& out, const ViewInfo& view) {
         std::vector<DrawVertex> verts;
         verts.reserve(sprite->positions.size());
         for (size_t v = 0; v < sprite->positions.size(); ++v)
-            verts.push_back({at.apply(sprite->positions[v]), ghostly(sprite->colors[v] * part.color), {}});
+            verts.push_back(
+                {at.apply(sprite->positions[v]), ghostly(sprite->colors[v] * part.color), {}});
         out.triangles(DrawSpace::World, layers_[pose.part], part.order, std::move(verts));
     }
     drawLabel(out, view);
@@ -148,9 +152,15 @@ void GhostPlayer::draw(DrawList& out, const ViewInfo& view) {
 void GhostPlayer::drawLabel(DrawList& out, const ViewInfo& view) const {
     float scale = view.screenHeight / kReferenceHeight;
     int layer = SortingLayers::indexOf("UI");
-    out.text(DrawSpace::Screen, layer < 0 ? SortingLayers::defaultIndex() : layer, 0,
-             distanceLabel(ghostDistance(), liveDistance_),
-             {view.screenWidth * 0.5f, kLabelTop * scale}, kLabelFontSize * scale, kLabelColor,
+    if (layer < 0) layer = SortingLayers::defaultIndex();
+    std::string text = distanceLabel(ghostDistance(), liveDistance_);
+    float size = kLabelFontSize * scale, pad = kLabelPadding * scale;
+    Vec2 extent =
+        view.text ? view.text->measure(text, size) : Vec2{size * text.size() * 0.5f, size};
+    Vec2 at{view.screenWidth * 0.5f, kLabelTop * scale};
+    out.rect(DrawSpace::Screen, layer, 0, {at.x - extent.x * 0.5f - pad, at.y - pad * 0.5f},
+             {at.x + extent.x * 0.5f + pad, at.y + extent.y + pad * 0.5f}, kLabelBack);
+    out.text(DrawSpace::Screen, layer, 0, std::move(text), at, size, kLabelColor,
              TextAlign::Center);
 }
 
