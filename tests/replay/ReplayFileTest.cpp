@@ -41,6 +41,7 @@ void expectSame(const Replay& a, const Replay& b) {
     EXPECT_EQ(a.level, b.level);
     EXPECT_EQ(a.vehicle, b.vehicle);
     EXPECT_EQ(a.skin, b.skin);
+    EXPECT_EQ(a.challenge, b.challenge);
     EXPECT_EQ(a.wallOnBridge, b.wallOnBridge);
     EXPECT_EQ(a.wallRate, b.wallRate);
     EXPECT_EQ(a.frameWidth, b.frameWidth);
@@ -105,6 +106,16 @@ TEST(ReplayFile, KeepsEveryValueExactly) {
     expectSame(*load.replay, sample());
 }
 
+TEST(ReplayFile, AChallengeRunKeepsItsDayAndAnOrdinaryRunNamesNone) {
+    Replay daily = sample();
+    daily.challenge = "2027-01-03";
+    ReplayLoad load = ReplayFile::decode(ReplayFile::encode(daily), "daily");
+    ASSERT_TRUE(load.replay) << load.error;
+    expectSame(*load.replay, daily);
+    auto header = nlohmann::json::parse(parts().first);
+    EXPECT_FALSE(header.contains("challenge")) << "an ordinary run's file is as it was";
+}
+
 TEST(ReplayFile, ADamagedFileGivesAClearErrorAndNoCrash) {
     const std::string good = ReplayFile::encode(sample());
     const auto split = parts();
@@ -137,6 +148,8 @@ TEST(ReplayFile, ADamagedFileGivesAClearErrorAndNoCrash) {
         {"header field missing", assemble(1, headerWith("level", nullptr), body),
          "\"level\" is missing"},
         {"header field mistyped", assemble(1, headerWith("score", "many"), body), "\"score\""},
+        {"challenge mistyped", assemble(1, headerWith("challenge", 20270103), body),
+         "\"challenge\" is not a text"},
         {"body cut short", assemble(1, header, body.substr(0, body.size() - 3)), "body ends"},
         {"body with extra bytes", assemble(1, header, body + "xx"), "bytes after the inputs"},
         {"impossible count", assemble(1, header, hugeCount.bytes()), "impossible number"},
