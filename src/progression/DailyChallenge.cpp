@@ -79,9 +79,24 @@ std::optional<DailyChallenge> DailyChallenge::active(const Catalogue& catalogue)
     std::string day = kActiveDay.get();
     if (day.empty()) return std::nullopt;
     std::optional<DailyChallenge> c = forDay(day, catalogue);
-    if (!c) logError("setting \"" + std::string(kActiveDay.key) + "\": \"" + day +
-                     "\" is no challenge day (YYYY-MM-DD); the run is an ordinary one");
+    if (!c)
+        logError("setting \"" + std::string(kActiveDay.key) + "\": \"" + day +
+                 "\" is no challenge day (YYYY-MM-DD); the run is an ordinary one");
     return c;
+}
+
+std::optional<DailyChallenge> DailyChallenge::ridden(const std::string& level,
+                                                     const std::string& activeDay,
+                                                     const Catalogue& catalogue) {
+    if (activeDay.empty()) return std::nullopt;
+    std::optional<DailyChallenge> c = forDay(activeDay, catalogue);
+    return c && c->level == level ? c : std::nullopt;
+}
+
+std::optional<DailyChallenge> DailyChallenge::riddenNow(const std::string& level,
+                                                        const Catalogue& catalogue) {
+    std::optional<DailyChallenge> c = active(catalogue);
+    return c && c->level == level ? c : std::nullopt;
 }
 
 int32_t DailyChallenge::payReward(const std::string& day, const std::string& today) {

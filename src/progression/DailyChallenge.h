@@ -37,8 +37,15 @@ struct DailyChallenge {
     static std::optional<DailyChallenge> forDay(const std::string& day, const Catalogue& catalogue);
     /// Today's UTC day as the device clock (--clock) shows it.
     static std::string today();
-    /// The challenge being ridden now (from the setting), if any.
+    /// The challenge marked by the setting, if any (an error line when it holds no day).
     static std::optional<DailyChallenge> active(const Catalogue& catalogue);
+    /// The challenge of the day `activeDay` when `level` is its level: a run of `level` then
+    /// rides it. Empty otherwise (an ordinary run).
+    static std::optional<DailyChallenge>
+    ridden(const std::string& level, const std::string& activeDay, const Catalogue& catalogue);
+    /// ridden() with the setting's day: the challenge a run of `level` rides now.
+    static std::optional<DailyChallenge> riddenNow(const std::string& level,
+                                                   const Catalogue& catalogue);
     /// The table and replay name of `day`'s challenge: "daily-YYYY-MM-DD".
     static std::string tableOf(const std::string& day) { return kPrefix + day; }
 

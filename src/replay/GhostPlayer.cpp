@@ -1,6 +1,7 @@
 #include "replay/GhostPlayer.h"
 
 #include "core/SceneNames.h"
+#include "economy/Catalogue.h"
 #include "economy/SettingsKeys.h"
 #include "platform/input/Input.h"
 #include "platform/render/SortingLayers.h"
@@ -8,6 +9,7 @@
 #include "platform/render/WorldPose.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
+#include "progression/DailyChallenge.h"
 #include "replay/GhostRecorder.h"
 #include "replay/ReplayLibrary.h"
 #include "replay/ReplayPlayer.h"
@@ -84,9 +86,10 @@ std::string GhostPlayer::distanceLabel(float ghost, float live) {
     return "GHOST " + metres(ghost) + "  \u00b7  YOU " + metres(live);
 }
 
-std::optional<GhostTrack> GhostPlayer::bestGhostOf(const std::string& level) const {
-    std::vector<Highscore> best = library_.highscores(level);
-    std::filesystem::path file = GhostTrack::fileFor(dataDir_, level);
+std::optional<GhostTrack> GhostPlayer::bestGhostOf(const std::string& table,
+                                                   const std::string& level) const {
+    std::vector<Highscore> best = library_.highscores(table);
+    std::filesystem::path file = GhostTrack::fileFor(dataDir_, table);
     std::error_code ec;
     if (best.empty() || !std::filesystem::exists(file, ec)) return std::nullopt;
     std::string error;
@@ -107,7 +110,9 @@ void GhostPlayer::sceneLoaded() {
     frame_ = 0;
     const std::string& scene = engine_.activeScene().name();
     if (!isLevel(scene) || playingARecording(engine_)) return;
-    track_ = bestGhostOf(scene);
+    // A daily challenge races the best run of its day, an ordinary run the level's best.
+    auto challenge = DailyChallenge::riddenNow(scene, Catalogue::current());
+    track_ = bestGhostOf(challenge ? DailyChallenge::tableOf(challenge->day) : scene, scene);
     if (!track_) return;
     loadedAt_ = engine_.time().unscaledTime;
     sprites_.clear();

@@ -51,7 +51,8 @@ class GhostPlayer : public EngineSystem, public Drawable {
     bool visible() const override { return showing(); }
 
   private:
-    std::optional<GhostTrack> bestGhostOf(const std::string& level) const;
+    /// The ghost of the best run of highscore table `table` (a run of `level`), if kept.
+    std::optional<GhostTrack> bestGhostOf(const std::string& table, const std::string& level) const;
     void drawLabel(DrawList& out, const ViewInfo& view) const;
 
     Engine& engine_;

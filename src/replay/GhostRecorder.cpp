@@ -5,6 +5,7 @@
 #include "platform/runtime/Log.h"
 #include "race/MapEditorManager.h"
 #include "replay/Replay.h"
+#include "replay/ReplayLibrary.h"
 #include "replay/ReplayRecorder.h"
 #include "run/GameManager.h"
 #include "stickman/PlayerController.h"
@@ -97,7 +98,8 @@ bool GhostRecorder::keep(const Replay& replay, const std::filesystem::path& data
     track_.runDate = replay.date;
     track_.runScore = replay.result.score;
     std::string error;
-    if (track_.save(GhostTrack::fileFor(dataDir, replay.level), error)) return true;
+    if (track_.save(GhostTrack::fileFor(dataDir, ReplayLibrary::tableOf(replay)), error))
+        return true;
     logError("ghost of " + replay.level + ": " + error);
     return false;
 }

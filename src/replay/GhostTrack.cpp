@@ -125,8 +125,8 @@ size_t GhostTrack::frameAt(double seconds) const {
 }
 
 std::filesystem::path GhostTrack::fileFor(const std::filesystem::path& dataDir,
-                                          const std::string& level) {
-    return dataDir / kFolder / (level + kExtension);
+                                          const std::string& table) {
+    return dataDir / kFolder / (table + kExtension);
 }
 
 std::string GhostTrack::encode() const {

@@ -1,8 +1,8 @@
 #pragma once
 // The ghost of a run: what its rider and vehicle looked like in every frame (each sprite's
 // pose) and how far the rider had gone, sampled while the run was played live. Drawing it
-// needs no physics at all. Kept per level beside the replays (ghosts/<level>.ghost) together
-// with the date and score of the run it belongs to.
+// needs no physics at all. Kept per highscore table (a level, or a daily challenge's day)
+// beside the replays (ghosts/<table>.ghost) with the date and score of the run it belongs to.
 #include "platform/runtime/Math.h"
 
 #include <cstdint>
@@ -58,9 +58,9 @@ struct GhostTrack {
     /// The last frame at or before `seconds` (0 when it lies before the first one).
     size_t frameAt(double seconds) const;
 
-    /// The file of `level`'s ghost in the data folder `dataDir`.
+    /// The file of the ghost of highscore table `table` in the data folder `dataDir`.
     static std::filesystem::path fileFor(const std::filesystem::path& dataDir,
-                                         const std::string& level);
+                                         const std::string& table);
     /// Bytes of the file format.
     std::string encode() const;
     /// A track from `bytes`; empty with `error` naming `file` and what is wrong.

@@ -6,6 +6,7 @@
 #include "platform/runtime/Launch.h"
 #include "platform/runtime/Log.h"
 #include "platform/settings/DataDir.h"
+#include "progression/DailyChallenge.h"
 #include "replay/GhostPlayer.h"
 #include "replay/GhostRecorder.h"
 #include "replay/ReplayClock.h"
@@ -70,7 +71,9 @@ void installReplayRecorder(Engine& e, const LaunchOptions& o) {
     auto& library = e.addSystem<ReplayLibrary>(dir);
     e.addSystem<GhostPlayer>(e, library, dir);
     recorder.addListener([&library, &ghosts, dir](const Replay& r) {
-        if (library.runRecorded(r) == 1) ghosts.keep(r, dir); // a new best: the level's ghost
+        if (library.runRecorded(r) == 1) ghosts.keep(r, dir); // a new best: the table's ghost
+        // Only a live run pays: playbacks are not recorded.
+        if (!r.challenge.empty()) DailyChallenge::payReward(r.challenge, DailyChallenge::today());
     });
 }
 

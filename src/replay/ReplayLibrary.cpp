@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/settings/DataDir.h"
+#include "progression/DailyChallenge.h"
 #include "replay/ReplayFile.h"
 
 #include <algorithm>
@@ -83,12 +84,19 @@ std::string ReplayLibrary::saveUnique(const Replay& replay, const std::string& p
     return name;
 }
 
+std::string ReplayLibrary::tableOf(const Replay& replay) {
+    return replay.challenge.empty() ? replay.level : DailyChallenge::tableOf(replay.challenge);
+}
+
 int ReplayLibrary::runRecorded(const Replay& replay) {
     last_ = replay;
     ++runsRecorded_;
-    std::string file = saveUnique(replay, "");
+    // A challenge run's file names its day: "daily-2027-01-03-LV3-...".
+    std::string prefix = replay.challenge.empty() ? "" : tableOf(replay) + "-";
+    std::string file = saveUnique(replay, prefix);
     std::vector<RankedRow> dropped;
-    lastRank_ = table_.insert(replay.level, replay.result.score, rowFields(replay, file), dropped);
+    lastRank_ =
+        table_.insert(tableOf(replay), replay.result.score, rowFields(replay, file), dropped);
     std::error_code ec;
     for (const RankedRow& row : dropped)
         if (auto p = pathOf(row.fields.value("replay", std::string()));
@@ -112,7 +120,8 @@ std::string ReplayLibrary::saveLastRun() {
         logError("save replay: no run has been recorded yet");
         return {};
     }
-    return saveUnique(*last_, "saved-");
+    return saveUnique(*last_,
+                      last_->challenge.empty() ? "saved-" : "saved-" + tableOf(*last_) + "-");
 }
 
 std::vector<Highscore> ReplayLibrary::highscores(const std::string& level) const {

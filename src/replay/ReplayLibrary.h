@@ -44,6 +44,9 @@ class ReplayLibrary : public EngineSystem {
 
     /// The library of the running game, if any.
     static ReplayLibrary* current();
+    /// The highscore table a run goes into: its level's, or its daily challenge day's own
+    /// ("daily-YYYY-MM-DD").
+    static std::string tableOf(const Replay& replay);
 
     /// A finished run: ranked, its replay kept while it is in the level's top ten.
     /// Returns its rank (0 when it did not enter).
@@ -57,7 +60,7 @@ class ReplayLibrary : public EngineSystem {
     /// Saves the last run under its own name; the file name, or "" (with an error line).
     std::string saveLastRun();
 
-    /// The level's highscores, best first.
+    /// The level's (or a table's, see tableOf) highscores, best first.
     std::vector<Highscore> highscores(const std::string& level) const;
     /// The best run's replay file of `level` (empty when there is none).
     std::filesystem::path bestReplay(const std::string& level) const;

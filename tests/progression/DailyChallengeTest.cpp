@@ -1,10 +1,10 @@
 // The daily challenge comes from the date alone, moves with the device clock (--clock), and pays
 // its gold once on its own day, stored with the balance.
+#include "progression/DailyChallenge.h"
 #include "economy/Catalogue.h"
 #include "economy/MapsInfoScriptObjectAble.h"
 #include "economy/SettingsKeys.h"
 #include "platform/clock/WallClock.h"
-#include "progression/DailyChallenge.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

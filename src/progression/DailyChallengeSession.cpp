@@ -1,0 +1,19 @@
+#include "progression/DailyChallengeSession.h"
+
+#include "economy/Catalogue.h"
+#include "platform/runtime/Engine.h"
+#include "progression/DailyChallenge.h"
+
+namespace wr {
+
+void DailyChallengeSession::sceneLoaded() {
+    if (DailyChallenge::kActiveDay.get().empty()) return;
+    const std::string& scene = engine_.activeScene().name();
+    if (!DailyChallenge::riddenNow(scene, Catalogue::current())) DailyChallenge::kActiveDay.set("");
+}
+
+void installDailyChallenge(Engine& engine, const LaunchOptions& /*options*/) {
+    engine.addSystem<DailyChallengeSession>(engine);
+}
+
+} // namespace wr
