@@ -75,6 +75,12 @@ std::string DailyChallenge::today() {
     return DateTime{now.ticks, 0}.localDate();
 }
 
+std::string DailyChallenge::shiftDay(const std::string& day, int days) {
+    if (!dayNumber(day)) return {};
+    DateTime t = *DateTime::parseIso(day + "T00:00:00Z");
+    return t.plusHours(int64_t{24} * days).localDate();
+}
+
 std::optional<DailyChallenge> DailyChallenge::active(const Catalogue& catalogue) {
     std::string day = kActiveDay.get();
     if (day.empty()) return std::nullopt;

@@ -37,6 +37,8 @@ struct DailyChallenge {
     static std::optional<DailyChallenge> forDay(const std::string& day, const Catalogue& catalogue);
     /// Today's UTC day as the device clock (--clock) shows it.
     static std::string today();
+    /// The day `days` after `day` (before it when negative); "" when `day` is no date.
+    static std::string shiftDay(const std::string& day, int days);
     /// The challenge marked by the setting, if any (an error line when it holds no day).
     static std::optional<DailyChallenge> active(const Catalogue& catalogue);
     /// The challenge of the day `activeDay` when `level` is its level: a run of `level` then

@@ -1,7 +1,7 @@
 #pragma once
-// Ends a daily challenge when the game leaves it: any scene but the challenge's level clears
-// the setting that marks a challenge run, so the next ordinary run rides the player's own
-// vehicle and skin again.
+// Ends a daily challenge when the game leaves it: any scene but the challenge's level (and the
+// loading scene on the way there) clears the setting that marks a challenge run, so the next
+// ordinary run rides the player's own vehicle and skin again.
 #include "platform/runtime/EngineSystem.h"
 
 namespace wr {

@@ -3,8 +3,8 @@
 // its own day only, and leaves the player's own vehicle and skin equipped.
 #include "app/App.h"
 #include "core/EventDispatcher.h"
-#include "economy/Catalogue.h"
 #include "economy/CarsInfoObjectsAble.h"
+#include "economy/Catalogue.h"
 #include "economy/SettingsKeys.h"
 #include "platform/settings/SettingsStore.h"
 #include "progression/DailyChallenge.h"
@@ -12,9 +12,9 @@
 #include "replay/ReplayLibrary.h"
 #include "replay/ReplayRecorder.h"
 #include "run/GameManager.h"
-#include "vehicles/SimpleCarController.h"
 #include "support/SeenTours.h"
 #include "support/TempDir.h"
+#include "vehicles/SimpleCarController.h"
 
 #include <gtest/gtest.h>
 
