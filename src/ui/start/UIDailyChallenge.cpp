@@ -49,7 +49,8 @@ void UIDailyChallenge::show() {
     std::string today = DailyChallenge::today();
     day_ = DailyChallenge::shiftDay(today, -back_);
     auto c = DailyChallenge::forDay(day_, Catalogue::current());
-    setText(dayText, back_ == 0 ? "DAILY CHALLENGE  \u00b7  TODAY" : "DAILY CHALLENGE  \u00b7  " + day_);
+    setText(dayText,
+            back_ == 0 ? "DAILY CHALLENGE  \u00b7  TODAY" : "DAILY CHALLENGE  \u00b7  " + day_);
     setText(detailsText, c ? detailsOf(*c) : "No challenge: the game has no levels");
     setText(rewardText, rewardOf(day_, today, DailyChallenge::kPaidDay.get()));
 }
