@@ -26,6 +26,7 @@ GhostPlayer* g_current = nullptr;
 constexpr float kLabelTop = 172;     ///< pixels below the top: under the score and best
 constexpr float kLabelFontSize = 22; ///< pixels at 720 pixels of height
 constexpr float kReferenceHeight = 720;
+constexpr float kCoarseBelowPixels = 40; ///< as the sprite renderer: small sprites, coarse art
 constexpr Color kLabelColor{0.85f, 0.93f, 1.0f, 1.0f};
 constexpr Color kLabelBack{0.08f, 0.12f, 0.2f, 0.55f}; ///< keeps the label readable on clouds
 constexpr float kLabelPadding = 8;                     ///< pixels at 720 pixels of height
@@ -143,12 +144,16 @@ void GhostPlayer::draw(DrawList& out, const ViewInfo& view) {
         at.c = std::cos(a);
         at.s = std::sin(a);
         at.scale = part.scale;
-        if (!inView(view, at.position, sprite->radius() * at.maxScale())) continue;
+        float radius = sprite->radius() * at.maxScale();
+        if (!inView(view, at.position, radius)) continue;
+        // Small on screen: the coarse art, as the sprite renderer draws it.
+        bool coarse = radius * view.pixelsPerUnit() < kCoarseBelowPixels;
+        const auto& positions = coarse ? sprite->coarsePositions : sprite->positions;
+        const auto& colors = coarse ? sprite->coarseColors : sprite->colors;
         std::vector<DrawVertex> verts;
-        verts.reserve(sprite->positions.size());
-        for (size_t v = 0; v < sprite->positions.size(); ++v)
-            verts.push_back(
-                {at.apply(sprite->positions[v]), ghostly(sprite->colors[v] * part.color), {}});
+        verts.reserve(positions.size());
+        for (size_t v = 0; v < positions.size(); ++v)
+            verts.push_back({at.apply(positions[v]), ghostly(colors[v] * part.color), {}});
         out.triangles(DrawSpace::World, layers_[pose.part], part.order, std::move(verts));
     }
     drawLabel(out, view);
