@@ -63,8 +63,8 @@ int main() {
         auto t0 = std::chrono::steady_clock::now();
         session.run(1, false);
         if (auto* render = wr::RenderSystem::current()) render->drawFrame();
-        double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                        .count();
         wr::GhostPlayer* ghost = wr::GhostPlayer::current();
         if (!ghost || !ghost->loaded()) continue; // before the level or without a ghost
         (on ? with : without).push_back(ms);

@@ -41,12 +41,8 @@ TEST(ReplayListFilter, OffersEveryChallengeDayAndLevelOfTheReplays) {
     struct Case {
         const char* filter;
         const char* shown; // the entries' files that pass
-    } cases[] = {{"", "abcdbroken"},
-                 {"challenge:2027-01-02", "b"},
-                 {"challenge:2027-01-03", "d"},
-                 {"level:LV3", "bc"},
-                 {"level:LV12", "a"},
-                 {"level:LV9", ""}};
+    } cases[] = {{"", "abcdbroken"},  {"challenge:2027-01-02", "b"}, {"challenge:2027-01-03", "d"},
+                 {"level:LV3", "bc"}, {"level:LV12", "a"},           {"level:LV9", ""}};
     for (const Case& c : cases) {
         std::string shown;
         for (const ReplayEntry& e : sampleEntries())
