@@ -115,7 +115,7 @@ void GhostPlayer::sceneLoaded() {
     auto challenge = DailyChallenge::riddenNow(scene, Catalogue::current());
     track_ = bestGhostOf(challenge ? DailyChallenge::tableOf(challenge->day) : scene, scene);
     if (!track_) return;
-    loadedAt_ = engine_.time().unscaledTime;
+    loadedAt_ = GhostRecorder::simulatedSeconds(engine_);
     sprites_.clear();
     layers_.clear();
     for (const GhostPart& p : track_->parts) {
@@ -127,7 +127,7 @@ void GhostPlayer::sceneLoaded() {
 void GhostPlayer::presentation() {
     if (!track_) return;
     if (Input::GetButtonDown(kToggleButton)) toggle();
-    frame_ = track_->frameAt(GhostRecorder::secondsSinceLoad(engine_, loadedAt_));
+    frame_ = track_->frameAt(GhostRecorder::simulatedSeconds(engine_) - loadedAt_);
     liveDistance_ = GhostRecorder::liveDistance().value_or(0);
 }
 

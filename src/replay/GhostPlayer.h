@@ -1,7 +1,7 @@
 #pragma once
 // Shows the ghost of the level's best run during a live level run: its rider and vehicle drawn
-// translucent from the kept track, at the same time since the level loaded, with the ghost's
-// distance against the live rider's at the top of the screen. It draws only; nothing of the
+// translucent from the kept track, at the same simulated time since the level loaded, with the
+// ghost's distance against the live rider's at the top of the screen. It draws only; nothing of the
 // live run (bodies, score, gold, state) is touched. The setting "ghost" switches it, and the
 // "Ghost" button toggles that setting during a run.
 #include "platform/render/Drawable.h"

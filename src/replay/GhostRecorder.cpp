@@ -46,8 +46,8 @@ GhostRecorder::GhostRecorder(Engine& engine, const ReplayRecorder& recorder)
 
 GhostRecorder::~GhostRecorder() = default;
 
-double GhostRecorder::secondsSinceLoad(const Engine& engine, double loadedAt) {
-    return engine.time().unscaledTime - loadedAt;
+double GhostRecorder::simulatedSeconds(const Engine& engine) {
+    return engine.time().fixedTime;
 }
 
 std::optional<float> GhostRecorder::liveDistance() {
@@ -66,7 +66,7 @@ void GhostRecorder::sceneLoaded() {
     if (!sampling_) return;
     track_ = {};
     track_.level = engine_.activeScene().name();
-    loadedAt_ = engine_.time().unscaledTime;
+    loadedAt_ = simulatedSeconds(engine_);
 }
 
 void GhostRecorder::presentation() {
@@ -77,7 +77,7 @@ void GhostRecorder::presentation() {
 void GhostRecorder::sample() {
     GameManager* gm = GameManager::_instance.get();
     if (!gm) return;
-    track_.beginFrame(secondsSinceLoad(engine_, loadedAt_), liveDistance().value_or(0));
+    track_.beginFrame(simulatedSeconds(engine_) - loadedAt_, liveDistance().value_or(0));
     for (SpriteRenderer* s : riderAndVehicleSprites(*gm))
         if (s->visible() && !s->sprite.empty()) addPart(*s);
 }

@@ -30,8 +30,9 @@ class GhostRecorder : public EngineSystem {
 
     /// The live rider's distance past the ramp in metres (none outside a level run).
     static std::optional<float> liveDistance();
-    /// Seconds of real time since the current scene loaded.
-    static double secondsSinceLoad(const Engine& engine, double loadedAt);
+    /// The physics clock: game seconds simulated so far. A ghost is timed by it, so pauses,
+    /// slow motion and the frame rate keep it in step with the live run.
+    static double simulatedSeconds(const Engine& engine);
 
     void sceneLoaded() override;
     void presentation() override;

@@ -32,7 +32,7 @@ struct GhostPose {
 
 /// One sampled frame: its time since the run's level loaded and its poses.
 struct GhostFrame {
-    double seconds = 0;
+    double seconds = 0; ///< game seconds simulated since the load
     float distance = 0; ///< metres the rider had gone past the ramp
     uint32_t firstPose = 0;
     uint32_t poseCount = 0;

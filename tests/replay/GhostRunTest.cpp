@@ -8,6 +8,7 @@
 #include "replay/GhostPlayer.h"
 #include "replay/GhostTrack.h"
 #include "replay/ReplayRecorder.h"
+#include "run/GameManager.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,33 @@ TEST(GhostRun, ALiveRunEndsTheSameWithTheGhostOnAndOff) {
     EXPECT_EQ(on.replay.endStateHash, off.replay.endStateHash);
     EXPECT_EQ(on.replay.result.score, off.replay.result.score);
     EXPECT_EQ(on.replay.frames(), off.replay.frames());
+}
+
+TEST(GhostRun, APausedRunHoldsItsGhostWhereItWas) {
+    test::TempDir dir;
+    playLevel(dir, kBestRun, 1);
+    LaunchOptions o;
+    o.headless = true;
+    o.mute = true;
+    o.ads = "none";
+    o.dataDir = (dir.path() / "data").string();
+    o.scene = "LV0";
+    o.seed = 11;
+    o.inputScript = dir.write("input.txt", kOtherRun).string();
+    GameSession session(o);
+    ASSERT_TRUE(session.start());
+    session.run(120, false);
+    GhostPlayer* ghost = GhostPlayer::current();
+    GameManager* gm = GameManager::_instance.get();
+    ASSERT_TRUE(ghost && ghost->loaded() && gm);
+    gm->Pause(true);
+    session.run(2, false);
+    size_t atPause = ghost->frame();
+    session.run(90, false);
+    EXPECT_EQ(ghost->frame(), atPause) << "a second and a half of pause";
+    gm->Pause(false);
+    session.run(30, false);
+    EXPECT_GT(ghost->frame(), atPause) << "and on again after it";
 }
 
 } // namespace
