@@ -99,9 +99,10 @@ std::optional<GhostTrack> GhostPlayer::bestGhostOf(const std::string& table,
         logWarning("no ghost: " + error);
         return std::nullopt;
     }
-    // A ghost of a run that is no longer the best stays unused until the best one replaces it.
+    // A ghost of a run that is no longer the best stays unused until the best one replaces it;
+    // so does the best run's when the player deleted its replay.
     if (track->empty() || track->level != level || track->runDate != best[0].date ||
-        track->runScore != best[0].result.score)
+        track->runScore != best[0].result.score || best[0].replayFile.empty())
         return std::nullopt;
     return track;
 }

@@ -7,6 +7,7 @@
 #include "race/CurrentScoreListener.h"
 #include "replay/GhostPlayer.h"
 #include "replay/GhostTrack.h"
+#include "replay/ReplayLibrary.h"
 #include "replay/ReplayRecorder.h"
 #include "run/GameManager.h"
 #include "support/TempDir.h"
@@ -87,6 +88,18 @@ TEST(GhostRun, ALiveRunEndsTheSameWithTheGhostOnAndOff) {
     EXPECT_EQ(on.replay.endStateHash, off.replay.endStateHash);
     EXPECT_EQ(on.replay.result.score, off.replay.result.score);
     EXPECT_EQ(on.replay.frames(), off.replay.frames());
+}
+
+TEST(GhostRun, NoGhostRidesOnceTheBestRunsReplayIsDeleted) {
+    test::TempDir dir;
+    playLevel(dir, kBestRun, 1);
+    {
+        ReplayLibrary library(dir.path() / "data");
+        auto best = library.bestReplay("LV0");
+        ASSERT_FALSE(best.empty());
+        ASSERT_TRUE(library.remove(best.filename().string()));
+    }
+    EXPECT_FALSE(playLevel(dir, kOtherRun, 1).ghostLoaded);
 }
 
 TEST(GhostRun, APausedRunHoldsItsGhostWhereItWas) {
