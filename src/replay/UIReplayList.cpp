@@ -20,9 +20,12 @@ constexpr const char* kRenameHint = "Enter to rename  ·  Esc to cancel";
 std::string describe(const ReplayEntry& e) {
     if (!e.replay) return e.file + " · cannot be read";
     const Replay& r = *e.replay;
+    // A challenge's row names its day first; its time of day is enough after that.
     std::string daily = r.challenge.empty() ? "" : "DAILY " + r.challenge + "  ·  ";
+    std::string when =
+        r.challenge.empty() || r.date.size() < 16 ? r.date.substr(0, 16) : r.date.substr(11, 5);
     return daily + levelDisplayName(r.level) + "  ·  " + std::to_string(r.result.score) +
-           " pts  ·  " + vehicleDisplayName(r.vehicle) + "  ·  " + r.date.substr(0, 16);
+           " pts  ·  " + vehicleDisplayName(r.vehicle) + "  ·  " + when;
 }
 
 /// The number of a level scene ("LV12" -> 12; -1 for other names), for level order.

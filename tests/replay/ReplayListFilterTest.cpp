@@ -89,9 +89,8 @@ TEST(ReplayListFilter, ShowStepsThroughTheFiltersInTheList) {
     EXPECT_NE(text("Card/Rows/Row3/Label"), "") << "four replays";
     runTo(1.75);
     EXPECT_EQ(text("Card/Filter/Text"), "SHOW: DAILY 2027-01-02");
-    EXPECT_EQ(text("Card/Rows/Row0/Label").rfind("DAILY 2027-01-02  ·  Frozen Slope  ·  2 pts", 0),
-              0u)
-        << text("Card/Rows/Row0/Label");
+    EXPECT_EQ(text("Card/Rows/Row0/Label"),
+              "DAILY 2027-01-02  ·  Frozen Slope  ·  2 pts  ·  Dirt Bike  ·  10:00");
     EXPECT_EQ(text("Card/Rows/Row1/Label"), "") << "only that day's";
     runTo(2.25);
     EXPECT_EQ(text("Card/Filter/Text"), "SHOW: Frozen Slope");

@@ -24,7 +24,7 @@ def _row(i):
     return obj("Row%d" % i, None, [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, top], sizeDelta=[0, 58]),
                                    comp("UIImage", color=[1, 1, 1, 0.08], cornerRadius=10)], [
         obj("Label", None, [rect(anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], anchoredPosition=[18, 8], sizeDelta=[-360, 30]),
-                            text("", 20, "#FFFFFF", "MiddleLeft", wrap=False, raycastTarget=False)]),
+                            text("", 20, "#FFFFFF", "MiddleLeft", wrap=False, raycastTarget=False, bestFit=True, minSize=13, maxSize=20)]),
         obj("Note", None, [rect(anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], anchoredPosition=[18, -16], sizeDelta=[-360, 20]),
                            text("", 14, "#F6B93B", "MiddleLeft", wrap=False, raycastTarget=False)]),
         _name_field(i),
