@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the fuzz targets: a private scratch folder per process and a quiet log.
 #include "platform/runtime/Log.h"
+#include "platform/runtime/RunProblems.h"
 
 #include <unistd.h>
 
@@ -42,10 +43,11 @@ inline void writeFile(const std::filesystem::path& path, std::string_view bytes)
         .write(bytes.data(), static_cast<long>(bytes.size()));
 }
 
-/// No log on stderr, and nothing kept from one input to the next.
+/// No log on stderr, and nothing kept from one input to the next (log lines, noted problems).
 inline void quietLog() {
     LogCapture::setEcho(false);
     LogCapture::clear();
+    RunProblems::reset();
 }
 
 inline std::string_view asText(const uint8_t* data, size_t size) {

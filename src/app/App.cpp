@@ -7,6 +7,8 @@
 
 #include "core/EventDispatcher.h"
 #include "platform/clock/DateTime.h"
+#include "platform/input/InputSystem.h"
+#include "platform/os/StopSignals.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
@@ -32,6 +34,9 @@ constexpr long kUntilEndFrameLimit = 60 * 60 * 5; // five minutes of game at 60 
 constexpr unsigned long long kMaxFrames = 1'000'000'000;
 constexpr int kBadCommandLine = 2;
 constexpr int kRunFailed = 1;
+/// A run a stop signal ended (after its orderly shutdown) exits with this plus the signal's
+/// number, as the shell reports a process the signal ended: 130, 143, 129.
+constexpr int kStoppedBySignal = 128;
 
 /// A decimal whole number of at most `max` (digits only: "010" is ten, not eight).
 bool parseDecimal(const std::string& text, unsigned long long max, unsigned long long& out) {
@@ -47,6 +52,15 @@ int badCommandLine(const CLI::App& app, const std::string& what) {
     std::cerr << what << "\n" << app.help();
     return kBadCommandLine;
 }
+
+} // namespace
+
+int stoppedStatus(int signal) {
+    std::cerr << "stopped by " << StopSignals::name(signal) << "\n";
+    return kStoppedBySignal + signal;
+}
+
+namespace {
 
 bool hasDisplay() {
     const char* d = std::getenv("DISPLAY");
@@ -87,6 +101,10 @@ long GameSession::run(long maxFrames, bool untilEnd) {
     auto t0 = std::chrono::steady_clock::now();
     long ran = 0;
     while ((maxFrames < 0 || ran < maxFrames) && !engine_->quitRequested()) {
+        if (stop_ && stop_->received() != 0) {
+            stoppedBy_ = stop_->received();
+            break;
+        }
         engine_->frame();
         ++ran;
         if (untilEnd && RunSignal::hasEnded()) break;
@@ -98,6 +116,7 @@ long GameSession::run(long maxFrames, bool untilEnd) {
 
 bool GameSession::finish() {
     if (auto* render = RenderSystem::current()) render->finishScreenshot();
+    if (auto* input = engine_->system<InputSystem>()) input->finishScript();
     return SettingsStore::current().save();
 }
 
@@ -112,6 +131,7 @@ nlohmann::json GameSession::report() const {
     for (int i = 0; i < kEventCount; ++i)
         if (counts[i] > 0) events[std::string(eventName(static_cast<EventID>(i)))] = counts[i];
     r["events"] = events;
+    if (stoppedBy_ != 0) r["stopped_by"] = StopSignals::name(stoppedBy_);
     ReportSections::fill(r);
     nlohmann::json lines = nlohmann::json::array();
     for (auto& l : LogCapture::lines()) {
@@ -125,6 +145,7 @@ nlohmann::json GameSession::report() const {
 }
 
 int runApp(int argc, char** argv) {
+    StopSignals stop; // first: every thread started from here on holds them back too
     CLI::App app{"Wreckride: a 2D physics crash game"};
     LaunchOptions opt;
     bool headless = false;
@@ -228,12 +249,13 @@ int runApp(int argc, char** argv) {
                 opt.inputScript.empty() && replay.empty();
     if (demo) {
         std::cout << "No display found: playing a demo run headless." << std::endl;
-        return runDemo(opt, report);
+        return runDemo(opt, report, &stop);
     }
     if (opt.headless && frames < 0 && !untilEnd) frames = kDefaultHeadlessFrames;
     if (untilEnd && frames < 0) frames = kUntilEndFrameLimit;
 
     GameSession session(opt);
+    session.stopOn(&stop);
     if (!session.start()) return kRunFailed;
     if (!replay.empty() && !opt.headless) ReplayLaunch::startViewer(replay);
     session.run(frames, untilEnd);
@@ -241,13 +263,16 @@ int runApp(int argc, char** argv) {
     auto r = session.report();
     r["saved"] = saved;
     r["problems"] = RunProblems::list();
+    bool written = true;
     if (!report.empty()) {
-        if (!writeReport(report, r)) return kRunFailed;
+        written = writeReport(report, r);
     } else if (opt.headless) {
         nlohmann::json brief = r;
         brief.erase("log");
         std::cout << reportText(std::move(brief)) << "\n";
     }
+    if (session.stoppedBy() != 0) return stoppedStatus(session.stoppedBy());
+    if (!written) return kRunFailed;
     if (!replay.empty() && opt.headless) {
         if (std::string why = ReplayLaunch::verdict(r); !why.empty()) {
             std::cerr << "replay " << replay << ": " << why << "\n";

@@ -40,7 +40,7 @@ std::string playDemo(GameSession& session) {
     std::string picture;
     long crashFrame = -1;
     for (long frame = 0; frame < kDemoFrameLimit && !RunSignal::hasEnded(); ++frame) {
-        session.run(1, true);
+        if (session.run(1, true) == 0) break; // stopped or told to quit
         if (crashFrame < 0 && wallHit()) crashFrame = frame;
         if (crashFrame >= 0 && picture.empty() && frame == crashFrame + kFramesAfterCrash) {
             auto path = ScreenCapture::insideDataDirectory(kCrashPicture);
@@ -85,27 +85,31 @@ std::string demoSummary(const nlohmann::json& r, const std::string& screenshot) 
     return out;
 }
 
-int runDemo(LaunchOptions options, const std::string& reportFile) {
+int runDemo(LaunchOptions options, const std::string& reportFile, StopSignals* stop) {
     options.scene = kDemoLevel;
     auto script = writeDemoScript();
     options.inputScript = script.string();
     std::string picture, summary;
     nlohmann::json report;
     bool saved = false;
+    int stoppedBy = 0;
     {
         GameSession session(options);
+        session.stopOn(stop);
         if (!session.start()) return kDemoFailed;
         picture = playDemo(session);
         saved = session.finish();
         report = session.report();
         report["saved"] = saved;
         summary = demoSummary(report, picture); // names come from the session's catalogue
+        stoppedBy = session.stoppedBy();
     }
     std::error_code ec;
     std::filesystem::remove(script, ec);
     std::cout << summary;
-    if (!reportFile.empty() && !writeReport(reportFile, report)) return kDemoFailed;
-    return saved ? 0 : kDemoFailed;
+    bool written = reportFile.empty() || writeReport(reportFile, report);
+    if (stoppedBy != 0) return stoppedStatus(stoppedBy);
+    return saved && written ? 0 : kDemoFailed;
 }
 
 } // namespace wr

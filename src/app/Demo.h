@@ -9,9 +9,13 @@
 
 namespace wr {
 
+class StopSignals;
+
 /// Plays the demo run with `options` (scene and input are the demo's own) and prints the
-/// summary; writes the JSON report to `reportFile` when it is not empty. Returns the exit status.
-int runDemo(LaunchOptions options, const std::string& reportFile);
+/// summary; writes the JSON report to `reportFile` when it is not empty. A stop signal that
+/// `stop` (when given) receives ends the run early, still saved and reported. Returns the exit
+/// status.
+int runDemo(LaunchOptions options, const std::string& reportFile, StopSignals* stop = nullptr);
 
 /// The people-readable summary of a run report (level and vehicle by the names of the running
 /// game's catalogue, flight, score, gold).

@@ -37,9 +37,12 @@ int32_t Economy::money() {
     if (_money == -1) {
         int32_t stored = Keys::money.get();
         if (stored < 0) {
-            // A balance below 0 would refuse every credit; the stored row stays as it is.
+            // No spend ever takes the balance below 0, so a stored one below 0 is damage, not a
+            // debt: the balance starts again from 0 and the stored value is kept aside before
+            // the next credit overwrites it.
             logError("gold: the stored balance " + std::to_string(stored) +
-                     " is below 0; it reads as 0");
+                     " is below 0; it reads as 0 and the stored value is kept aside");
+            SettingsStore::current().keepStoredAside(Keys::money.key);
             stored = 0;
         }
         _money = stored;

@@ -72,6 +72,7 @@ void DailyRewardsInterface::UpdateUI() {
         if (someAvailable) textTimeDue->text = "You can claim your reward!";
     }
     readyToClaim = someAvailable;
+    if (claimButton) claimButton->setActive(someAvailable);
 }
 
 void DailyRewardsInterface::BtnClaim_Click() {
@@ -142,6 +143,7 @@ void DailyRewardsInterface::reflect(TypeBuilder<DailyRewardsInterface>& t) {
         .field("textReward", &D::textReward)
         .field("imageReward", &D::imageReward)
         .field("panelReward", &D::panelReward)
+        .field("claimButton", &D::claimButton)
         .field("stopsGameBehind", &D::stopsGameBehind);
     t.op("BtnClaim_Click", &D::BtnClaim_Click).op("ClosePanelReward", &D::ClosePanelReward);
 }

@@ -22,6 +22,7 @@ class DailyRewardsInterface : public Component {
     Ref<UIText> textReward;
     Ref<UIImage> imageReward;
     Ref<GameObject> panelReward;
+    Ref<GameObject> claimButton; ///< shown exactly while a reward can be claimed
     bool readyToClaim = false;
     /// Stops the game behind the window while a reward waits (time scale and physics step 0)
     /// until the window closes; off where the scene behind is only scenery.

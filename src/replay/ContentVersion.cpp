@@ -1,12 +1,15 @@
 #include "replay/ContentVersion.h"
 
 #include "platform/runtime/Engine.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Resources.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace wr {
@@ -24,13 +27,34 @@ void mix(uint64_t& h, const std::string& bytes) {
     h *= kFnvPrime;
 }
 
+/// Deeper folders than this are a loop the ancestor check did not see (a bind mount).
+constexpr size_t kMaxDepth = 64;
+
+/// Adds the JSON files under `dir` (relative to `root`) to `files`. Links to folders are
+/// followed (a build tree links its resources from the sources), except to a folder the walk
+/// is already inside, so a link loop ends.
+void collectJson(const std::filesystem::path& root, const std::filesystem::path& dir,
+                 std::set<std::filesystem::path>& inside,
+                 std::vector<std::filesystem::path>& files) {
+    std::error_code ec;
+    auto real = std::filesystem::canonical(dir, ec);
+    if (ec || inside.size() > kMaxDepth || !inside.insert(real).second) return;
+    auto it = std::filesystem::directory_iterator(dir, ec);
+    if (ec) logError("content version: cannot read " + dir.string() + ": " + ec.message());
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::error_code kind;
+        if (it->is_directory(kind))
+            collectJson(root, it->path(), inside, files);
+        else if (it->is_regular_file(kind) && it->path().extension() == ".json")
+            files.push_back(it->path().lexically_relative(root));
+    }
+    inside.erase(real);
+}
+
 std::vector<std::filesystem::path> jsonFiles(const std::filesystem::path& root) {
     std::vector<std::filesystem::path> files;
-    std::error_code ec;
-    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file(ec) && it->path().extension() == ".json")
-            files.push_back(it->path().lexically_relative(root));
+    std::set<std::filesystem::path> inside;
+    collectJson(root, root, inside, files);
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -52,7 +76,9 @@ std::string ContentVersion::of(const std::filesystem::path& root) {
 std::string ContentVersion::current() {
     static std::map<std::filesystem::path, std::string> known;
     Engine* e = Engine::currentIfAny();
-    std::filesystem::path root = e ? e->resources().root() : std::filesystem::path();
+    // Without a running engine (a clip export checks its replay first), the resources the
+    // game would find.
+    std::filesystem::path root = e ? e->resources().root() : Resources().root();
     auto it = known.find(root);
     if (it == known.end()) it = known.emplace(root, of(root)).first;
     return it->second;

@@ -1,5 +1,6 @@
 #include "replay/ReplayFile.h"
 
+#include "platform/os/DurableFile.h"
 #include "replay/ByteStream.h"
 #include "replay/ContentVersion.h"
 
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <numeric>
 
 namespace wr {
@@ -16,10 +18,17 @@ namespace {
 constexpr std::string_view kMagic = "WRREPLAY";
 constexpr size_t kMaxFrames = 60 * 60 * 60 * 4; ///< an hour at 240 frames a second
 constexpr size_t kMaxInputs = 4'000'000;
+/// Frames one input or one run of frame times may stand for: five minutes at 60 frames a
+/// second, the longest a headless run waits for the end.
+constexpr uint64_t kFramesPerEntry = 5 * 60 * 60;
 constexpr size_t kMaxSettings = 100'000;
 constexpr size_t kMaxText = 4096;
 constexpr size_t kMaxHeader = 64 * 1024;
 constexpr double kMaxFrameSeconds = 10;
+/// Distances in metres and times in seconds of a run's result: far beyond any level.
+constexpr double kMaxResultValue = 1e9;
+/// Pixels of a side of the recorded frame (0: recorded without a renderer).
+constexpr double kMaxFrameSide = 65536;
 constexpr uint32_t kFnv32Offset = 2166136261u, kFnv32Prime = 16777619u;
 
 enum SettingType : uint8_t { kInt = 0, kFloat = 1, kString = 2 };
@@ -126,45 +135,75 @@ std::string bodyBytes(const Replay& r) {
     return w.bytes();
 }
 
-/// Reads the header's fields into `r`; the first missing or mistyped field is the error.
+/// The range a header number must lie in: a value outside it (or one a float cannot hold)
+/// would not survive being written back.
+struct NumberRange {
+    double lo, hi;
+};
+constexpr double kFloatMax = std::numeric_limits<float>::max();
+constexpr double kInt32Min = std::numeric_limits<int32_t>::min();
+constexpr double kInt32Max = std::numeric_limits<int32_t>::max();
+constexpr NumberRange kAnyFloat{-kFloatMax, kFloatMax};
+constexpr NumberRange kNotNegative{0, kMaxResultValue};
+constexpr NumberRange kAnyInt32{kInt32Min, kInt32Max};
+constexpr NumberRange kCount{0, kInt32Max};
+constexpr NumberRange kFrameSide{0, kMaxFrameSide};
+
+/// Reads a number of type `T` within `range` from `j`; empty when it is none.
+template <class T> std::string readNumber(const nlohmann::json& j, NumberRange range, T& out) {
+    bool integral = std::is_integral_v<T>;
+    if (integral ? !j.is_number_integer() : !j.is_number()) return "of the wrong type";
+    double v = j.get<double>();
+    if (!std::isfinite(v) || v < range.lo || v > range.hi) return "out of range";
+    out = static_cast<T>(v);
+    return {};
+}
+
+/// Reads the header's fields into `r`; the first missing, mistyped or out-of-range field is
+/// the error.
 std::string readHeader(const nlohmann::json& h, Replay& r) {
     if (!h.is_object()) return "the header is not a JSON object";
-    auto field = [&](const char* name, auto& out) -> bool {
+    std::string why;
+    auto field = [&](const char* name, auto& out, NumberRange range = {}) -> bool {
         using T = std::decay_t<decltype(out)>;
         auto it = h.find(name);
-        if (it == h.end()) return false;
-        bool ok = false;
-        if constexpr (std::is_same_v<T, std::string>) ok = it->is_string();
-        if constexpr (std::is_same_v<T, bool>) ok = it->is_boolean();
-        if constexpr (std::is_same_v<T, float>) ok = it->is_number();
-        if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int>)
-            ok = it->is_number_integer();
-        if (ok) out = it->get<T>();
-        return ok;
+        if (it == h.end()) {
+            why = std::string("header field \"") + name + "\" is missing";
+            return false;
+        }
+        std::string wrong;
+        if constexpr (std::is_same_v<T, std::string>) {
+            if (it->is_string())
+                out = it->get<std::string>();
+            else
+                wrong = "of the wrong type";
+        } else if constexpr (std::is_same_v<T, bool>) {
+            if (it->is_boolean())
+                out = it->get<bool>();
+            else
+                wrong = "of the wrong type";
+        } else {
+            wrong = readNumber(*it, range, out);
+        }
+        if (!wrong.empty()) why = std::string("header field \"") + name + "\" is " + wrong;
+        return wrong.empty();
     };
-    const std::pair<const char*, bool> checks[] = {
-        {"game_version", field("game_version", r.gameVersion)},
-        {"content_version", field("content_version", r.contentVersion)},
-        {"level", field("level", r.level)},
-        {"vehicle", field("vehicle", r.vehicle)},
-        {"skin", field("skin", r.skin)},
-        {"wall_on_bridge", field("wall_on_bridge", r.wallOnBridge)},
-        {"wall_rate", field("wall_rate", r.wallRate)},
-        {"date", field("date", r.date)},
-        {"end_state_hash", field("end_state_hash", r.endStateHash)},
-        {"score", field("score", r.result.score)},
-        {"distance", field("distance", r.result.distance)},
-        {"air_time", field("air_time", r.result.airTime)},
-        {"fractures", field("fractures", r.result.fractures)}};
-    for (auto& [name, ok] : checks)
-        if (!ok)
-            return std::string("header field \"") + name + "\" is missing or of the wrong type";
+    bool ok = field("game_version", r.gameVersion) && field("content_version", r.contentVersion) &&
+              field("level", r.level) && field("vehicle", r.vehicle) && field("skin", r.skin) &&
+              field("wall_on_bridge", r.wallOnBridge) &&
+              field("wall_rate", r.wallRate, kAnyFloat) && field("date", r.date) &&
+              field("end_state_hash", r.endStateHash) &&
+              field("score", r.result.score, kAnyInt32) &&
+              field("distance", r.result.distance, kNotNegative) &&
+              field("air_time", r.result.airTime, kNotNegative) &&
+              field("fractures", r.result.fractures, kCount);
+    if (!ok) return why;
     auto size = h.find("frame_size");
     if (size == h.end() || !size->is_array() || size->size() != 2 ||
-        !(*size)[0].is_number_integer() || !(*size)[1].is_number_integer())
-        return "header field \"frame_size\" is missing or not two integers";
-    r.frameWidth = (*size)[0].get<int>();
-    r.frameHeight = (*size)[1].get<int>();
+        !readNumber((*size)[0], kFrameSide, r.frameWidth).empty() ||
+        !readNumber((*size)[1], kFrameSide, r.frameHeight).empty())
+        return "header field \"frame_size\" is missing or not two whole numbers from 0 to " +
+               std::to_string(static_cast<int>(kMaxFrameSide));
     if (r.level.empty()) return "header field \"level\" is empty";
     // Only replays of a daily challenge name one.
     if (h.contains("challenge") && !field("challenge", r.challenge))
@@ -187,56 +226,80 @@ void readClock(ByteReader& in, ClockState& c) {
         in.fail("impossible clock values");
 }
 
+/// A signed number that must fit in 32 bits; `what` names it in the error.
+int32_t int32(ByteReader& in, const std::string& what) {
+    int64_t v = in.svarint();
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+        in.fail(what + " does not fit in 32 bits");
+        return 0;
+    }
+    return static_cast<int32_t>(v);
+}
+
 void readSettings(ByteReader& in, Replay& r) {
     size_t n = in.count(kMaxSettings, 3, "settings");
     for (size_t i = 0; i < n && !in.failed(); ++i) {
         std::string key = in.str(kMaxText);
         uint8_t type = in.u8();
-        if (type == kInt)
-            r.settings[key] = static_cast<int32_t>(in.svarint());
-        else if (type == kFloat)
-            r.settings[key] = in.f32();
-        else if (type == kString)
+        if (type == kInt) {
+            r.settings[key] = int32(in, "setting \"" + key + "\"");
+        } else if (type == kFloat) {
+            float f = in.f32();
+            if (!std::isfinite(f)) in.fail("setting \"" + key + "\" is not a finite number");
+            r.settings[key] = f;
+        } else if (type == kString)
             r.settings[key] = in.str(kMaxText);
         else
             in.fail("setting \"" + key + "\" has an unknown type " + std::to_string(type));
     }
 }
 
-void readFrameTimes(ByteReader& in, Replay& r) {
-    uint64_t frames = in.varint();
-    if (frames > kMaxFrames) in.fail("impossible number of frames: " + std::to_string(frames));
+/// Frame times as the file holds them: runs of one time over a number of frames.
+struct FrameTimeRuns {
+    uint64_t frames = 0;
+    std::vector<std::pair<double, uint64_t>> runs;
+};
+
+FrameTimeRuns readFrameTimes(ByteReader& in) {
+    FrameTimeRuns f;
+    f.frames = in.varint();
+    if (f.frames > kMaxFrames) in.fail("impossible number of frames: " + std::to_string(f.frames));
     size_t runs = in.count(kMaxFrames, 9, "frame time runs");
+    uint64_t total = 0;
     for (size_t i = 0; i < runs && !in.failed(); ++i) {
         double t = in.f64();
         uint64_t n = in.varint();
         if (!(t >= 0 && t <= kMaxFrameSeconds))
             in.fail("impossible frame time " + std::to_string(t));
-        else if (n == 0 || r.frameTimes.size() + n > frames)
+        else if (n == 0 || total + n > f.frames)
             in.fail("frame time runs do not add up to the frame count");
-        else
-            r.frameTimes.insert(r.frameTimes.end(), n, t);
+        total += n;
+        f.runs.emplace_back(t, n);
     }
-    if (!in.failed() && r.frameTimes.size() != frames)
+    if (!in.failed() && total != f.frames)
         in.fail("frame time runs do not add up to the frame count");
+    return f;
 }
 
-void readInputs(ByteReader& in, Replay& r) {
+void readInputs(ByteReader& in, uint64_t frames, Replay& r) {
     size_t n = in.count(kMaxInputs, 3, "inputs");
     uint64_t frame = 0;
-    r.inputs.reserve(n);
     for (size_t i = 0; i < n && !in.failed(); ++i) {
         ReplayInput ri;
-        frame += in.varint();
+        uint64_t step = in.varint();
+        if (step >= frames - frame) { // also keeps the sum from wrapping around
+            in.fail("input after the last frame");
+            break;
+        }
+        frame += step;
         uint8_t kind = in.u8();
         uint8_t flags = in.u8();
         if (kind >= InputEvent::kKindCount)
             in.fail("input of unknown kind " + std::to_string(kind));
-        if (frame >= r.frames()) in.fail("input after the last frame");
         ri.frame = static_cast<uint32_t>(frame);
         ri.event.kind = static_cast<InputEvent::Kind>(kind);
         ri.event.down = flags & kDown;
-        if (flags & kHasId) ri.event.id = static_cast<int>(in.svarint());
+        if (flags & kHasId) ri.event.id = int32(in, "an input's id");
         if (flags & kHasAt) ri.event.at = {in.f32(), in.f32()};
         if (flags & kHasName) ri.event.name = in.str(kMaxText);
         if (!std::isfinite(ri.event.at.x) || !std::isfinite(ri.event.at.y))
@@ -245,15 +308,35 @@ void readInputs(ByteReader& in, Replay& r) {
     }
 }
 
+/// A run ends by itself a while after its last input (the resting rider's countdown), so
+/// every stretch of frames is paid for in the file: by an input or by a run of frame times
+/// (a windowed recording's frame times differ from frame to frame).
+void checkFramesAreRecorded(ByteReader& in, const FrameTimeRuns& times, const Replay& r) {
+    // Runs of one time next to each other count once, as the file is written.
+    uint64_t runs = 0;
+    for (size_t i = 0; i < times.runs.size(); ++i)
+        if (i == 0 || times.runs[i].first != times.runs[i - 1].first) ++runs;
+    uint64_t entries = r.inputs.size() + runs;
+    if (!in.failed() && times.frames > entries * kFramesPerEntry)
+        in.fail(std::to_string(times.frames) + " frames for " + std::to_string(r.inputs.size()) +
+                " inputs and " + std::to_string(runs) + " frame time runs: more than a run lasts");
+}
+
 std::string readBody(std::string_view body, Replay& r) {
     ByteReader in(body);
     readClock(in, r.clock);
     r.seed = in.u64();
     readSettings(in, r);
-    readFrameTimes(in, r);
-    readInputs(in, r);
+    FrameTimeRuns times = readFrameTimes(in);
+    if (!in.failed()) readInputs(in, times.frames, r);
     if (!in.failed() && in.remaining() != 0) in.fail("bytes after the inputs");
-    return in.failed() ? "body " + in.error() : std::string();
+    checkFramesAreRecorded(in, times, r);
+    if (in.failed()) return "body " + in.error();
+    // Only now, with every frame paid for in the file, do the frames take memory.
+    r.frameTimes.reserve(times.frames);
+    for (auto& [t, n] : times.runs)
+        r.frameTimes.insert(r.frameTimes.end(), n, t);
+    return {};
 }
 
 ReplayLoad failed(const std::string& name, const std::string& why) {
@@ -319,24 +402,7 @@ ReplayLoad ReplayFile::load(const std::filesystem::path& path) {
 bool ReplayFile::save(const Replay& replay, const std::filesystem::path& path, std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    auto temp = path;
-    temp += ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << encode(replay);
-        out.flush();
-        if (!out) {
-            error = temp.string() + ": cannot be written";
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        error = path.string() + ": cannot be written: " + ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return DurableFile::write(path, encode(replay), error);
 }
 
 std::string ReplayFile::incompatibility(const Replay& replay) {

@@ -27,8 +27,8 @@ class ReplayFile {
     static ReplayLoad decode(const std::string& bytes, const std::string& name);
     /// Reads the file at `path`.
     static ReplayLoad load(const std::filesystem::path& path);
-    /// Writes `replay` to `path` through a temporary file, so a crash never leaves half a file.
-    /// False with `error` filled when it cannot.
+    /// Writes `replay` to `path` through a temporary file synced to the disk before it takes
+    /// the name, so a crash never leaves half a file. False with `error` filled when it cannot.
     static bool save(const Replay& replay, const std::filesystem::path& path, std::string& error);
     /// Empty when this build can play `replay`; otherwise the reason, for the player.
     static std::string incompatibility(const Replay& replay);

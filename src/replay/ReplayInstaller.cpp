@@ -6,6 +6,7 @@
 #include "platform/runtime/Launch.h"
 #include "platform/runtime/Log.h"
 #include "platform/settings/DataDir.h"
+#include "platform/settings/SqliteSettingsStore.h"
 #include "progression/DailyChallenge.h"
 #include "replay/GhostPlayer.h"
 #include "replay/GhostRecorder.h"
@@ -69,6 +70,9 @@ void installReplayRecorder(Engine& e, const LaunchOptions& o) {
     std::filesystem::path dir = dataDirectory(o.dataDir);
     if (dir.empty() || o.memorySettings) return;
     auto& library = e.addSystem<ReplayLibrary>(dir);
+    // Only the instance holding the data folder clears what a killed one left in it.
+    if (auto* store = e.system<SqliteSettingsStore>(); store && store->holdsDataFolder())
+        library.tidyUp();
     e.addSystem<GhostPlayer>(e, library, dir);
     recorder.addListener([&library, &ghosts, dir](const Replay& r) {
         if (library.runRecorded(r) == 1) ghosts.keep(r, dir); // a new best: the table's ghost

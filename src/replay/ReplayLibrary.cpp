@@ -1,5 +1,6 @@
 #include "replay/ReplayLibrary.h"
 
+#include "platform/os/DurableFile.h"
 #include "platform/runtime/Log.h"
 #include "platform/settings/DataDir.h"
 #include "progression/DailyChallenge.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace wr {
 namespace {
@@ -32,14 +34,41 @@ std::string stamp(const std::string& date) {
     return out;
 }
 
+/// What a highscore replay's file name starts with: a challenge run's names its day,
+/// "daily-2027-01-03-"; an ordinary run's nothing.
+std::string highscorePrefix(const Replay& replay) {
+    return replay.challenge.empty() ? "" : DailyChallenge::tableOf(replay.challenge) + "-";
+}
+
+/// True when `file` is a name runRecorded gives `replay`:
+/// "[daily-<day>-]<level>-<stamp>[-N].wrreplay".
+bool isHighscoreName(const std::string& file, const Replay& replay) {
+    std::string base = highscorePrefix(replay) + replay.level + "-" + stamp(replay.date);
+    std::string ext = ReplayFile::kExtension;
+    if (!file.starts_with(base) || !file.ends_with(ext) || file.size() < base.size() + ext.size())
+        return false;
+    std::string n = file.substr(base.size(), file.size() - base.size() - ext.size());
+    return n.empty() ||
+           (n.size() > 1 && n[0] == '-' &&
+            std::all_of(n.begin() + 1, n.end(), [](unsigned char c) { return std::isdigit(c); }));
+}
+
 nlohmann::json rowFields(const Replay& r, const std::string& file) {
-    return {{"score", r.result.score},
-            {"distance", r.result.distance},
-            {"air_time", r.result.airTime},
-            {"fractures", r.result.fractures},
-            {"vehicle", r.vehicle},
-            {"date", r.date},
-            {"replay", file}};
+    Highscore h;
+    h.result = r.result;
+    h.vehicle = r.vehicle;
+    h.date = r.date;
+    h.replayFile = file;
+    return HighscoreRow::fields(h);
+}
+
+/// The highscore of a stored row, or none (with `problem`) when it cannot be read.
+std::optional<Highscore> readRow(const RankedRow& row, std::string& problem) {
+    if (!row.fault.empty()) {
+        problem = row.fault;
+        return std::nullopt;
+    }
+    return HighscoreRow::read(row.fields, problem);
 }
 
 } // namespace
@@ -52,6 +81,14 @@ std::string ReplayLibrary::nameOf(const std::string& file) {
 ReplayLibrary::ReplayLibrary(const std::filesystem::path& dataDir)
     : folder_(dataDir / kFolder), table_(settingsFileIn(dataDir), kTable, kHighscoresPerLevel) {
     g_current = this;
+}
+
+void ReplayLibrary::keepUnreadableRowsAside() {
+    table_.keepAside([](const RankedRow& row) {
+        std::string problem;
+        readRow(row, problem);
+        return problem;
+    });
 }
 
 ReplayLibrary::~ReplayLibrary() {
@@ -91,18 +128,62 @@ std::string ReplayLibrary::tableOf(const Replay& replay) {
 int ReplayLibrary::runRecorded(const Replay& replay) {
     last_ = replay;
     ++runsRecorded_;
-    // A challenge run's file names its day: "daily-2027-01-03-LV3-...".
-    std::string prefix = replay.challenge.empty() ? "" : tableOf(replay) + "-";
-    std::string file = saveUnique(replay, prefix);
+    lastRank_ = rank(replay, saveUnique(replay, highscorePrefix(replay)));
+    return lastRank_;
+}
+
+int ReplayLibrary::rank(const Replay& replay, const std::string& file) {
     std::vector<RankedRow> dropped;
-    lastRank_ =
+    int rank =
         table_.insert(tableOf(replay), replay.result.score, rowFields(replay, file), dropped);
     std::error_code ec;
-    for (const RankedRow& row : dropped)
-        if (auto p = pathOf(row.fields.value("replay", std::string()));
-            !p.empty() && !row.fields.value(kNamedByPlayer, false))
+    std::string problem;
+    for (const RankedRow& row : dropped) {
+        std::optional<Highscore> h = readRow(row, problem);
+        if (auto p = h ? pathOf(h->replayFile) : std::filesystem::path();
+            !p.empty() && !h->namedByPlayer)
             std::filesystem::remove(p, ec);
-    return lastRank_;
+    }
+    return rank;
+}
+
+void ReplayLibrary::tidyUp() {
+    keepUnreadableRowsAside();
+    int parts = DurableFile::removeLeftovers(folder_) +
+                DurableFile::removeLeftovers(folder_.parent_path() / kClipFolder);
+    if (parts > 0)
+        log("replays: removed " + std::to_string(parts) + " unfinished file(s) of an earlier run");
+    if (int ranked = rankOrphans(); ranked > 0)
+        log("replays: " + std::to_string(ranked) +
+            " highscore replay(s) of an earlier run had no row and were ranked again");
+}
+
+int ReplayLibrary::rankOrphans() {
+    if (!table_.isOpen()) return 0; // no table to tell which replays are listed
+    std::set<std::string> listed;
+    std::string problem;
+    for (const RankedRow& row : table_.allRows())
+        if (auto h = readRow(row, problem)) listed.insert(h->replayFile);
+    // Names first: ranking removes the replays it pushes out of the top ten.
+    std::vector<std::string> unlisted;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder_, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (it->path().extension() == ReplayFile::kExtension && !listed.contains(name))
+            unlisted.push_back(std::move(name));
+    }
+    std::sort(unlisted.begin(), unlisted.end());
+    int ranked = 0;
+    for (const std::string& name : unlisted) {
+        ReplayLoad load = ReplayFile::load(folder_ / name);
+        // Only the library's own names of highscore replays: a replay the player saved or
+        // renamed is his, whatever its score.
+        if (!load.replay || !isHighscoreName(name, *load.replay)) continue;
+        rank(*load.replay, name);
+        ++ranked;
+    }
+    return ranked;
 }
 
 std::filesystem::path ReplayLibrary::newClipPath(const Replay& replay) const {
@@ -126,19 +207,17 @@ std::string ReplayLibrary::saveLastRun() {
 
 std::vector<Highscore> ReplayLibrary::highscores(const std::string& level) const {
     std::vector<Highscore> out;
+    std::string problem;
     for (const RankedRow& row : table_.rows(level)) {
-        const auto& f = row.fields;
-        Highscore h;
-        h.rank = static_cast<int>(out.size()) + 1;
-        h.result = {f.value("score", 0), f.value("distance", 0.0f), f.value("air_time", 0.0f),
-                    f.value("fractures", 0)};
-        h.vehicle = f.value("vehicle", std::string());
-        h.date = f.value("date", std::string());
-        h.replayFile = f.value("replay", std::string());
+        // A row written unreadable since the start (another copy of the game) is passed over
+        // here and kept aside at the next start.
+        std::optional<Highscore> h = readRow(row, problem);
+        if (!h) continue;
+        h->rank = static_cast<int>(out.size()) + 1;
         std::error_code ec;
-        if (pathOf(h.replayFile).empty() || !std::filesystem::exists(pathOf(h.replayFile), ec))
-            h.replayFile.clear();
-        out.push_back(std::move(h));
+        if (pathOf(h->replayFile).empty() || !std::filesystem::exists(pathOf(h->replayFile), ec))
+            h->replayFile.clear();
+        out.push_back(std::move(*h));
     }
     return out;
 }
@@ -200,9 +279,12 @@ bool ReplayLibrary::rename(const std::string& from, const std::string& to) {
 
 void ReplayLibrary::keepRenamedInHighscores(const std::string& from, const std::string& to) {
     table_.editFields([&](nlohmann::json& fields) {
-        if (fields.value("replay", std::string()) != from) return false;
-        fields["replay"] = to;
-        fields[kNamedByPlayer] = true;
+        std::string problem;
+        std::optional<Highscore> h = HighscoreRow::read(fields, problem);
+        if (!h || h->replayFile != from) return false;
+        h->replayFile = to;
+        h->namedByPlayer = true;
+        fields.update(HighscoreRow::fields(*h)); // fields of other versions stay
         return true;
     });
 }

@@ -5,6 +5,7 @@
 // is kept by itself; any run can also be saved by hand. One transaction per run.
 #include "platform/runtime/EngineSystem.h"
 #include "platform/settings/RankedTable.h"
+#include "replay/HighscoreRow.h"
 #include "replay/Replay.h"
 
 #include <filesystem>
@@ -13,15 +14,6 @@
 #include <vector>
 
 namespace wr {
-
-/// One row of a level's highscore table.
-struct Highscore {
-    int rank = 0;
-    ReplayResult result;
-    std::string vehicle;
-    std::string date;
-    std::string replayFile; ///< file name in the replays folder ("" when it was lost)
-};
 
 /// A replay file of the folder with its header, or why it cannot be read.
 struct ReplayEntry {
@@ -38,9 +30,18 @@ class ReplayLibrary : public EngineSystem {
     static constexpr const char* kClipFolder = "clips";
     static constexpr size_t kMaxName = 40; ///< characters of a new name, without the extension
 
-    /// The library in `dataDir` (its replays/ folder and the settings file's table).
+    /// The library in `dataDir` (its replays/ folder and the settings file's table). Rows that
+    /// cannot be read are passed over, so they never stop a run.
     explicit ReplayLibrary(const std::filesystem::path& dataDir);
     ~ReplayLibrary() override;
+
+    /// Settles the folder at the start of the game that holds it: rows that cannot be read
+    /// move to the table's kept rows (so they no longer rank), unfinished (.part) replay and
+    /// clip files a kill left are removed, and a replay saved for the highscores whose row was
+    /// never written is ranked again (its file removed when it does not enter the top ten, as
+    /// the run would have done). A replay a row lists, one the player saved or named, and one
+    /// that cannot be read are never removed.
+    void tidyUp();
 
     /// The library of the running game, if any.
     static ReplayLibrary* current();
@@ -82,11 +83,14 @@ class ReplayLibrary : public EngineSystem {
     bool remove(const std::string& name);
 
   private:
-    /// A highscore row's field: the player named its replay, so it outlives the row.
-    static constexpr const char* kNamedByPlayer = "named_by_player";
     /// Rows that kept `from` keep it under its new name `to`, now the player's own.
     void keepRenamedInHighscores(const std::string& from, const std::string& to);
     std::string saveUnique(const Replay& replay, const std::string& prefix);
+    void keepUnreadableRowsAside();
+    /// Ranks `replay`, kept in `file`, and removes the replays pushed out of the top ten.
+    int rank(const Replay& replay, const std::string& file);
+    /// Highscore replays no row lists ranked again; the number ranked.
+    int rankOrphans();
 
     std::filesystem::path folder_;
     RankedTable table_;

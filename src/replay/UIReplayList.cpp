@@ -197,6 +197,7 @@ void UIReplayList::Rename(int row) {
     });
     field->text = ReplayLibrary::nameOf(file);
     field->focus();
+    field->selectAll(); // typing replaces the old name; an arrow key keeps it for editing
 }
 
 void UIReplayList::renamed(int row, const std::string& name) {

@@ -354,7 +354,9 @@ void GameManager::creditOrOfferGold(int32_t finalGold) {
     RaceStatsManager* statsManager = RaceStatsManager::Instance();
     bool goalDone = statsManager && statsManager->currentRaceStats.goal &&
                     statsManager->currentRaceStats.goal->progress == GoalProgress::completed;
-    if (draw >= kDoubleGoldDrawFrom && goalDone) {
+    // Nothing to double: a run of 0 gold is offered no video.
+    bool doubles = finalGold > 0;
+    if (draw >= kDoubleGoldDrawFrom && goalDone && doubles) {
         // The popup pays when the player chooses.
         if (g && g->x2popup) {
             if (auto* popup = g->x2popup->getComponentInChildren<UIx2popup>(true))
@@ -368,7 +370,7 @@ void GameManager::creditOrOfferGold(int32_t finalGold) {
     }
     // Every other draw pays at once; the double-gold button's video pays the amount again.
     Economy::instance()->AddMoney(finalGold);
-    if (g && g->Btnx2GoldInRaceFinish) FadeAlpha(true, g->Btnx2GoldInRaceFinish.get());
+    if (g && g->Btnx2GoldInRaceFinish) FadeAlpha(doubles, g->Btnx2GoldInRaceFinish.get());
     if (draw < kDoubleGoldDrawFrom) maybeAskForRating();
 }
 

@@ -5,6 +5,8 @@
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "run/GameManager.h"
+#include "ui/GUIManager.h"
+#include "ui/nav/UIMenuNavigator.h"
 #include "vehicles/SimpleCarController.h"
 #include "world/ArrowAutoRotate.h"
 
@@ -64,21 +66,29 @@ void InputManager::releaseAim(GameManager& gm) {
     PostEvent(this, EventID::OnGetDirecArrow, EventParam(_AutoArrowRotate->OnGetDirec()));
 }
 
+bool InputManager::menuPanelOpen() {
+    GUIManager* gui = GUIManager::Instance.get();
+    auto* nav = gui ? gui->gameObject().getComponent<UIMenuNavigator>() : nullptr;
+    return nav && nav->topPanel();
+}
+
 void InputManager::onUpdate() {
     if (_instance.get() != this) return; // a copy about to remove itself
     // A new level brings a new vehicle and arrow.
     fetchParts();
     GameManager* gm = runController();
-    if (Input::GetButtonDown(kGasButton)) pressGas(gm);
+    // The arrows that move a panel's focus (pause, shop, end of run) drive nothing behind it;
+    // releases always pass, so nothing stays held.
+    if (Input::GetButtonDown(kGasButton) && !menuPanelOpen()) pressGas(gm);
     if (Input::GetButtonUp(kGasButton)) releaseGas(gm);
-    if (Input::GetButtonDown(kAimButton) && gm) startAiming(*gm);
+    if (Input::GetButtonDown(kAimButton) && gm && !menuPanelOpen()) startAiming(*gm);
     if (Input::GetButtonUp(kAimButton) && gm) releaseAim(*gm);
     if (Input::GetButtonDown(kResetButton) && gm) gm->LoadCurrentScene();
     // The arrow component on the arrow object itself.
     if (!_AutoArrowRotate && gm && gm->Arrow)
         _AutoArrowRotate.reset(gm->Arrow->getComponent<ArrowAutoRotate>());
-    // The keyboard's pause key pauses and resumes.
-    if (gm && (Input::GetKeyDown(kPauseKeys[0]) || Input::GetKeyDown(kPauseKeys[1])))
+    // The keyboard's pause key pauses and resumes a run, not the end-of-run screen.
+    if (gm && Input::GetKeyDown(kPauseKey) && gm->gameState() != GameState::after_gameplay)
         gm->Pause(!gm->pause);
 }
 

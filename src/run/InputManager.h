@@ -16,8 +16,9 @@ class InputManager : public PersistentSingleton<InputManager> {
     static constexpr const char* kGasButton = "gas";
     static constexpr const char* kAimButton = "Direc";
     static constexpr const char* kResetButton = "Reset";
-    /// Keys that pause and resume the game.
-    static constexpr const char* kPauseKeys[2] = {"P", "Escape"};
+    /// The key that pauses and resumes a run. Escape belongs to the level's menu navigator: it
+    /// pauses when no panel is open and otherwise backs out of the top panel only.
+    static constexpr const char* kPauseKey = "P";
     /// The engine sound of held gas: start delay, volume, pitch; and of released gas.
     static constexpr float kGasSoundDelay = 0.25f, kGasSoundVolume = 0.5f, kGasSoundPitch = 0.5f;
     static constexpr float kIdleSoundDelay = 0.05f, kIdleSoundVolume = 0.05f;
@@ -49,6 +50,8 @@ class InputManager : public PersistentSingleton<InputManager> {
     void fetchParts();
     /// True when `gm` holds a level's run that has not ended.
     static bool drivesARun(const GameManager* gm);
+    /// A menu panel of the level's interface is open (its keys are the panel's).
+    static bool menuPanelOpen();
     void pressGas(GameManager* gm);
     void releaseGas(GameManager* gm);
     void startAiming(GameManager& gm);

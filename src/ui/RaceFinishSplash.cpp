@@ -6,11 +6,14 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/NumberFormat.h"
+#include "progression/Level0GoalManager.h"
 #include "race/CurrentScoreListener.h"
 #include "race/ScoreManager.h"
+#include "services/AdsManager.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace wr {
 namespace {
@@ -37,6 +40,7 @@ void RaceFinishSplash::reflect(TypeBuilder<RaceFinishSplash>& t) {
         .field("goalGroup", &RaceFinishSplash::goalGroup)
         .field("Goaltxt", &RaceFinishSplash::Goaltxt)
         .field("levelGoalRewardText", &RaceFinishSplash::levelGoalRewardText)
+        .field("goalProgressText", &RaceFinishSplash::goalProgressText)
         .field("BestScoreImg", &RaceFinishSplash::BestScoreImg)
         .field("TotalScoreVal", &RaceFinishSplash::TotalScoreVal)
         .field("FontFinish", &RaceFinishSplash::FontFinish)
@@ -58,9 +62,17 @@ std::string RaceFinishSplash::percentText(float percent) {
     return std::string(buf, end) + "%";
 }
 
-const char* RaceFinishSplash::titleFor(const RaceStats& stats, int32_t score) {
-    bool goalMet = !stats.goal || stats.goal->progress == GoalProgress::completed;
-    return score > 0 && goalMet ? kTitle : kFailedTitle;
+std::string RaceFinishSplash::goalProgressFor(const RaceStats& stats) {
+    if (!stats.goal) return "";
+    const char* dash = "\u2014 ";
+    if (dynamic_cast<Level0GoalManager*>(LevelGoalManager::instance.get())) {
+        // The distance goal is reached from its first grade on.
+        auto metres = static_cast<long>(std::floor(std::max(stats.maxDistance, 0.0f)));
+        return dash + std::to_string(metres) + " / " +
+               std::to_string(static_cast<long>(Level0GoalManager::kCoin1From)) + " m";
+    }
+    return std::string(dash) +
+           (stats.goal->progress == GoalProgress::completed ? "done" : "not yet");
 }
 
 void RaceFinishSplash::onStart() {
@@ -69,19 +81,36 @@ void RaceFinishSplash::onStart() {
         AllTextInFinishPopUp.emplace_back(t);
         if (!FontFinish.empty()) t->font = FontFinish;
     }
+    listenForDoubleGold();
+}
+
+void RaceFinishSplash::listenForDoubleGold() {
+    AdsManager* ads = AdsManager::Instance.get();
+    if (!ads) return;
+    Ref<RaceFinishSplash> self(this);
+    videoListener_ = ads->OnVideoEnded.addListener([self](RewardType type, bool paid) {
+        if (!self || type != RewardType::Forx2Coin || !paid) return;
+        // The popup's video pays the double; the button's pays the amount a second time.
+        self->showGold(2 * self->shownGold_, false);
+    });
+}
+
+void RaceFinishSplash::onDestroy() {
+    if (AdsManager* ads = AdsManager::Instance.get(); ads && videoListener_ >= 0)
+        ads->OnVideoEnded.removeListener(videoListener_);
+    videoListener_ = -1;
 }
 
 void RaceFinishSplash::ShowRaceStats(const RaceStats& Stats) {
     // 1.-2. quiet, and the score
     Audio::pauseAll();
-    int32_t score = CurrentScoreListener::numScore;
     SetupScore();
     // Labels and title.
     setText(airTimeStatText, kAirTimeLabel);
     setText(maxHeightStatText, kHeightLabel);
     setText(maxDistanceStatText, kDistanceLabel);
     setText(fracturesStatText, kFracturesLabel);
-    setText(raceFinishedText, titleFor(Stats, score));
+    setText(raceFinishedText, kTitle);
     // Values.
     setText(airTimeValueText, secondsText(Stats.airTime));
     setText(maxHeightValueText, metresText(Stats.maxHeight));
@@ -89,9 +118,7 @@ void RaceFinishSplash::ShowRaceStats(const RaceStats& Stats) {
     setText(fracturesCountValueText, std::to_string(Stats.fracturesCount));
     setText(TxtCuxtomBonus, percentText(Stats.percentCar));
     if (!isCarculatedStats) setText(levelGoalRewardText, "+0"); // a written goal line stays
-    setText(txtX2, std::to_string(Stats.totalMoneyEarnfinal));
-    if (counting_) stopRoutine(counting_);
-    counting_ = startRoutine(countGold(Stats.totalMoneyEarnfinal));
+    showGold(Stats.totalMoneyEarnfinal, true);
     // The level goal.
     if (!Stats.goal) {
         if (goalGroup) goalGroup->setActive(false);
@@ -99,12 +126,24 @@ void RaceFinishSplash::ShowRaceStats(const RaceStats& Stats) {
     }
     if (goalGroup) goalGroup->setActive(true);
     setText(Goaltxt, Stats.goal->goalDisplayName);
+    setText(goalProgressText, goalProgressFor(Stats));
     if (Stats.goal->progress == GoalProgress::completed && !isCarculatedStats) {
         isCarculatedStats = true;
         setText(levelGoalRewardText, "+" + std::to_string(Stats.goal->Stats.numStats));
     } else if (Stats.goal->progress == GoalProgress::failed) {
-        log("MISSION FAIL !");
+        log(kFailedGoalLog);
     }
+}
+
+void RaceFinishSplash::showGold(int32_t gold, bool count) {
+    shownGold_ = gold;
+    setText(txtX2, std::to_string(gold));
+    if (counting_) stopRoutine(counting_);
+    counting_ = {};
+    if (count)
+        counting_ = startRoutine(countGold(gold));
+    else
+        setText(totalMoneyEarnedText, Economy::IntToCurrencyString(gold, ","));
 }
 
 Routine RaceFinishSplash::countGold(int32_t gold) {

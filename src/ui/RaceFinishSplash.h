@@ -19,9 +19,9 @@ class RaceFinishSplash : public Component {
     static constexpr const char* kHeightLabel = "Height:";
     static constexpr const char* kDistanceLabel = "Distance:";
     static constexpr const char* kFracturesLabel = "Fractures:";
+    /// The title of every run; a failed goal is only logged.
     static constexpr const char* kTitle = "LEVEL COMPLETED!";
-    /// The title of a run that missed its goal or never flew.
-    static constexpr const char* kFailedTitle = "MISSION FAIL !";
+    static constexpr const char* kFailedGoalLog = "MISSION FAIL !";
 
     Ref<UIText> airTimeStatText, maxHeightStatText, maxDistanceStatText, fracturesStatText;
     Ref<UIText> airTimeValueText, maxHeightValueText, maxDistanceValueText, fracturesCountValueText;
@@ -32,7 +32,8 @@ class RaceFinishSplash : public Component {
     Ref<GameObject> goalGroup;
     Ref<UIText> Goaltxt;
     Ref<UIText> levelGoalRewardText;
-    Ref<UIImage> BestScoreImg; ///< the new-best badge
+    Ref<UIText> goalProgressText; ///< how close the run came to the goal ("— 65 / 100 m")
+    Ref<UIImage> BestScoreImg;    ///< the new-best badge
     Ref<UIText> TotalScoreVal;
     std::string FontFinish; ///< font family for every text of the screen ("" keeps theirs)
     /// Real seconds the gold counts up from 0 (0 shows it at once).
@@ -52,16 +53,26 @@ class RaceFinishSplash : public Component {
     static std::string metresText(float metres);
     /// The bonus percent in its shortest form: "20%", "12.5%".
     static std::string percentText(float percent);
-    /// The title for a run: completed when it scored and its goal, if any, is completed.
-    static const char* titleFor(const RaceStats& stats, int32_t score);
+    /// How far the run got towards its goal: "— 65 / 100 m" for a distance goal, "— done" or
+    /// "— not yet" for a mission; "" without a goal.
+    static std::string goalProgressFor(const RaceStats& stats);
+    /// The gold the row shows: the run's final gold, twice that once a double-gold video paid.
+    int32_t shownGold() const { return shownGold_; }
 
     void onStart() override;
+    void onDestroy() override;
 
     static void reflect(TypeBuilder<RaceFinishSplash>& t);
 
   private:
     Routine countGold(int32_t gold);
+    /// Writes `gold` into the row and the x2 button's amount (counted up when `count`).
+    void showGold(int32_t gold, bool count);
+    /// A double-gold video that paid doubles the row.
+    void listenForDoubleGold();
     RoutineHandle counting_;
+    int32_t shownGold_ = 0;
+    int videoListener_ = -1;
 };
 
 } // namespace wr

@@ -4,6 +4,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/settings/NullSettingsStore.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "support/StoreRows.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,37 @@ TEST(Economy, ANegativeStoredBalanceReadsAsZeroAndTakesCredits) {
                                          " is below 0; it reads as 0"));
         EXPECT_TRUE(gold.AddMoney(100));
         EXPECT_EQ(store.getInt("money", 0), 100);
+    }
+}
+
+// A balance below 0 is damage (no spend goes below 0), so it starts again from 0; a balance of
+// another type reads as the default. Either way the stored value is kept aside before the first
+// credit overwrites it.
+TEST(Economy, AStoredBalanceTheGameCannotUseIsKeptAsideBeforeTheFirstCredit) {
+    struct Case {
+        const char* row; ///< type and value of the stored money row
+        int32_t after;   ///< the balance after a credit of 130
+        const char* kept;
+    } cases[] = {
+        {"'int', -5", 130, "money|int|integer|-5"},
+        {"'float', 12345.5", 1130, "money|float|real|12345.5"},
+        {"'string', '777'", 1130, "money|string|text|777"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        test::TempDir dir;
+        auto file = dir / "settings.sqlite3";
+        { SqliteSettingsStore(file, false).setInt("other", 1); }
+        test::rawSql(file, std::string("INSERT INTO settings VALUES('money', ") + c.row + ")");
+        {
+            Engine engine;
+            engine.addSystem<SqliteSettingsStore>(file);
+            Economy& gold = *Economy::instance();
+            EXPECT_TRUE(gold.AddMoney(130));
+            EXPECT_EQ(gold.money(), c.after);
+        }
+        EXPECT_EQ(SqliteSettingsStore(file, false).getInt("money", 0), c.after);
+        EXPECT_EQ(test::keptSettings(file), std::vector<std::string>{c.kept});
     }
 }
 

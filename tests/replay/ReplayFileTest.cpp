@@ -133,6 +133,23 @@ TEST(ReplayFile, ADamagedFileGivesAClearErrorAndNoCrash) {
     ByteWriter hugeCount; // the clock, the seed, then a settings count of 2^60
     hugeCount.raw(body.substr(0, 8 * 3 + 2 + 4 * 3 + 8));
     hugeCount.varint(1ULL << 60);
+    ByteWriter splitRuns; // no settings, 30,000 frames of 1/60 s as two runs, no input
+    splitRuns.raw(body.substr(0, 8 * 3 + 2 + 4 * 3 + 8));
+    splitRuns.varint(0);
+    splitRuns.varint(30'000);
+    splitRuns.varint(2);
+    for (int i = 0; i < 2; ++i) {
+        splitRuns.f64(1.0 / 60);
+        splitRuns.varint(15'000);
+    }
+    splitRuns.varint(0);
+    ByteWriter wideSetting; // the clock, the seed, one int setting of 2^40, no frames
+    wideSetting.raw(body.substr(0, 8 * 3 + 2 + 4 * 3 + 8));
+    wideSetting.varint(1);
+    wideSetting.str("money");
+    wideSetting.u8(0);
+    wideSetting.svarint(1LL << 40);
+    wideSetting.raw(std::string(3, '\0'));
     struct Case {
         const char* name;
         std::string bytes;
@@ -150,9 +167,30 @@ TEST(ReplayFile, ADamagedFileGivesAClearErrorAndNoCrash) {
         {"header field mistyped", assemble(1, headerWith("score", "many"), body), "\"score\""},
         {"challenge mistyped", assemble(1, headerWith("challenge", 20270103), body),
          "\"challenge\" is not a text"},
+        {"distance beyond a float", assemble(1, headerWith("distance", 7.1e192), body),
+         "\"distance\" is out of range"},
+        {"negative air time", assemble(1, headerWith("air_time", -2.5), body),
+         "\"air_time\" is out of range"},
+        {"wall rate beyond a float", assemble(1, headerWith("wall_rate", -1e39), body),
+         "\"wall_rate\" is out of range"},
+        {"score beyond 32 bits", assemble(1, headerWith("score", 5'000'000'000LL), body),
+         "\"score\" is out of range"},
+        {"negative fractures", assemble(1, headerWith("fractures", -3), body),
+         "\"fractures\" is out of range"},
+        {"fractures beyond 32 bits",
+         assemble(1, headerWith("fractures", 18'000'000'000'000'000'000ULL), body),
+         "\"fractures\" is out of range"},
+        {"negative frame size", assemble(1, headerWith("frame_size", {-1600, 900}), body),
+         "\"frame_size\""},
+        {"huge frame size", assemble(1, headerWith("frame_size", {1600, 1 << 30}), body),
+         "\"frame_size\""},
         {"body cut short", assemble(1, header, body.substr(0, body.size() - 3)), "body ends"},
         {"body with extra bytes", assemble(1, header, body + "xx"), "bytes after the inputs"},
         {"impossible count", assemble(1, header, hugeCount.bytes()), "impossible number"},
+        {"frames split into runs of one frame time", assemble(1, header, splitRuns.bytes()),
+         "more than a run lasts"},
+        {"setting beyond 32 bits", assemble(1, header, wideSetting.bytes()),
+         "setting \"money\" does not fit in 32 bits"},
         {"lengths beyond the file",
          assemble(1, header, body).substr(0, 14) + std::string(40, '\xff'), "checksum"},
     };
@@ -179,6 +217,21 @@ TEST(ReplayFile, ImpossibleValuesInAWellFormedFileAreRefused) {
         {"unknown input kind",
          [](Replay& r) { r.inputs[0].event.kind = static_cast<InputEvent::Kind>(77); },
          "unknown kind 77"},
+        {"infinite setting",
+         [](Replay& r) { r.settings["RateBigWall"] = std::numeric_limits<float>::infinity(); },
+         "\"RateBigWall\" is not a finite number"},
+        {"an hour of frames and no input",
+         [](Replay& r) {
+             r.frameTimes.assign(216'000, 1.0 / 60);
+             r.inputs.clear();
+         },
+         "more than a run lasts"},
+        {"the longest frames without an input, and one more",
+         [](Replay& r) {
+             r.frameTimes.assign(5 * 60 * 60 * 2 + 1, 1.0 / 60);
+             r.inputs = {{0, {InputEvent::Kind::ScriptButton, true, 0, {}, "gas"}}};
+         },
+         "more than a run lasts"},
         {"infinite position",
          [](Replay& r) { r.inputs[1].event.at.x = std::numeric_limits<float>::infinity(); },
          "impossible position"},
@@ -190,6 +243,41 @@ TEST(ReplayFile, ImpossibleValuesInAWellFormedFileAreRefused) {
         ReplayLoad load = ReplayFile::decode(ReplayFile::encode(r), "odd.wrreplay");
         EXPECT_FALSE(load.replay);
         EXPECT_NE(load.error.find(c.says), std::string::npos) << load.error;
+    }
+}
+
+TEST(ReplayFile, LongRecordingsThatAFileAccountsForAreKept) {
+    struct Case {
+        const char* name;
+        void (*change)(Replay&);
+    } cases[] = {
+        {"a fixed frame rate with one held input",
+         [](Replay& r) {
+             r.frameTimes.assign(5 * 60 * 60 * 2, 1.0 / 60);
+             r.inputs = {{30, {InputEvent::Kind::ScriptButton, true, 0, {}, "gas"}}};
+         }},
+        {"an hour of frame times that differ, no input",
+         [](Replay& r) {
+             r.frameTimes.clear();
+             for (int i = 0; i < 216'000; ++i)
+                 r.frameTimes.push_back(1.0 / 60 + (i % 7) * 1e-5);
+             r.inputs.clear();
+         }},
+        {"values at the ends of their ranges",
+         [](Replay& r) {
+             r.result = {std::numeric_limits<int32_t>::min(), 0, 1e9f,
+                         std::numeric_limits<int32_t>::max()};
+             r.wallRate = -std::numeric_limits<float>::max();
+             r.frameWidth = r.frameHeight = 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Replay r = sample();
+        c.change(r);
+        ReplayLoad load = ReplayFile::decode(ReplayFile::encode(r), "long.wrreplay");
+        ASSERT_TRUE(load.replay) << load.error;
+        expectSame(*load.replay, r);
     }
 }
 

@@ -1,8 +1,9 @@
 // The highscore table keeps each level's ten best runs in order across restarts, with their
 // replays; runs pushed out lose their replay unless the player named it; saved replays can be
-// renamed and deleted.
+// renamed and deleted. Rows that cannot be read are kept aside and never stop a run.
 #include "replay/ReplayLibrary.h"
 #include "replay/ReplayFile.h"
+#include "support/StoreRows.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,77 @@ TEST(ReplayLibrary, ARenamedHighscoreReplayStaysWithItsRowAndOutlivesIt) {
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "replays" / "first-jump.wrreplay"))
         << "a replay the player named is the player's own";
     EXPECT_EQ(lib.list().size(), 11u);
+}
+
+TEST(ReplayLibrary, UnreadableRowsAreKeptAsideAndTheNextRunRanksWithoutThem) {
+    test::TempDir dir;
+    auto file = dir.path() / "settings.sqlite3";
+    { ReplayLibrary(dir.path()).runRecorded(run("LV2", 100, 1)); }
+    test::rawSql(file, R"(INSERT INTO highscores(grp, score, fields) VALUES
+        ('LV2', 900, '{"score":"x"}'), ('LV2', 800, '{"replay":5}'), ('LV2', 700, '{"date":7}'),
+        ('LV2', 600, '{"distance":"far"}'), ('LV2', 500, 'not json'), ('LV2', 'high', '{}'),
+        ('LV2', 400, '[1]'), ('LV2', 300, X'7B7D'))");
+    ReplayLibrary lib(dir.path());
+    EXPECT_EQ(lib.highscores("LV2").size(), 1u) << "unreadable rows are passed over";
+    lib.tidyUp();
+    auto rows = lib.highscores("LV2");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].result.score, 100);
+    EXPECT_EQ(test::sqlRows(file, "SELECT count(*) FROM highscores"),
+              std::vector<std::string>{"1"});
+    EXPECT_EQ(test::sqlRows(file, "SELECT fields || ' ' || why FROM highscores_kept ORDER BY id"),
+              (std::vector<std::string>{
+                  R"({"score":"x"} "score" is string, not a 32-bit whole number)",
+                  R"({"replay":5} "replay" is number, not a string)",
+                  R"({"date":7} "date" is number, not a string)",
+                  R"({"distance":"far"} "distance" is string, not a finite 32-bit number)",
+                  "not json the fields are not JSON text",
+                  "{} the score is not a number",
+                  "[1] the fields are array, not an object",
+                  "{} the fields are not JSON text",
+              }))
+        << "kept byte for byte with the reason";
+    EXPECT_EQ(lib.runRecorded(run("LV2", 200, 2)), 1) << "the kept rows no longer rank";
+    EXPECT_EQ(lib.highscores("LV2").size(), 2u);
+}
+
+TEST(ReplayLibrary, TidyingUpRanksHighscoreReplaysWithoutARowAndRemovesPartFiles) {
+    test::TempDir dir;
+    auto folder = dir.path() / "replays";
+    {
+        ReplayLibrary lib(dir.path());
+        for (int n = 0; n < 10; ++n)
+            lib.runRecorded(run("LV4", 100 + n, n));
+    }
+    // What kills between saving a replay and writing its row leave, beside the player's own.
+    std::string error;
+    auto saveAs = [&](const Replay& r, const std::string& name) {
+        ASSERT_TRUE(ReplayFile::save(r, folder / name, error)) << error;
+    };
+    saveAs(run("LV4", 500, 31), "LV4-20261224-180041.wrreplay");       // would rank first
+    saveAs(run("LV4", 1, 32), "LV4-20261224-180042-2.wrreplay");       // would not enter
+    saveAs(run("LV4", 900, 33), "saved-LV4-20261224-180043.wrreplay"); // saved by the player
+    saveAs(run("LV4", 900, 34), "my-crash.wrreplay");                  // named by the player
+    dir.write("replays/LV4-20261224-180045.wrreplay", "damaged");
+    dir.write("replays/LV4-20261224-180046.wrreplay.part", "half a replay");
+    dir.write("clips/LV4-20261224-180046.webp.part", "half a clip");
+
+    ReplayLibrary lib(dir.path());
+    lib.tidyUp();
+    auto rows = lib.highscores("LV4");
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[0].result.score, 500);
+    EXPECT_EQ(rows[0].replayFile, "LV4-20261224-180041.wrreplay") << "its row is back";
+    for (const Highscore& h : rows)
+        EXPECT_FALSE(h.replayFile.empty()) << "no listed replay is removed: " << h.rank;
+    EXPECT_FALSE(std::filesystem::exists(folder / "LV4-20261224-180042-2.wrreplay"))
+        << "outside the top ten, as the run would have left it";
+    for (const char* kept : {"saved-LV4-20261224-180043.wrreplay", "my-crash.wrreplay",
+                             "LV4-20261224-180045.wrreplay"})
+        EXPECT_TRUE(std::filesystem::exists(folder / kept)) << kept;
+    EXPECT_FALSE(std::filesystem::exists(folder / "LV4-20261224-180046.wrreplay.part"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "clips/LV4-20261224-180046.webp.part"));
+    EXPECT_EQ(lib.list().size(), 13u) << "ten ranked, two the player's, one unreadable";
 }
 
 } // namespace

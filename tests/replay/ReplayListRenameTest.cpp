@@ -80,12 +80,12 @@ TEST_F(ReplayListRenameTest, RenamesOnDiskAndRefusesBadNamesKeepingTheOldFile) {
           "1.0 click " +
           rows +
           "Row0/Rename\n"
-          "1.1 type /x\n1.2 key Return\n"
+          "1.05 key End\n1.1 type /x\n1.2 key Return\n"
           "1.4 key Backspace\n1.4 key Backspace\n1.5 type -best\n1.6 key Return\n"
           "2.0 click " +
           rows +
           "Row1/Rename\n"
-          "2.1 key Backspace\n2.1 key Backspace\n2.2 type 12-best\n2.3 key Return\n"
+          "2.05 key End\n2.1 key Backspace\n2.1 key Backspace\n2.2 type 12-best\n2.3 key Return\n"
           "2.5 key Escape\n"
           "3.0 key Escape\n");
     until(1.3);
@@ -113,6 +113,24 @@ TEST_F(ReplayListRenameTest, RenamesOnDiskAndRefusesBadNamesKeepingTheOldFile) {
     EXPECT_EQ(note(1), std::string(kOlder) + ReplayFile::kExtension);
     until(3.2);
     EXPECT_FALSE(listOpen()) << "the next Escape backs out of the list";
+}
+
+TEST_F(ReplayListRenameTest, RenameStartsWithTheOldNameSelectedSoTypingReplacesIt) {
+    std::string rows = kRows;
+    start("0.5 click Canvas/ReplaysButton\n1.0 click " + rows +
+          "Row0/Rename\n1.2 type fresh\n1.3 key Return\n");
+    until(1.1);
+    ASSERT_NE(UITextField::editingField(), nullptr);
+    EXPECT_EQ(UITextField::editingField()->editedText(), kNewer);
+    EXPECT_EQ(session_->engine()
+                  .find(kRows + std::string("Row0/Name/Text"))
+                  ->getComponent<UIText>()
+                  ->text,
+              kNewer)
+        << "the whole name shows selected, with no caret inside it";
+    until(1.5);
+    EXPECT_FALSE(onDisk(kNewer));
+    EXPECT_TRUE(onDisk("fresh"));
 }
 
 TEST_F(ReplayListRenameTest, NamesTheLibraryWouldRefuseAreExplained) {

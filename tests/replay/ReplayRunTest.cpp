@@ -69,6 +69,7 @@ nlohmann::json play(const test::TempDir& dir, const std::string& file) {
     long frames = -1;
     std::string why = ReplayLaunch::prepare(file, o, frames);
     EXPECT_EQ(why, "");
+    if (!why.empty()) return {}; // without a frame count the session would run for ever
     GameSession session(o);
     EXPECT_TRUE(session.start());
     session.run(frames, false);

@@ -5,11 +5,10 @@
 #include "platform/runtime/Log.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "support/KillChild.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <random>
@@ -43,24 +42,10 @@ constexpr long kFrameLimit = 60 * 60;
 
 /// Kills the child after `lifeMillis`; returns the last balance it reported (or `previous`).
 int32_t runAndKill(const test::TempDir& dir, int lifeMillis, int32_t previous) {
-    int fds[2];
-    if (pipe(fds) != 0) return previous;
     std::string dataDir = (dir.path() / "data").string();
     std::string script = (dir.path() / "gas.txt").string();
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        playRunsForever(dataDir, script, fds[1]);
-    }
-    close(fds[1]);
-    usleep(static_cast<useconds_t>(lifeMillis) * 1000);
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    int32_t reported = previous;
-    for (int32_t v; read(fds[0], &v, sizeof v) == sizeof v;)
-        reported = v;
-    close(fds[0]);
-    return reported;
+    return test::runAndKill([&](int out) { playRunsForever(dataDir, script, out); },
+                            long{lifeMillis} * 1000, previous);
 }
 
 TEST(WholeRunKill, KilledAnywhereInARunTheStoreKeepsEverySavedCredit) {

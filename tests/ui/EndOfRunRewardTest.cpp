@@ -23,10 +23,12 @@ std::string goal(bool completed) {
 class EndOfRunRewardTest : public LevelUiFixture {
   protected:
     /// Plays a level to the end with a draw of `draw`; returns the gold credited by the end.
-    int32_t endRun(const std::string& scene, bool videoReady, int draw, bool goalDone) {
-        makeEngine(quickAds(videoReady));
+    int32_t endRun(const std::string& scene, bool videoReady, int draw, bool goalDone,
+                   int32_t finalGold = kFinalGold, AdStandInConfig ads = quickAds()) {
+        ads.ready = videoReady;
+        makeEngine(ads);
         openLevel(scene, goal(goalDone));
-        stats().defaultStatsSumizer = [](const RaceStats&) { return kFinalGold; };
+        stats().defaultStatsSumizer = [finalGold](const RaceStats&) { return finalGold; };
         gm().setGameState(GameState::gameplay);
         int32_t before = gold();
         nextDrawIs(draw);
@@ -64,6 +66,43 @@ TEST_F(EndOfRunRewardTest, TheDrawDecidesHowTheGoldIsPaid) {
             EXPECT_EQ(popup.totalGold, 2 * kFinalGold);
             EXPECT_EQ(uiComponent<UIText>("x2popup/Card/Offer/Gold2").text, "2,468");
         }
+    }
+}
+
+TEST_F(EndOfRunRewardTest, ARunOfNoGoldIsOfferedNoDoubleGold) {
+    for (int draw : {1, 9}) {
+        SCOPED_TRACE(draw);
+        EXPECT_EQ(endRun("LV0", true, draw, true, 0), 0);
+        EXPECT_TRUE(shown("RaceFinish"));
+        EXPECT_FALSE(shown("x2popup"));
+        EXPECT_FALSE(shown("RaceFinish/Card/Buttons/Btnx2Gold"));
+    }
+}
+
+TEST_F(EndOfRunRewardTest, TheGoldRowShowsTheDoubledAmountOnceTheVideoPaid) {
+    struct Case {
+        const char* what;
+        int draw;
+        const char* press;
+        AdVideoEnd end;
+        const char* row;
+    } cases[] = {
+        {"the button's video watched", 1, "RaceFinish/Card/Buttons/Btnx2Gold", AdVideoEnd::Finish,
+         "2,468"},
+        {"the popup's video watched", 9, "x2popup/Card/Watch", AdVideoEnd::Finish, "2,468"},
+        {"the button's video skipped", 1, "RaceFinish/Card/Buttons/Btnx2Gold", AdVideoEnd::Skip,
+         "1,234"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AdStandInConfig ads = quickAds();
+        ads.videoEnd = c.end;
+        endRun("LV0", true, c.draw, true, kFinalGold, ads);
+        runSeconds(1.5); // the row has counted up
+        EXPECT_EQ(uiComponent<UIText>("RaceFinish/Card/GoldRow/Amount").text, "1,234");
+        ASSERT_TRUE(click(c.press));
+        runSeconds(1.5);
+        EXPECT_EQ(uiComponent<UIText>("RaceFinish/Card/GoldRow/Amount").text, c.row);
     }
 }
 

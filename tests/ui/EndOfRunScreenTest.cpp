@@ -67,19 +67,18 @@ TEST_F(EndOfRunScreenTest, ShowsTheRunInItsFormats) {
     EXPECT_EQ(CurrentScoreListener::numScore, 0) << "the screen used the score";
 }
 
-TEST_F(EndOfRunScreenTest, TheTitleSaysWhetherTheLevelWasCompleted) {
+TEST_F(EndOfRunScreenTest, TheTitleIsAlwaysLevelCompletedAndAFailedGoalIsOnlyLogged) {
     struct Case {
         const char* what;
         int32_t score;
         std::optional<GoalProgress> goal;
-        const char* title;
     } cases[] = {
-        {"a flight in a level without a goal", 42, std::nullopt, "LEVEL COMPLETED!"},
-        {"never left the ramp", 0, std::nullopt, "MISSION FAIL !"},
-        {"goal completed", 42, GoalProgress::completed, "LEVEL COMPLETED!"},
-        {"goal failed", 42, GoalProgress::failed, "MISSION FAIL !"},
-        {"goal missed", 42, GoalProgress::none, "MISSION FAIL !"},
-        {"goal completed without a flight", 0, GoalProgress::completed, "MISSION FAIL !"},
+        {"a flight in a level without a goal", 42, std::nullopt},
+        {"never left the ramp", 0, std::nullopt},
+        {"goal completed", 42, GoalProgress::completed},
+        {"goal failed", 42, GoalProgress::failed},
+        {"goal missed", 42, GoalProgress::none},
+        {"goal completed without a flight", 0, GoalProgress::completed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -90,7 +89,38 @@ TEST_F(EndOfRunScreenTest, TheTitleSaysWhetherTheLevelWasCompleted) {
         }
         CurrentScoreListener::numScore = c.score;
         show(s);
-        EXPECT_EQ(text("RaceFinish/Card/Header/Title"), c.title);
+        EXPECT_EQ(text("RaceFinish/Card/Header/Title"), "LEVEL COMPLETED!");
+    }
+    EXPECT_TRUE(LogCapture::contains("MISSION FAIL !"));
+}
+
+TEST_F(EndOfRunScreenTest, TheGoalLineSaysHowCloseTheRunCame) {
+    struct Case {
+        const char* what;
+        const char* manager;
+        float distance;
+        GoalProgress progress;
+        const char* line;
+    } cases[] = {
+        {"a short flight", "Level0GoalManager", 65.4f, GoalProgress::none, "\u2014 65 / 100 m"},
+        {"past the goal", "Level0GoalManager", 163.9f, GoalProgress::completed,
+         "\u2014 163 / 100 m"},
+        {"a mission not done", "Level1GoalManager", 80, GoalProgress::none, "\u2014 not yet"},
+        {"a mission done", "Level1GoalManager", 80, GoalProgress::completed, "\u2014 done"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeEngine();
+        openLevel("LV0", std::string(R"([{"name": "Goal", "components": [{"type": ")") + c.manager +
+                             R"("}]}])");
+        RaceStats s = sample();
+        s.maxDistance = c.distance;
+        s.goal = LevelGoal{};
+        s.goal->goalDisplayName = "Fly 100 m";
+        s.goal->progress = c.progress;
+        show(s);
+        EXPECT_EQ(text("RaceFinish/Card/GoalGroup/Name"), "Fly 100 m");
+        EXPECT_EQ(text("RaceFinish/Card/GoalGroup/Progress"), c.line);
     }
 }
 

@@ -59,14 +59,14 @@ TEST_F(LevelHelpersTest, TheHintBarNamesTheCurrentKeys) {
     engine().frame();
     const std::string& hint = uiComponent<UIText>("botomButton/Help").text;
     EXPECT_EQ(hint, "Gas: hold \u2192 or D  |  Brake: Space  |  Aim: hold \u2191 or W, let go to "
-                    "jump  |  R: restart  |  G: ghost  |  P: pause");
+                    "jump  |  Skill: E or Left Shift  |  R: restart  |  G: ghost  |  P: pause");
     ASSERT_TRUE(Input::bindings().rebind("gas", {"L"}));
     ASSERT_TRUE(Input::bindings().rebind("brake", {"B"}));
     ASSERT_TRUE(Input::bindings().rebind("Reset", {"Backspace", "Left"}));
     engine().frame();
     EXPECT_EQ(uiComponent<UIText>("botomButton/Help").text,
-              "Gas: hold L  |  Brake: B  |  Aim: hold \u2191 or W, let go to jump  |  Backspace or "
-              "\u2190: restart  |  G: ghost  |  P: pause");
+              "Gas: hold L  |  Brake: B  |  Aim: hold \u2191 or W, let go to jump  |  Skill: E or "
+              "Left Shift  |  Backspace or \u2190: restart  |  G: ghost  |  P: pause");
     Input::bindings().resetToDefaults();
     InputBindings::Map none{{"gas", {}}};
     EXPECT_EQ(UIControlsHint::textFor("{gas} {Other} {", none), "(no key) {Other} {");

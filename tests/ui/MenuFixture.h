@@ -19,8 +19,18 @@ class MenuFixture : public EngineFixture {
         startSession(o); // menus, not the levels' first-time previews
         Economy::instance()->setMoney(gold);
         runFrames(2);
+        closeDailyWindow();
         EventDispatcher::resetPostCounts();
         LogCapture::clear();
+    }
+    /// The start scene's daily reward window opens by itself while a reward waits (a fresh
+    /// install); the menu tests close it first, as a player would.
+    void closeDailyWindow() {
+        GameObject* canvas = engine().find("Canvas");
+        GameObject* window = canvas ? canvas->findChild("DailyRewardWindow") : nullptr;
+        if (!window || !window->activeInHierarchy()) return;
+        PointerEvents::postClick("Canvas/DailyRewardWindow/Card/Close");
+        runSeconds(0.4);
     }
     /// Clicks the object at `path` and runs one frame.
     bool click(const std::string& path) {

@@ -1,6 +1,7 @@
 #include "platform/audio/ClipLibrary.h"
 
 #include "platform/runtime/Log.h"
+#include "platform/runtime/RunProblems.h"
 
 #include <algorithm>
 
@@ -11,6 +12,12 @@ namespace {
 bool validName(std::string_view name) {
     return !name.empty() && name.find('/') == std::string_view::npos &&
            name.find('\\') == std::string_view::npos && name != "." && name != "..";
+}
+
+/// Broken content is logged and fails a headless check.
+void contentError(const std::string& what) {
+    logError(what);
+    RunProblems::note(what);
 }
 
 } // namespace
@@ -25,7 +32,7 @@ ClipLibrary::~ClipLibrary() {
 
 void ClipLibrary::remember(const std::string& name, const std::string& file, WavResult r) {
     if (cache_.count(name)) return;
-    if (!r.clip) logError("cannot load sound \"" + name + "\": " + file + ": " + r.error);
+    if (!r.clip) contentError("cannot load sound \"" + name + "\": " + file + ": " + r.error);
     cache_.emplace(name, std::move(r.clip));
 }
 
@@ -33,7 +40,7 @@ AudioClipRef ClipLibrary::load(std::string_view name) {
     adoptPreload(false);
     if (auto it = cache_.find(name); it != cache_.end()) return it->second;
     if (!validName(name)) {
-        logError("cannot load sound \"" + std::string(name) + "\": invalid clip name");
+        contentError("cannot load sound \"" + std::string(name) + "\": invalid clip name");
         cache_.emplace(std::string(name), nullptr);
         return nullptr;
     }
@@ -91,7 +98,7 @@ std::vector<AudioClipRef> ClipLibrary::loadAll() {
     std::vector<AudioClipRef> out;
     std::error_code ec;
     if (!std::filesystem::is_directory(folder_, ec))
-        logError("sound folder not found: " + folder_.string());
+        contentError("sound folder not found: " + folder_.string());
     for (auto& n : names())
         if (auto c = load(n)) out.push_back(std::move(c));
     return out;

@@ -43,6 +43,10 @@ class InputScriptPlayer {
     /// Events due at `gameTime` that have not fired yet, in order.
     std::vector<ScriptEvent> due(double gameTime);
     bool finished() const { return next_ >= script_.events.size(); }
+    /// Events that have not fired yet.
+    size_t left() const { return script_.events.size() - next_; }
+    /// The first event that has not fired yet; null when finished.
+    const ScriptEvent* next() const { return finished() ? nullptr : &script_.events[next_]; }
     const InputScript& script() const { return script_; }
 
   private:

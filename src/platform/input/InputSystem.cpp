@@ -1,5 +1,6 @@
 #include "platform/input/InputSystem.h"
 
+#include "platform/ads/AdNetworks.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerEvents.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -11,6 +12,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -300,12 +302,25 @@ bool InputSystem::useScript(InputScript script) {
     return true;
 }
 
+void InputSystem::finishScript() {
+    if (!script_ || script_->finished()) return;
+    const ScriptEvent& next = *script_->next();
+    char at[32];
+    std::snprintf(at, sizeof at, "%g", next.time);
+    std::string what = "input script " + script_->script().file + ":" + std::to_string(next.line) +
+                       ": " + std::to_string(script_->left()) + " step(s) from " + at +
+                       " s on were not used: the launch ended first";
+    logError(what);
+    RunProblems::note(what);
+    script_.reset(); // told once
+}
+
 void InputSystem::setFocusLost(bool lost) {
     if (lost == paused_) return;
     paused_ = lost;
     if (lost) {
         if (Input::anyMouseHeld())
-            PointerEvents::post({PointerEvent::Kind::Up, Input::mousePosition(), 0});
+            PointerEvents::post({PointerEvent::Kind::Up, Input::mousePosition(), 0, {}});
         Input::releaseAll();
     }
     engine_.setAppPaused(lost);
@@ -343,11 +358,21 @@ void InputSystem::playScript() {
     }
 }
 
+bool InputSystem::takenByAdvert(const InputEvent& e) {
+    using K = InputEvent::Kind;
+    bool press =
+        e.down && (e.kind == K::Key || e.kind == K::GamepadButton || e.kind == K::ScriptButton);
+    return press && AdNetworks::current().isShowing();
+}
+
 void InputSystem::feed(const InputEvent& e) {
     if (playback_) { // a replay drives the game; live input does not reach it
         if (live_) live_(e);
         return;
     }
+    // An advert on screen takes the presses of keys and buttons: nothing behind it acts, and a
+    // recorded run never holds a press the game did not see. Releases pass, so nothing sticks.
+    if (takenByAdvert(e)) return;
     if (tap_) tap_(e);
     apply(e);
 }
@@ -369,15 +394,20 @@ void InputSystem::apply(const InputEvent& e) {
     case InputEvent::Kind::PointerDown:
     case InputEvent::Kind::PointerUp:
     case InputEvent::Kind::PointerMove:
-        PointerEvents::post({pointerKind(e.kind), e.at, e.id});
+        PointerEvents::post({pointerKind(e.kind), e.at, e.id, {}});
         break;
     case InputEvent::Kind::ScriptButton:
         Input::scriptButton(e.name, e.down);
         break;
     case InputEvent::Kind::Click:
-        if (!PointerEvents::postClick(e.name))
-            logError(clickSource() + ":" + std::to_string(e.id) + ": click on \"" + e.name +
-                     "\": no UI object handled it");
+        if (!PointerEvents::postClick(e.name)) {
+            std::string what = clickSource() + ":" + std::to_string(e.id) + ": click on \"" +
+                               e.name + "\": no UI object handled it";
+            logError(what);
+            // A script's click that missed means the script did not do what it says; a
+            // replay's is the replay's own record and only logged.
+            if (!playback_) RunProblems::note(what);
+        }
         break;
     case InputEvent::Kind::Focus:
         setFocusLost(e.down);
@@ -386,7 +416,10 @@ void InputSystem::apply(const InputEvent& e) {
         Input::releaseAll();
         break;
     case InputEvent::Kind::Wheel:
-        break; // only the replay viewer's free camera listens to the wheel
+        // At the mouse pointer: the UI scrolls the list under it (the replay viewer's free
+        // camera reads the wheel from its own tap).
+        PointerEvents::post({PointerEvent::Kind::Wheel, Input::mousePosition(), 0, e.at});
+        break;
     case InputEvent::Kind::Text:
         if (!Input::textInput())
             logWarning(clickSource() + ":" + std::to_string(e.id) + ": typed \"" + e.name +

@@ -26,6 +26,9 @@ class InputSystem : public EngineSystem {
 
     /// Replays `script` from now on (its errors, if any, are logged and it is not used).
     bool useScript(InputScript script);
+    /// The launch is over: script steps it never reached are a problem of the launch (logged
+    /// and noted in RunProblems), as a script that was not used.
+    void finishScript();
     /// The app lost focus or was minimised (true) or came back (false): releases every held
     /// input and tells the engine.
     void setFocusLost(bool lost);
@@ -45,11 +48,16 @@ class InputSystem : public EngineSystem {
     void heldFrame() override;
     /// Applies one primary input to the input layer (or the UI for pointer events and clicks).
     void apply(const InputEvent& e);
+    /// Takes one primary input as a device or the script gives it: to the replay's live
+    /// receiver during a playback, dropped when an advert takes it, else seen by the tap and
+    /// applied.
+    void feed(const InputEvent& e);
 
   private:
     struct SdlSource;
     void playScript();
-    void feed(const InputEvent& e);
+    /// A press of a key or button while an advert is on screen (the advert takes it).
+    static bool takenByAdvert(const InputEvent& e);
     std::string clickSource() const;
 
     Engine& engine_;

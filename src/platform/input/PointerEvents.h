@@ -9,10 +9,11 @@
 namespace wr {
 
 struct PointerEvent {
-    enum class Kind { Down, Up, Move };
+    enum class Kind { Down, Up, Move, Wheel };
     Kind kind = Kind::Down;
     Vec2 position;     ///< screen pixels, (0,0) top-left
     int pointerId = 0; ///< 0: mouse; touches count from 1
+    Vec2 wheel;        ///< Wheel: notches turned (y away from the player positive)
 };
 
 /// A small broadcast channel: the input layer posts, the UI toolkit listens.

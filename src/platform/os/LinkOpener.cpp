@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Log.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -92,8 +93,16 @@ void LinkOpener::setCurrent(std::unique_ptr<LinkOpener> opener) {
 bool XdgLinkOpener::launch(const std::string& link) {
     std::vector<char*> argv{program_.data(), const_cast<char*>(link.c_str()), nullptr};
     pid_t pid = 0;
-    if (int err = posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv.data(), environ);
-        err != 0) {
+    // The game holds its stop signals back for the frame loop; the opener must not inherit that.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
+    int err = posix_spawnp(&pid, program_.c_str(), nullptr, &attr, argv.data(), environ);
+    posix_spawnattr_destroy(&attr);
+    if (err != 0) {
         logError("cannot open the link: " + program_ + " did not start (" + std::strerror(err) +
                  ")");
         return false;

@@ -4,6 +4,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Reflect.h"
+#include "platform/runtime/RunProblems.h"
 
 #include <cmath>
 #include <fstream>
@@ -13,6 +14,13 @@ namespace wr {
 namespace {
 
 constexpr float kDefaultPixelsPerUnit = 100;
+/// Beyond these a sprite is a typing error: its world size would be absurd either way.
+constexpr float kMinPixelsPerUnit = 0.01f;
+constexpr float kMaxPixelsPerUnit = 100000;
+/// The game's largest sprite has some 600 shapes and 400 points in one shape; far more is a
+/// damaged or hostile file, whose triangles would cost every frame.
+constexpr size_t kMaxShapes = 10000;
+constexpr size_t kMaxPoints = 4096;
 constexpr int kCircleSegments = 32;
 constexpr int kCapSegments = 12;
 constexpr int kCoarseCircleSegments = 14;
@@ -46,6 +54,8 @@ class ShapeReader {
         if (doc_.contains("pixelsPerUnit")) {
             ppu_ = number(doc_["pixelsPerUnit"], "pixelsPerUnit");
             if (ppu_ <= 0) fail("pixelsPerUnit", "must be greater than 0");
+            if (ppu_ < kMinPixelsPerUnit || ppu_ > kMaxPixelsPerUnit)
+                fail("pixelsPerUnit", "out of range (0.01 to 100000)");
         }
         if (doc_.contains("pivot")) pivot_ = point(doc_["pivot"], "pivot");
         for (auto& [key, _] : doc_.items())
@@ -53,9 +63,12 @@ class ShapeReader {
                 fail(key, "unknown field");
         if (!doc_.contains("shapes") || !doc_["shapes"].is_array() || doc_["shapes"].empty())
             fail("shapes", "expected a non-empty list of shapes");
+        const auto& shapes = doc_["shapes"];
+        if (shapes.size() > kMaxShapes)
+            fail("shapes", std::to_string(shapes.size()) + " shapes (at most " +
+                               std::to_string(kMaxShapes) + ")");
         auto sprite = std::make_unique<Sprite>();
         sprite_ = sprite.get();
-        const auto& shapes = doc_["shapes"];
         for (size_t i = 0; i < shapes.size(); ++i)
             shape(shapes[i], "shapes[" + std::to_string(i) + "]");
         finishBounds();
@@ -96,6 +109,9 @@ class ShapeReader {
         const auto& list = need(s, "points", at);
         if (!list.is_array() || list.size() < minCount)
             fail(at + ".points", "expected at least " + std::to_string(minCount) + " points");
+        if (list.size() > kMaxPoints)
+            fail(at + ".points", std::to_string(list.size()) + " points (at most " +
+                                     std::to_string(kMaxPoints) + ")");
         std::vector<Vec2> out;
         for (size_t i = 0; i < list.size(); ++i)
             out.push_back(point(list[i], at + ".points[" + std::to_string(i) + "]"));
@@ -267,7 +283,10 @@ const Sprite* SpriteLibrary::get(const std::string& path) {
         entry.sprite = parse(doc, key, error);
         if (entry.sprite) entry.sprite->path = path;
     }
-    if (!entry.sprite) logError(error);
+    if (!entry.sprite) {
+        logError(error);
+        RunProblems::note(error); // broken content fails a headless check
+    }
     return entry.sprite.get();
 }
 

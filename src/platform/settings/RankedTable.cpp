@@ -45,22 +45,42 @@ std::string fieldsText(const nlohmann::json& fields) {
     return fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// Every row a query of "id, grp, score, fields" yields; fields that do not parse read empty.
+// Why a stored row of "id, grp, score, fields" does not fit the table; "" when it does. Read
+// before the columns, whose reading converts their values.
+std::string rowFault(sqlite3_stmt* st) {
+    int score = sqlite3_column_type(st, 2);
+    if (score != SQLITE_INTEGER && score != SQLITE_FLOAT) return "the score is not a number";
+    if (sqlite3_column_type(st, 1) != SQLITE_TEXT) return "the group is not text";
+    if (sqlite3_column_type(st, 3) != SQLITE_TEXT) return "the fields are not JSON text";
+    return {};
+}
+
+// Every row a query of "id, grp, score, fields" yields, each with its fault if any.
 std::vector<RankedRow> collectRows(Statement& q) {
     std::vector<RankedRow> out;
     while (sqlite3_step(q.st) == SQLITE_ROW) {
+        std::string fault = rowFault(q.st);
         auto text = [&](int column) {
             const unsigned char* t = sqlite3_column_text(q.st, column);
             return std::string(t ? reinterpret_cast<const char*>(t) : "");
         };
-        RankedRow r{sqlite3_column_int64(q.st, 0), text(1), sqlite3_column_double(q.st, 2), {}};
-        r.fields = nlohmann::json::parse(text(3), nullptr, false);
-        if (r.fields.is_discarded()) r.fields = nlohmann::json::object();
+        RankedRow r{sqlite3_column_int64(q.st, 0),
+                    text(1),
+                    sqlite3_column_double(q.st, 2),
+                    {},
+                    std::move(fault)};
+        r.fields = RankedTable::parseFields(text(3));
+        if (r.fault.empty() && r.fields.is_null()) r.fault = "the fields are not JSON text";
         out.push_back(std::move(r));
     }
     return out;
 }
 } // namespace
+
+nlohmann::json RankedTable::parseFields(std::string_view text) {
+    nlohmann::json fields = nlohmann::json::parse(text, nullptr, false);
+    return fields.is_discarded() ? nlohmann::json() : fields;
+}
 
 RankedTable::RankedTable(std::filesystem::path file, std::string name, size_t keep)
     : file_(std::move(file)), name_(std::move(name)), keep_(keep) {
@@ -126,7 +146,7 @@ int RankedTable::insert(const std::string& group, double score, const nlohmann::
             dropped.push_back(std::move(old));
     for (size_t i = 0; i < after.size(); ++i)
         if (after[i].id == id) return static_cast<int>(i) + 1;
-    dropped.push_back({id, group, score, fields});
+    dropped.push_back({id, group, score, fields, {}});
     return 0;
 }
 
@@ -140,6 +160,7 @@ std::vector<RankedRow> RankedTable::rows(const std::string& group) const {
 }
 
 std::vector<RankedRow> RankedTable::allRows() const {
+    if (!db_) return {};
     Statement q(db_->db, "SELECT id, grp, score, fields FROM " + name_ + " ORDER BY id");
     return q ? collectRows(q) : std::vector<RankedRow>{};
 }
@@ -159,13 +180,49 @@ int RankedTable::editFields(const std::function<bool(nlohmann::json&)>& edit) {
     int changed = 0;
     bool ok = true;
     for (RankedRow& row : allRows()) {
-        if (!edit(row.fields)) continue;
+        if (!row.fault.empty() || !edit(row.fields)) continue;
         ok = rewrite(row.id, row.fields);
         if (!ok) break;
         ++changed;
     }
     if (ok && db_->exec("COMMIT")) return changed;
     logError(file_.string() + ": table " + name_ + ": rows not changed: " + db_->error());
+    db_->exec("ROLLBACK");
+    return -1;
+}
+
+bool RankedTable::moveToKept(int64_t id, const std::string& why) {
+    Statement copy(db_->db, "INSERT INTO " + name_ +
+                                "_kept(id, grp, score, fields, why, kept_at) "
+                                "SELECT id, grp, score, fields, ?2, datetime('now') FROM " +
+                                name_ + " WHERE id = ?1");
+    Statement drop(db_->db, "DELETE FROM " + name_ + " WHERE id = ?1");
+    if (!copy || !drop) return false;
+    sqlite3_bind_int64(copy.st, 1, id);
+    sqlite3_bind_text(copy.st, 2, why.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int64(drop.st, 1, id);
+    return sqlite3_step(copy.st) == SQLITE_DONE && sqlite3_step(drop.st) == SQLITE_DONE;
+}
+
+int RankedTable::keepAside(const std::function<std::string(const RankedRow&)>& problem) {
+    if (!db_) return -1;
+    std::vector<std::pair<int64_t, std::string>> bad;
+    for (const RankedRow& row : allRows())
+        if (std::string why = problem(row); !why.empty()) bad.emplace_back(row.id, why);
+    if (bad.empty()) return 0;
+    bool ok = db_->exec("BEGIN IMMEDIATE") &&
+              db_->exec("CREATE TABLE IF NOT EXISTS " + name_ +
+                        "_kept(id INTEGER, grp, score, fields, why TEXT, kept_at TEXT)");
+    for (size_t i = 0; ok && i < bad.size(); ++i)
+        ok = moveToKept(bad[i].first, bad[i].second);
+    if (ok && db_->exec("COMMIT")) {
+        for (const auto& [id, why] : bad)
+            logWarning(file_.string() + ": table " + name_ + ": row " + std::to_string(id) +
+                       " cannot be read (" + why + "); it was moved to " + name_ + "_kept");
+        return static_cast<int>(bad.size());
+    }
+    logError(file_.string() + ": table " + name_ +
+             ": unreadable rows not kept aside: " + db_->error());
     db_->exec("ROLLBACK");
     return -1;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wr {
@@ -17,7 +18,10 @@ struct RankedRow {
     int64_t id = 0;
     std::string group;
     double score = 0;
-    nlohmann::json fields; ///< the caller's own values
+    nlohmann::json fields; ///< the caller's own values (null when the stored text is not JSON)
+    /// Why the stored row does not fit the table (a score that is not a number, fields that
+    /// are not JSON text); empty for a sound row.
+    std::string fault;
 };
 
 class RankedTable {
@@ -38,16 +42,24 @@ class RankedTable {
                std::vector<RankedRow>& dropped);
     /// The rows of `group`, best first (equal scores: the earlier first).
     std::vector<RankedRow> rows(const std::string& group) const;
-    /// Hands every row's fields of every group to `edit` and stores those it changed (it
+    /// Every row of every group, oldest first.
+    std::vector<RankedRow> allRows() const;
+    /// Hands every sound row's fields of every group to `edit` and stores those it changed (it
     /// returns true), all in one transaction. The number of rows changed, or -1 when the
     /// write failed (nothing changed then).
     int editFields(const std::function<bool(nlohmann::json&)>& edit);
+    /// Moves every row for which `problem` names a fault (non-empty) into the table
+    /// `<name>_kept`, byte for byte with the reason and the time, and out of the ranking, all in
+    /// one transaction. The number of rows moved, or -1 when the write failed (nothing moved).
+    int keepAside(const std::function<std::string(const RankedRow&)>& problem);
+    /// The stored text of a row's fields as JSON; null when it is not JSON.
+    static nlohmann::json parseFields(std::string_view text);
 
   private:
     class Db;
     bool write(const std::string& group, double score, const nlohmann::json& fields, int64_t& id);
     bool rewrite(int64_t id, const nlohmann::json& fields);
-    std::vector<RankedRow> allRows() const;
+    bool moveToKept(int64_t id, const std::string& why);
     std::filesystem::path file_;
     std::string name_;
     size_t keep_;

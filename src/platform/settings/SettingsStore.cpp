@@ -47,11 +47,14 @@ template <class T> const T* SettingsStore::find(std::string_view key, const char
     if (it == values_.end()) return nullptr;
     if (const T* v = std::get_if<T>(&it->second)) return v;
     // A key read as another type than it holds is a fault in the game data or code: say so
-    // once per key, then keep answering with the caller's default.
-    if (warnedKeys_.insert(std::string(key)).second)
+    // once per key, then keep answering with the caller's default. The stored value is kept
+    // aside, since the default will overwrite it at the next save.
+    if (warnedKeys_.insert(std::string(key)).second) {
         logWarning("settings: \"" + std::string(key) + "\" holds a " +
                    std::string(settingTypeName(it->second)) + " value but was read as " + wanted +
-                   "; the default is used");
+                   "; the default is used and the stored value is kept aside");
+        keepStoredAside(key);
+    }
     return nullptr;
 }
 

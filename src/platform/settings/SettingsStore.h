@@ -53,6 +53,14 @@ class SettingsStore : public EngineSystem {
     /// Why changes do not reach storage now (another copy of the game holds the data folder,
     /// the file cannot be written, the last save failed), or empty while saving works.
     virtual std::string savingProblem() const { return {}; }
+    /// What the player must be told once about this start (the saved progress or one of its
+    /// files was damaged and moved aside, and where it was kept), then empty.
+    virtual std::string takeNotice() { return {}; }
+    /// Keeps the stored row of `key` aside (in the store's kept rows) before the next save
+    /// overwrites it: for a stored value the game cannot use (another type than it is read as,
+    /// a gold balance below 0), so the player's original value is never lost. Safe on a const
+    /// store: it changes no value.
+    virtual void keepStoredAside(std::string_view key) const { (void)key; }
     /// Number of keys changed since the last successful save.
     size_t pendingChanges() const { return dirty_.size(); }
 

@@ -1,6 +1,7 @@
 #include "platform/settings/SqliteSettingsStore.h"
 
 #include "platform/runtime/Log.h"
+#include "platform/runtime/RunProblems.h"
 #include "platform/settings/SettingsWriter.h"
 
 #include <sqlite3.h>
@@ -12,6 +13,7 @@
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace wr {
 namespace {
@@ -74,6 +76,7 @@ class SqliteSettingsStore::Database {
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* keep = nullptr;
     bool hasTable = false;
+    std::vector<std::string> strangers; ///< views, triggers, indexes the game did not make
 
     ~Database() {
         sqlite3_finalize(upsert);
@@ -112,19 +115,26 @@ class SqliteSettingsStore::Database {
 
 namespace {
 
+constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
+
+/// True when something exists at `path` and is not a regular file (a FIFO, a device, a folder).
+bool irregular(const std::filesystem::path& path) {
+    std::error_code ec;
+    auto st = std::filesystem::status(path, ec);
+    return std::filesystem::exists(st) && !std::filesystem::is_regular_file(st);
+}
+
 /// False when the store file or one of SQLite's side files exists and is not a regular file.
 bool onlyRegularFiles(const std::filesystem::path& file) {
-    for (const char* side : {"", "-wal", "-shm", "-journal"}) {
-        std::error_code ec;
-        auto st = std::filesystem::status(withSuffix(file, side), ec);
-        if (std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) return false;
-    }
+    if (irregular(file)) return false;
+    for (const char* side : kSideFiles)
+        if (irregular(withSuffix(file, side))) return false;
     return true;
 }
 
-/// Our store is the settings table with its key index; beside it the file may hold only
-/// plain tables (rows kept aside, the game's ranked tables). A trigger, a view or another index
-/// would run or answer in place of our table, so such a file is not ours.
+/// Our store is the settings table with its key index; beside it the file may hold plain
+/// tables (rows kept aside, the game's ranked tables) and their own key indexes. A file without
+/// our table is not ours.
 bool isOurSchema(const std::vector<std::string>& schema) {
     if (schema.empty()) return true;
     bool table = false, index = false;
@@ -133,10 +143,18 @@ bool isOurSchema(const std::vector<std::string>& schema) {
             table = true;
         else if (object == "index sqlite_autoindex_settings_1")
             index = true;
-        else if (object.rfind("table ", 0) != 0)
-            return false;
     }
     return table && index;
+}
+
+/// Views, triggers and indexes of our own file that the game never made ("view v", ...): a
+/// trigger or an index would run or refuse in place of our writes, so they are dropped.
+std::vector<std::string> strangers(const std::vector<std::string>& schema) {
+    std::vector<std::string> out;
+    for (const std::string& object : schema)
+        if (object.rfind("table ", 0) != 0 && object.rfind("index sqlite_autoindex_", 0) != 0)
+            out.push_back(object);
+    return out;
 }
 
 bool isOurTable(const std::vector<std::string>& columns) {
@@ -179,7 +197,7 @@ void SqliteSettingsStore::openShared() {
              "; this one runs read-only: it shows the stored settings but saves nothing");
     std::string why;
     std::error_code ec;
-    if (std::filesystem::is_regular_file(file_, ec))
+    if (std::filesystem::is_regular_file(file_, ec) && onlyRegularFiles(file_))
         tryOpen(SQLITE_OPEN_READONLY, fileUri(file_, "?mode=ro"), why);
 }
 
@@ -227,8 +245,10 @@ void SqliteSettingsStore::open() {
     // Past a file-size limit (ulimit -f) a write must fail like a full disk, not kill the game.
     std::signal(SIGXFSZ, SIG_IGN);
     std::string why;
-    // Opening a FIFO or device blocks or reads garbage: only regular files are opened.
-    if (!onlyRegularFiles(file_) && !moveAside("not a regular file")) return;
+    // Opening a FIFO or device blocks or reads garbage: only regular files are opened. A side
+    // file of that kind holds no saved change, so it alone is moved and the store kept.
+    if (irregular(file_) && !moveAside("not a regular file")) return;
+    if (!moveIrregularSideFilesAside()) return;
     OpenResult r = tryOpen(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, fileUri(file_, ""), why);
     if (r == OpenResult::Ok) return;
     if (r == OpenResult::Broken) {
@@ -257,7 +277,10 @@ void SqliteSettingsStore::open() {
 SqliteSettingsStore::OpenResult SqliteSettingsStore::tryOpen(int flags, const std::string& uri,
                                                              std::string& why) {
     clearMemory();
-    misfits_.clear();
+    {
+        std::lock_guard lock(misfitsMutex_);
+        misfits_.clear();
+    }
     why.clear();
     auto d = std::make_unique<Database>();
     OpenResult r =
@@ -301,6 +324,7 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::inspect(Database& d, std::s
         return OpenResult::Broken;
     }
     d.hasTable = !schema.empty();
+    d.strangers = strangers(schema);
     std::vector<std::string> columns;
     if (d.hasTable && (!d.rows(kColumns, columns) || !isOurTable(columns))) {
         why = "no usable settings table: its columns are not key, type, value";
@@ -316,6 +340,7 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::prepare(Database& d, bool r
         if (!d.rows("PRAGMA journal_mode=WAL", mode)) return classify(d, why);
         if (mode.empty() || mode[0] != "wal")
             logWarning("settings: " + file_.string() + " could not switch to WAL journalling");
+        if (!dropStrangers(d)) return classify(d, why);
         if (!d.exec("PRAGMA synchronous=FULL") || !d.exec(kCreateTable) ||
             !d.exec(kCreateKeptTable))
             return classify(d, why);
@@ -331,6 +356,23 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::prepare(Database& d, bool r
         return OpenResult::Broken;
     }
     return loadRows(d, why);
+}
+
+bool SqliteSettingsStore::dropStrangers(Database& d) {
+    for (const std::string& object : d.strangers) {
+        size_t space = object.find(' ');
+        std::string kind = object.substr(0, space), name = object.substr(space + 1);
+        std::string quoted = "\"";
+        for (char c : name)
+            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        quoted += '"';
+        std::string sql = "DROP " + kind + " IF EXISTS " + quoted;
+        if (!d.exec(sql.c_str())) return false;
+        logWarning("settings: " + file_.string() + ": dropped the " + kind + " \"" + name +
+                   "\", which is no part of a settings store");
+    }
+    d.strangers.clear();
+    return true;
 }
 
 SqliteSettingsStore::OpenResult SqliteSettingsStore::loadRows(Database& d, std::string& why) {
@@ -369,14 +411,46 @@ void SqliteSettingsStore::loadRow(sqlite3_stmt* st) {
                "\" does not fit its type \"" + type +
                "\"; the key reads as its default, and the row is kept aside in settings_kept "
                "when the key is next saved");
-    misfits_.insert(std::move(key));
+    keepStoredAside(key);
+}
+
+/// A name beside `file` for its broken copy that nothing holds yet.
+std::filesystem::path SqliteSettingsStore::brokenName(const std::filesystem::path& file) {
+    std::filesystem::path target = withSuffix(file, ".broken-" + timestamp());
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(target, ec) || irregular(target); ++n)
+        target = withSuffix(file, ".broken-" + timestamp() + "-" + std::to_string(n));
+    return target;
+}
+
+void SqliteSettingsStore::tell(const std::filesystem::path& kept, const std::string& what) {
+    RunProblems::note("settings: " + what + "; it was kept as " + kept.string());
+    notice_ = what + "; it was kept as " + kept.filename().string();
+}
+
+bool SqliteSettingsStore::moveIrregularSideFilesAside() {
+    for (const char* side : kSideFiles) {
+        std::filesystem::path path = withSuffix(file_, side);
+        if (!irregular(path)) continue;
+        std::filesystem::path target = brokenName(path);
+        std::error_code ec;
+        std::filesystem::rename(path, target, ec);
+        if (ec) {
+            unsavedReason_ = path.string() + " is not a regular file and could not be moved aside";
+            logError("settings: " + unsavedReason_ + " (" + ec.message() +
+                     "); the settings are not opened and cannot be saved");
+            return false;
+        }
+        logError("settings: " + path.string() + " is not a regular file; it was moved to " +
+                 target.string() + " and the settings file is used as it is");
+        tell(target, path.filename().string() + " was not a regular file");
+    }
+    return true;
 }
 
 bool SqliteSettingsStore::moveAside(const std::string& why) {
-    std::filesystem::path target = withSuffix(file_, ".broken-" + timestamp());
+    std::filesystem::path target = brokenName(file_);
     std::error_code ec;
-    for (int n = 2; std::filesystem::exists(target, ec); ++n)
-        target = withSuffix(file_, ".broken-" + timestamp() + "-" + std::to_string(n));
     std::filesystem::rename(file_, target, ec);
     if (ec) {
         unsavedReason_ = "the broken file could not be moved aside";
@@ -385,7 +459,7 @@ bool SqliteSettingsStore::moveAside(const std::string& why) {
                  "); the game starts with default settings and cannot save them");
         return false;
     }
-    for (const char* side : {"-wal", "-shm", "-journal"}) {
+    for (const char* side : kSideFiles) {
         std::error_code sideEc;
         if (std::filesystem::exists(withSuffix(file_, side), sideEc))
             std::filesystem::rename(withSuffix(file_, side), withSuffix(target, side), sideEc);
@@ -393,7 +467,12 @@ bool SqliteSettingsStore::moveAside(const std::string& why) {
     movedTo_ = target;
     logError("settings: " + file_.string() + " could not be used (" + why + "); it was moved to " +
              target.string() + " and the game starts with default settings");
+    tell(target, "the saved progress could not be read (" + why + ") and starts afresh");
     return true;
+}
+
+std::string SqliteSettingsStore::takeNotice() {
+    return std::exchange(notice_, {});
 }
 
 std::string SqliteSettingsStore::savingProblem() const {
@@ -444,7 +523,7 @@ bool SqliteSettingsStore::commit(const std::vector<Change>& changes, std::string
         return false;
     }
     for (const Change& c : changes) {
-        if (misfits_.contains(c.key) && !keepAside(d, c.key)) {
+        if (isMisfit(c.key) && !keepAside(d, c.key)) {
             why = d.error();
             d.rollback();
             return false;
@@ -477,8 +556,11 @@ bool SqliteSettingsStore::commit(const std::vector<Change>& changes, std::string
         d.rollback();
         return false;
     }
-    for (const Change& c : changes)
-        misfits_.erase(c.key);
+    {
+        std::lock_guard lock(misfitsMutex_);
+        for (const Change& c : changes)
+            misfits_.erase(c.key);
+    }
     std::lock_guard lock(failureMutex_);
     lastFailure_.clear();
     return true;
@@ -491,9 +573,20 @@ bool SqliteSettingsStore::keepAside(Database& d, const std::string& key) {
     sqlite3_reset(d.keep);
     sqlite3_clear_bindings(d.keep);
     if (rc != SQLITE_DONE) return false;
-    logWarning("settings: the unreadable stored row of \"" + key +
-               "\" was kept in settings_kept before its new value was saved");
+    if (sqlite3_changes(d.db) > 0)
+        logWarning("settings: the unreadable stored row of \"" + key +
+                   "\" was kept in settings_kept before its new value was saved");
     return true;
+}
+
+bool SqliteSettingsStore::isMisfit(const std::string& key) const {
+    std::lock_guard lock(misfitsMutex_);
+    return misfits_.contains(key);
+}
+
+void SqliteSettingsStore::keepStoredAside(std::string_view key) const {
+    std::lock_guard lock(misfitsMutex_);
+    misfits_.emplace(key);
 }
 
 } // namespace wr

@@ -33,6 +33,9 @@ class SqliteSettingsStore final : public SettingsStore {
     ~SqliteSettingsStore() override;
 
     const std::filesystem::path& file() const { return file_; }
+    /// True while this store holds its data folder's lock: the only instance that may change
+    /// the folder's other files too.
+    bool holdsDataFolder() const { return lock_.held(); }
     /// Where a broken store was moved at open (empty when nothing was moved).
     const std::filesystem::path& movedAsideTo() const { return movedTo_; }
 
@@ -59,6 +62,8 @@ class SqliteSettingsStore final : public SettingsStore {
     }
 
     std::string savingProblem() const override;
+    std::string takeNotice() override;
+    void keepStoredAside(std::string_view key) const override;
 
   protected:
     bool write(const std::vector<Change>& changes) override;
@@ -79,8 +84,14 @@ class SqliteSettingsStore final : public SettingsStore {
     OpenResult inspect(Database& d, std::string& why);
     OpenResult prepare(Database& d, bool readOnly, std::string& why);
     OpenResult loadRows(Database& d, std::string& why);
+    /// Drops the views, triggers and indexes the game did not make (a writable file only).
+    bool dropStrangers(Database& d);
     void loadRow(sqlite3_stmt* row);
     bool moveAside(const std::string& why);
+    bool moveIrregularSideFilesAside();
+    static std::filesystem::path brokenName(const std::filesystem::path& file);
+    /// Tells the launch's report and the player that `kept` holds what was moved aside.
+    void tell(const std::filesystem::path& kept, const std::string& what);
     bool fail(size_t count, const std::string& why);
     /// Copies the stored row of `key` into settings_kept (inside the save's transaction).
     bool keepAside(Database& d, const std::string& key);
@@ -89,14 +100,18 @@ class SqliteSettingsStore final : public SettingsStore {
     DataFolderLock lock_;
     bool shared_ = false; ///< another instance holds the folder: read only, never write
     std::filesystem::path movedTo_;
+    std::string notice_; ///< what the player is told once (a file moved aside), until taken
     std::unique_ptr<Database> db_;
     std::string unsavedReason_; ///< why saves cannot reach the file (when db_ is missing)
     std::unique_ptr<SettingsWriter> writer_; ///< the only user of db_ while it exists
     uint64_t queuedSaves_ = 0;
     mutable std::mutex failureMutex_; ///< the writer thread clears the failure on a commit
     std::string lastFailure_;         ///< why the last save failed; empty after a good one
-    /// Keys whose stored row did not fit its type: kept aside before they are overwritten.
-    std::set<std::string, std::less<>> misfits_;
+    /// Keys whose stored row did not fit its type or was refused: kept aside before they are
+    /// overwritten. Marked on the frame thread, read by the commit (the writer thread).
+    mutable std::mutex misfitsMutex_;
+    mutable std::set<std::string, std::less<>> misfits_;
+    bool isMisfit(const std::string& key) const;
 };
 
 } // namespace wr

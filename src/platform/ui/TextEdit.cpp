@@ -43,10 +43,21 @@ size_t TextEdit::length() const {
 void TextEdit::reset(std::string initial) {
     text.clear();
     caret = 0;
+    allSelected = false;
     type(initial);
 }
 
+void TextEdit::selectAll() {
+    caret = text.size();
+    allSelected = !text.empty();
+}
+
 void TextEdit::type(std::string_view utf8) {
+    if (allSelected && !utf8.empty()) {
+        text.clear();
+        caret = 0;
+        allSelected = false;
+    }
     for (size_t i = 0; i < utf8.size();) {
         size_t n = codePointBytes(utf8.substr(i));
         unsigned char first = static_cast<unsigned char>(utf8[i]);
@@ -62,6 +73,7 @@ void TextEdit::type(std::string_view utf8) {
 TextEdit::Outcome TextEdit::key(std::string_view name) {
     if (name == "Return" || name == "Keypad Enter") return Outcome::Confirmed;
     if (name == "Escape") return Outcome::Cancelled;
+    if (allSelected) return keyOnSelection(name);
     if (name == "Backspace" && caret > 0) {
         size_t from = previous(text, caret);
         text.erase(from, caret - from);
@@ -77,6 +89,21 @@ TextEdit::Outcome TextEdit::key(std::string_view name) {
     } else if (name == "End") {
         caret = text.size();
     }
+    return Outcome::Editing;
+}
+
+TextEdit::Outcome TextEdit::keyOnSelection(std::string_view name) {
+    if (name == "Backspace" || name == "Delete") {
+        text.clear();
+        caret = 0;
+    } else if (name == "Left" || name == "Home") {
+        caret = 0;
+    } else if (name == "Right" || name == "End") {
+        caret = text.size();
+    } else {
+        return Outcome::Editing; // other keys leave the selection as it is
+    }
+    allSelected = false;
     return Outcome::Editing;
 }
 

@@ -28,6 +28,9 @@ class UIPointerHandler {
     virtual bool beginDrag(const UiPointer&) { return false; }
     virtual void drag(const UiPointer&) {}
     virtual void endDrag(const UiPointer&) {}
+    /// The mouse wheel turned `notches` over it (y away from the player positive); true when it
+    /// scrolled (scroll views).
+    virtual bool wheel(Vec2 /*notches*/) { return false; }
     /// A click by object path (input scripts); true when it acted.
     virtual bool scriptedClick() { return false; }
 };

@@ -69,6 +69,30 @@ void UIScrollView::drag(const UiPointer& p) {
     scrollBy(view->localToScreen().inverse().applyVector(p.delta));
 }
 
+void UIScrollView::scrollIntoView(const RectTransform& item) {
+    RectTransform* view = viewRect();
+    if (!view || !view->laidOut() || !item.laidOut()) return;
+    ClipRect v = view->screenRect(), r = item.screenRect();
+    // Screen pixels (y down) the content has to move by.
+    auto shift = [](float itemLo, float itemSize, float viewLo, float viewSize) {
+        if (itemLo < viewLo) return viewLo - itemLo;
+        float over = (itemLo + itemSize) - (viewLo + viewSize);
+        return over > 0 ? -std::min(over, itemLo - viewLo) : 0.0f;
+    };
+    Vec2 screen{horizontal ? shift(r.x, r.w, v.x, v.w) : 0,
+                vertical ? shift(r.y, r.h, v.y, v.h) : 0};
+    if (screen.x == 0 && screen.y == 0) return;
+    scrollBy(view->localToScreen().inverse().applyVector(screen));
+}
+
+bool UIScrollView::wheel(Vec2 notches) {
+    if (!isActiveAndEnabled() || !content) return false;
+    // Turning away shows what lies above (or to the left): the content moves the other way.
+    Vec2 before = content->anchoredPosition;
+    scrollBy({-notches.x * kWheelStep, -notches.y * kWheelStep});
+    return content->anchoredPosition.x != before.x || content->anchoredPosition.y != before.y;
+}
+
 bool UIScrollView::arrangeLayout(const UiNode&) {
     clampContent();
     return false;

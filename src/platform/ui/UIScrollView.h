@@ -23,7 +23,16 @@ class UIScrollView : public Component, public UIPointerHandler, public UILayoutD
     /// Moves the content by `delta` reference pixels of the viewport's space, then clamps.
     void scrollBy(Vec2 delta);
 
+    /// Scrolls the least that brings `item` (inside the content) wholly into the viewport, as
+    /// far as the content allows; uses the last layout.
+    void scrollIntoView(const RectTransform& item);
+
+    /// Reference pixels one notch of the mouse wheel scrolls.
+    static constexpr float kWheelStep = 60;
+
     bool beginDrag(const UiPointer&) override;
+    /// Scrolls by whole notches along the axes it scrolls; true when the content moved.
+    bool wheel(Vec2 notches) override;
     void drag(const UiPointer& p) override;
     bool arrangeLayout(const UiNode& self) override;
 

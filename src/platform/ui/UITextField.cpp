@@ -30,6 +30,12 @@ void UITextField::focus() {
     showText();
 }
 
+void UITextField::selectAll() {
+    if (!editing_) return;
+    edit_.selectAll();
+    showText();
+}
+
 bool UITextField::scriptedClick() {
     focus();
     return editing_;
@@ -86,6 +92,7 @@ void UITextField::onUpdate() {
 
 std::string UITextField::shownText() const {
     if (!editing_) return text;
+    if (edit_.allSelected) return edit_.text; // no caret: the colour shows the selection
     double t = engine().time().unscaledTime - blinkStart_;
     bool caretOn = std::fmod(t, 2 * kBlinkSeconds) < kBlinkSeconds;
     return edit_.text.substr(0, edit_.caret) + (caretOn ? kCaret : kCaretOff) +
@@ -94,7 +101,12 @@ std::string UITextField::shownText() const {
 
 void UITextField::showText() {
     if (!textComponent) textComponent.reset(gameObject().getComponentInChildren<UIText>());
-    if (textComponent) textComponent->text = shownText();
+    if (!textComponent) return;
+    textComponent->text = shownText();
+    bool selected = editing_ && edit_.allSelected;
+    if (selected && !tinted_) labelColor_ = textComponent->color;
+    if (selected != tinted_) textComponent->color = selected ? selectionColor : labelColor_;
+    tinted_ = selected;
 }
 
 void UITextField::onDisable() {

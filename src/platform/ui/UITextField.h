@@ -21,15 +21,18 @@ class UITextField : public UISelectable {
     /// Stands in for the caret while it blinks off: about as wide, so the text never shifts.
     static constexpr const char* kCaretOff = " ";
 
-    std::string text;                           ///< the confirmed text
-    int maxLength = 32;                         ///< code points; 0: no limit
-    Ref<UIText> textComponent;                  ///< shows the text; default: the first in children
-    std::vector<UIEventTarget> onSubmitTargets; ///< bound operations get the confirmed text
-    UIEvent<const std::string&> onSubmit;       ///< after Enter, with the new text
-    UIEvent<> onCancel;                         ///< after Escape or a click elsewhere
+    std::string text;                            ///< the confirmed text
+    int maxLength = 32;                          ///< code points; 0: no limit
+    Color selectionColor = Color::hex(0xF6B93B); ///< the text's colour while all of it is selected
+    Ref<UIText> textComponent;                   ///< shows the text; default: the first in children
+    std::vector<UIEventTarget> onSubmitTargets;  ///< bound operations get the confirmed text
+    UIEvent<const std::string&> onSubmit;        ///< after Enter, with the new text
+    UIEvent<> onCancel;                          ///< after Escape or a click elsewhere
 
     /// Starts editing (the caret at the end); another field that was editing is cancelled.
     void focus();
+    /// While editing, selects the whole text (typing replaces it); shown in `selectionColor`.
+    void selectAll();
     /// Ends the edit keeping the edited text, then runs the submit handlers.
     void confirm();
     /// Ends the edit with the text it had before, then runs the cancel handlers.
@@ -53,6 +56,7 @@ class UITextField : public UISelectable {
         t.field("text", &UITextField::text)
             .field("maxLength", &UITextField::maxLength)
             .field("textComponent", &UITextField::textComponent)
+            .field("selectionColor", &UITextField::selectionColor)
             .field("onSubmit", &UITextField::onSubmitTargets);
     }
 
@@ -62,6 +66,8 @@ class UITextField : public UISelectable {
     void showText();
     TextEdit edit_;
     bool editing_ = false;
+    bool tinted_ = false; ///< the label shows `selectionColor`; `labelColor_` is its own
+    Color labelColor_;
     long focusFrame_ = -1;
     double blinkStart_ = 0;
 };

@@ -139,6 +139,9 @@ void UiSystem::handlePointer(const PointerEvent& e) {
     case PointerEvent::Kind::Up:
         pointerUp(e.pointerId, e.position);
         break;
+    case PointerEvent::Kind::Wheel:
+        wheel(e.position, e.wheel);
+        break;
     }
 }
 
@@ -198,6 +201,17 @@ void UiSystem::pointerUp(int id, Vec2 pos) {
     asHandler(press.handler.get())->pointerUp(p);
     if (press.handler && handlerAt(pos) == press.handler.get())
         asHandler(press.handler.get())->pointerClick(p);
+}
+
+void UiSystem::wheel(Vec2 pos, Vec2 notches) {
+    // The nearest handler above the graphic under the pointer that scrolls takes it.
+    GameObject* hit = nullptr;
+    handlerAt(pos, &hit);
+    for (GameObject* o = hit; o; o = o->parent())
+        for (auto& c : o->components()) {
+            auto* h = asHandler(c.get());
+            if (h && c->enabled() && h->wheel(notches)) return;
+        }
 }
 
 void UiSystem::updateHover(Vec2 pos) {

@@ -76,6 +76,7 @@ class UiSystem : public EngineSystem {
     void pointerDown(int id, Vec2 pos);
     void pointerUp(int id, Vec2 pos);
     void updateHover(Vec2 pos);
+    void wheel(Vec2 pos, Vec2 notches);
     void startDrag(Press& press, int id, Vec2 pos);
 
     Engine& engine_;

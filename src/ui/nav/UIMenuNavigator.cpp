@@ -5,6 +5,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISlider.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UIToggle.h"
@@ -84,6 +85,11 @@ std::vector<UISelectable*> UIMenuNavigator::candidates() const {
 
 void UIMenuNavigator::setFocus(UISelectable* s) {
     focus_.reset(s);
+    // A control inside a scrolling list comes into view, so the focus is never hidden.
+    if (s)
+        if (auto* rt = s->gameObject().getComponent<RectTransform>())
+            if (auto* list = s->gameObject().getComponentInParent<UIScrollView>())
+                list->scrollIntoView(*rt);
     showFrame();
 }
 
@@ -133,16 +139,10 @@ UISelectable* UIMenuNavigator::defaultFocus() const {
 
 void UIMenuNavigator::press() {
     UISelectable* s = focus_.get();
-    if (!s) {
-        auto all = candidates();
-        UIMenuPanel* panel = topPanel();
-        UISelectable* first = panel && panel->firstFocus ? panel->firstFocus.get()
-                              : !panel && firstFocus     ? firstFocus.get()
-                              : all.empty()              ? nullptr
-                                                         : all.front();
-        if (!first) return;
-        setFocus(first);
-        s = first;
+    if (!s || !frame_ || !frame_->activeInHierarchy()) {
+        // Nothing acts unseen: the first press only shows where the focus is.
+        setFocus(s ? s : defaultFocus());
+        return;
     }
     if (auto* toggle = dynamic_cast<UIToggle*>(s))
         toggle->setIsOn(!toggle->isOn);

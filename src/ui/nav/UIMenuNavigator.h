@@ -32,7 +32,8 @@ class UIMenuNavigator : public Component {
     std::vector<UISelectable*> candidates() const;
     /// Moves the focus one step in screen direction (dx, dy) (y grows downwards).
     void move(float dx, float dy);
-    /// Presses the focused control (a toggle flips, a button clicks, a text field edits).
+    /// Presses the focused control (a toggle flips, a button clicks, a text field edits); with
+    /// no focus shown it only shows it.
     void press();
     /// Backs out of the top panel, else runs `onEscape`.
     void back();

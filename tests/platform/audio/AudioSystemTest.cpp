@@ -6,6 +6,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Launch.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/RunProblems.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,20 @@ TEST(AudioSystem, AMissingOrBrokenClipIsReportedOnceAndTheGameGoesOn) {
     LogCapture::clear();
     EXPECT_FALSE(Audio::playEffect("../secret"));
     EXPECT_TRUE(LogCapture::contains("invalid clip name"));
+}
+
+TEST(AudioSystem, MissingAndBrokenClipsFailTheLaunch) {
+    AudioRig rig;
+    test::writeFile(rig.sounds() / "broken.wav", {'n', 'o', 'p', 'e'});
+    test::writeToneWav(rig.sounds(), "good", 0.25);
+    RunProblems::reset();
+    for (const char* name : {"missing", "broken", "../secret", "good", "missing"})
+        (void)Audio::playEffect(name);
+    ASSERT_EQ(RunProblems::list().size(), 3u) << "each broken clip once, the good one not";
+    EXPECT_NE(RunProblems::list()[0].find("missing.wav"), std::string::npos);
+    EXPECT_NE(RunProblems::list()[1].find("broken.wav"), std::string::npos);
+    EXPECT_NE(RunProblems::list()[2].find("invalid clip name"), std::string::npos);
+    RunProblems::reset();
 }
 
 // A background preload gives the same clips as loading them one by one, keeps a clip loaded

@@ -2,6 +2,7 @@
 #include "platform/render/Geometry.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/runtime/RunProblems.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,10 @@ TEST(SpriteParse, MalformedSpritesNameTheFileAndField) {
          "shapes[0].width: missing"},
         {R"({"pixelsPerUnit": 0, "shapes": [{"type": "circle", "center": [0,0], "radius": 1, "color": "#FFFFFF"}]})",
          "pixelsPerUnit: must be greater than 0"},
+        {R"({"pixelsPerUnit": 1e-9, "shapes": [{"type": "circle", "center": [0,0], "radius": 1, "color": "#FFFFFF"}]})",
+         "pixelsPerUnit: out of range (0.01 to 100000)"},
+        {R"({"pixelsPerUnit": 1e6, "shapes": [{"type": "circle", "center": [0,0], "radius": 1, "color": "#FFFFFF"}]})",
+         "pixelsPerUnit: out of range"},
         {R"({"shapes": [{"type": "circle", "center": [0,0], "radius": 1, "color": "#FFFFFF", "size": 3}]})",
          "shapes[0].size: unknown field"},
         {R"({"shapes": [{"type": "circle", "center": [0,0], "radius": 1, "color": "#FFFFFF",
@@ -83,6 +88,26 @@ TEST(SpriteParse, MalformedSpritesNameTheFileAndField) {
         EXPECT_FALSE(SpriteLibrary::parse(json::parse(text), "s.json", err));
         EXPECT_NE(err.find(message), std::string::npos) << err;
     }
+}
+
+TEST(SpriteParse, SpritesBeyondTheirLimitsAreRefused) {
+    json dot = {{"type", "polygon"}, {"points", {{0, 0}, {1, 0}, {0, 1}}}, {"color", "#FFFFFF"}};
+    json ring = {{"type", "line"}, {"points", json::array()}, {"width", 1}, {"color", "#FFFFFF"}};
+    for (int i = 0; i < 5000; ++i)
+        ring["points"].push_back({std::cos(i * 0.001), std::sin(i * 0.001)});
+    const std::pair<json, const char*> cases[] = {
+        {{{"shapes", json::array()}}, "shapes: expected a non-empty list"},
+        {{{"shapes", json(10'001, dot)}}, "shapes: 10001 shapes (at most 10000)"},
+        {{{"shapes", {ring}}}, "shapes[0].points: 5000 points (at most 4096)"},
+    };
+    for (auto& [doc, message] : cases) {
+        SCOPED_TRACE(message);
+        std::string err;
+        EXPECT_FALSE(SpriteLibrary::parse(doc, "s.json", err));
+        EXPECT_NE(err.find(message), std::string::npos) << err;
+    }
+    std::string err;
+    EXPECT_TRUE(SpriteLibrary::parse({{"shapes", json(10'000, dot)}}, "s.json", err)) << err;
 }
 
 // Sprites and materials from files, drawn through a transform.
@@ -121,6 +146,20 @@ TEST_F(SpriteFiles, BrokenAndMissingSpritesAreReportedOnceAndDrawNothing) {
     DrawList list;
     renderer("Nope").draw(list, view_);
     EXPECT_TRUE(list.empty());
+}
+
+TEST_F(SpriteFiles, BrokenAndMissingSpritesFailTheLaunch) {
+    RunProblems::reset();
+    EXPECT_EQ(SpriteLibrary::get("Broken"), nullptr);
+    EXPECT_EQ(SpriteLibrary::get("Nope"), nullptr);
+    EXPECT_EQ(SpriteLibrary::get("Broken"), nullptr);
+    ASSERT_EQ(RunProblems::list().size(), 2u) << "each once";
+    EXPECT_NE(RunProblems::list()[0].find("Broken.json: shapes[0].color: missing"),
+              std::string::npos);
+    EXPECT_NE(RunProblems::list()[1].find("missing sprite \"Nope\""), std::string::npos);
+    EXPECT_NE(SpriteLibrary::get("Square"), nullptr);
+    EXPECT_EQ(RunProblems::list().size(), 2u);
+    RunProblems::reset();
 }
 
 TEST_F(SpriteFiles, DrawsThroughPositionAngleScaleAndFlip) {

@@ -4,11 +4,10 @@
 // holds at least the last balance the writer had acknowledged.
 #include "platform/runtime/Log.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "support/KillChild.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -65,23 +64,12 @@ constexpr int32_t kStart = 1000;
 /// Kills the child after `lifeMicros`; returns the last balance it reported (or `previous`).
 int32_t runAndKill(const std::filesystem::path& file, int lifeMicros, int32_t previous,
                    bool background = false) {
-    int fds[2];
-    if (pipe(fds) != 0) return previous;
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        if (background) writeInBackgroundForever(file, fds[1]);
-        writeAndSaveForever(file, fds[1]);
-    }
-    close(fds[1]);
-    usleep(static_cast<useconds_t>(lifeMicros));
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    int32_t reported = previous;
-    for (int32_t v; read(fds[0], &v, sizeof v) == sizeof v;)
-        reported = v;
-    close(fds[0]);
-    return reported;
+    return test::runAndKill(
+        [&](int out) {
+            if (background) writeInBackgroundForever(file, out);
+            writeAndSaveForever(file, out);
+        },
+        lifeMicros, previous);
 }
 
 TEST(SettingsCrash, KilledWhileSavingTheStoreReopensWithASavedBalance) {

@@ -1,5 +1,7 @@
 #include "platform/settings/SqliteSettingsStore.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/RunProblems.h"
+#include "support/StoreRows.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,21 +18,12 @@
 namespace wr {
 namespace {
 
+using test::rawSql;
 using test::TempDir;
 
 std::string readFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
-}
-
-/// Runs `sql` on the file with a plain connection (fixtures the store itself would refuse).
-void rawSql(const std::filesystem::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* err = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
-    sqlite3_free(err);
-    sqlite3_close(db);
 }
 
 TEST(SqliteSettingsStore, ValuesSurviveReopeningWithTheirTypes) {
@@ -100,6 +93,12 @@ TEST(SqliteSettingsStore, StoredValuesThatDoNotFitTheirTypeReadAsDefaults) {
     EXPECT_TRUE(s.movedAsideTo().empty());
 }
 
+/// True when exactly one problem of this launch was noted and it names `what`.
+bool problemNames(const std::string& what) {
+    const auto& list = RunProblems::list();
+    return list.size() == 1 && list[0].find(what) != std::string::npos;
+}
+
 struct Corruption {
     const char* name;
     std::function<void(const std::filesystem::path&)> damage;
@@ -143,16 +142,10 @@ const Corruption kCorruptions[] = {
          rawSql(f, "CREATE TABLE t(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
                    "CREATE VIEW settings AS SELECT * FROM t;");
      }},
-    {"ExtraNotNullColumn",
-     [](const std::filesystem::path& f) {
+    {"ExtraNotNullColumn", [](const std::filesystem::path& f) {
          rawSql(f, "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value, "
                    "owner TEXT NOT NULL);"
                    "INSERT INTO settings VALUES('money', 'int', 5, 'x');");
-     }},
-    {"Trigger", [](const std::filesystem::path& f) {
-         rawSql(f, "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
-                   "INSERT INTO settings VALUES('money', 'int', 5);"
-                   "CREATE TRIGGER wipe AFTER UPDATE ON settings BEGIN DELETE FROM settings; END;");
      }}};
 
 void PrintTo(const Corruption& c, std::ostream* os) {
@@ -167,12 +160,17 @@ TEST_P(BrokenStoreFile, IsMovedAsideWithOneClearLineAndTheGameStartsWithDefaults
     GetParam().damage(file);
     std::string original = readFile(file);
     LogCapture::clear();
+    RunProblems::reset();
     {
         SqliteSettingsStore s(file);
         ASSERT_FALSE(s.movedAsideTo().empty());
         EXPECT_EQ(readFile(s.movedAsideTo()), original); // kept byte for byte, never deleted
         EXPECT_EQ(LogCapture::count("moved to " + s.movedAsideTo().string()), 1);
         EXPECT_EQ(LogCapture::lines().size(), 1u);
+        // The launch's report and the player are told where the old progress was kept, once.
+        EXPECT_TRUE(problemNames(s.movedAsideTo().string()));
+        EXPECT_NE(s.takeNotice().find(s.movedAsideTo().filename().string()), std::string::npos);
+        EXPECT_EQ(s.takeNotice(), "");
         EXPECT_EQ(s.getInt("money", 1000), 1000);
         s.setInt("money", 1300);
         EXPECT_TRUE(s.save());
@@ -184,23 +182,6 @@ TEST_P(BrokenStoreFile, IsMovedAsideWithOneClearLineAndTheGameStartsWithDefaults
 
 INSTANTIATE_TEST_SUITE_P(Corruptions, BrokenStoreFile, testing::ValuesIn(kCorruptions),
                          [](const auto& info) { return std::string(info.param.name); });
-
-/// The stored rows of settings_kept as "key|type|typeof(value)|value".
-std::vector<std::string> keptRows(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    std::vector<std::string> out;
-    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) return out;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT key || '|' || type || '|' || typeof(value) || '|' || value "
-                       "FROM settings_kept ORDER BY rowid",
-                       -1, &st, nullptr);
-    while (st && sqlite3_step(st) == SQLITE_ROW)
-        out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return out;
-}
 
 TEST(SqliteSettingsStore, AWrongTypedRowIsKeptAsideBeforeItIsOverwritten) {
     struct Case {
@@ -227,7 +208,7 @@ TEST(SqliteSettingsStore, AWrongTypedRowIsKeptAsideBeforeItIsOverwritten) {
             ASSERT_TRUE(s.save());
         }
         EXPECT_TRUE(LogCapture::contains("\"money\" was kept in settings_kept"));
-        EXPECT_EQ(keptRows(file), std::vector<std::string>{c.kept});
+        EXPECT_EQ(test::keptSettings(file), std::vector<std::string>{c.kept});
         EXPECT_EQ(SqliteSettingsStore(file).getInt("money", 0), 1300);
     }
 }
@@ -244,6 +225,81 @@ TEST(SqliteSettingsStore, AFifoInPlaceOfTheFileIsMovedAsideNotOpened) {
     s.setInt("money", 1100);
     EXPECT_TRUE(s.save());
     EXPECT_TRUE(std::filesystem::is_regular_file(file));
+}
+
+TEST(SqliteSettingsStore, ViewsTriggersAndIndexesOfOurFileAreDroppedAndTheValuesKept) {
+    struct Case {
+        const char* name;
+        const char* sql;
+        const char* object;
+    } cases[] = {
+        {"a trigger that wipes the table",
+         "CREATE TRIGGER wipe AFTER UPDATE ON settings BEGIN DELETE FROM settings; END;", "wipe"},
+        {"a view", "CREATE VIEW gold AS SELECT value FROM settings WHERE key = 'money';", "gold"},
+        {"an index that refuses equal values", "CREATE UNIQUE INDEX one ON settings(type);", "one"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        auto file = dir / "settings.sqlite3";
+        {
+            SqliteSettingsStore s(file);
+            s.setInt("money", 4200);
+            ASSERT_TRUE(s.save());
+        }
+        rawSql(file, c.sql);
+        LogCapture::clear();
+        RunProblems::reset();
+        {
+            SqliteSettingsStore s(file);
+            EXPECT_TRUE(s.movedAsideTo().empty()) << "a readable store is never moved";
+            EXPECT_EQ(s.getInt("money", 1000), 4200);
+            EXPECT_TRUE(
+                LogCapture::contains(std::string("\"") + c.object + "\", which is no part"));
+            s.setInt("money", 4330);
+            s.setInt("Car_isBuyedcar_suv", 1);
+            EXPECT_TRUE(s.save());
+        }
+        SqliteSettingsStore again(file);
+        EXPECT_EQ(again.getInt("money", 0), 4330);
+        EXPECT_EQ(again.getInt("Car_isBuyedcar_suv", 0), 1);
+        EXPECT_EQ(test::sqlRows(file, std::string("SELECT name FROM sqlite_master WHERE name = '") +
+                                          c.object + "'"),
+                  std::vector<std::string>{});
+    }
+}
+
+TEST(SqliteSettingsStore, ASideFileThatIsNoRegularFileIsMovedAsideAndTheStoreKept) {
+    for (const char* side : {"-wal", "-shm", "-journal"}) {
+        SCOPED_TRACE(side);
+        TempDir dir;
+        auto file = dir / "settings.sqlite3";
+        {
+            SqliteSettingsStore s(file);
+            s.setInt("money", 4200);
+            ASSERT_TRUE(s.save());
+        }
+        std::filesystem::path sideFile = file.string() + side;
+        std::filesystem::remove(sideFile);
+        ASSERT_EQ(mkfifo(sideFile.c_str(), 0600), 0);
+        RunProblems::reset();
+        {
+            SqliteSettingsStore s(file);
+            EXPECT_TRUE(s.movedAsideTo().empty()) << "a healthy main file stays";
+            EXPECT_EQ(s.getInt("money", 1000), 4200);
+            ASSERT_EQ(RunProblems::list().size(), 1u);
+            const std::string& problem = RunProblems::list()[0];
+            std::filesystem::path kept = problem.substr(problem.rfind(' ') + 1);
+            EXPECT_EQ(kept.filename().string().rfind(sideFile.filename().string() + ".broken-", 0),
+                      0u)
+                << problem;
+            EXPECT_TRUE(std::filesystem::is_fifo(kept)) << "kept, never deleted";
+            EXPECT_NE(s.takeNotice(), "");
+            s.setInt("money", 4330);
+            EXPECT_TRUE(s.save());
+        }
+        EXPECT_EQ(SqliteSettingsStore(file).getInt("money", 0), 4330);
+    }
 }
 
 TEST(SqliteSettingsStore, AFileSizeLimitFailsTheSaveLikeAFullDisk) {

@@ -3,6 +3,7 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIFitRow.h"
 #include "platform/ui/UIImage.h"
 
 namespace wr::test {
@@ -113,6 +114,56 @@ TEST_F(LayoutTest, GridPlacesCellsRowByRowAndFitsItsHeight) {
     EXPECT_EQ(topLeft(3), (Vec2{10, 65}));
     EXPECT_NEAR(component<RectTransform>("Canvas/Grid").screenRect().h, 5 + 50 + 10 + 50 + 5,
                 1e-3f);
+}
+
+TEST(UIFitRow, ShrinksTheRowToTheAreaButNeverGrowsIt) {
+    struct Case {
+        Vec2 row, area;
+        float scale;
+    } cases[] = {{{1000, 600}, {2000, 1200}, 1},
+                 {{1000, 600}, {500, 1200}, 0.5f},
+                 {{1000, 600}, {2000, 300}, 0.5f},
+                 {{1000, 600}, {800, 300}, 0.5f},
+                 {{0, 0}, {800, 300}, 1}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(UIFitRow::fitScale(c.row, c.area, 1), c.scale);
+}
+
+TEST_F(LayoutTest, AFitRowCentresItsItemsShrunkToFitAndKeepsTheirOwnScale) {
+    auto item = [](const char* name, float w, float h) {
+        return nlohmann::json{{"name", name}, {"components", {rect(0, 0, w, h)}}};
+    };
+    loadObjects({canvas({{{"name", "Row"},
+                          {"components",
+                           {{{"type", "RectTransform"},
+                             {"anchorMin", {0, 0}},
+                             {"anchorMax", {1, 1}},
+                             {"sizeDelta", {0, 0}}},
+                            {{"type", "UIFitRow"},
+                             {"items", {"Canvas/Row/A", "Canvas/Row/B"}},
+                             {"spacing", 40},
+                             {"paddingMin", {0, 0}},
+                             {"paddingMax", {0, 120}}}}},
+                          {"children", {item("A", 1000, 1200), item("B", 200, 600)}}}})});
+    runFrames(1);
+    // 1240 wide by 1200 high into 1280 by 600: half size, centred below the top band.
+    auto box = [&](const char* p) { return component<RectTransform>(p).screenRect(); };
+    ClipRect a = box("Canvas/Row/A"), b = box("Canvas/Row/B");
+    EXPECT_NEAR(a.w, 500, 1e-3f);
+    EXPECT_NEAR(a.h, 600, 1e-3f);
+    EXPECT_NEAR(a.x, (1280 - 620) / 2.0f, 1e-3f);
+    EXPECT_NEAR(a.y, 120, 1e-3f);
+    EXPECT_NEAR(b.x, a.x + 500 + 20, 1e-3f) << "the spacing shrinks with the row";
+    EXPECT_NEAR(b.y + b.h / 2, a.y + a.h / 2, 1e-3f);
+    // A pop animation's scale of an item stays, on top of the fit.
+    find("Canvas/Row/A").transform().setLocalScale({0.8f, 0.8f, 1});
+    runFrames(1);
+    EXPECT_NEAR(box("Canvas/Row/A").w, 400, 1e-3f);
+    runFrames(1);
+    EXPECT_NEAR(box("Canvas/Row/A").w, 400, 1e-3f) << "and does not compound";
+    find("Canvas/Row/A").transform().setLocalScale({1, 1, 1});
+    runFrames(1);
+    EXPECT_NEAR(box("Canvas/Row/A").w, 500, 1e-3f);
 }
 
 namespace {

@@ -58,6 +58,43 @@ TEST(TextEdit, TypedTextAndKeysGiveTheText) {
     }
 }
 
+TEST(TextEdit, ASelectedTextIsReplacedByTypingAndKeptByAnArrow) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> steps;
+        const char* text;
+        bool stillSelected;
+    };
+    const Case cases[] = {
+        {"typing replaces", {"new"}, "new", false},
+        {"Backspace clears", {"<Backspace>", "x"}, "x", false},
+        {"Delete clears", {"<Delete>"}, "", false},
+        {"End keeps it, caret at the end", {"<End>", "!"}, "name!", false},
+        {"Right keeps it, caret at the end", {"<Right>", "<Backspace>"}, "nam", false},
+        {"Home keeps it, caret at the start", {"<Home>", "_"}, "_name", false},
+        {"Left keeps it, caret at the start", {"<Left>", "<Delete>"}, "ame", false},
+        {"other keys leave the selection", {"<Tab>"}, "name", true},
+        {"nothing typed", {""}, "name", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextEdit e;
+        e.reset("name");
+        e.selectAll();
+        for (const std::string& step : c.steps) {
+            if (step.size() > 2 && step.front() == '<' && step.back() == '>')
+                e.key(step.substr(1, step.size() - 2));
+            else
+                e.type(step);
+        }
+        EXPECT_EQ(e.text, c.text);
+        EXPECT_EQ(e.allSelected, c.stillSelected);
+    }
+    TextEdit empty;
+    empty.selectAll();
+    EXPECT_FALSE(empty.allSelected) << "nothing to select";
+}
+
 // A field on a canvas with the input system reading a script, and a recorder of what the
 // game's keys saw while the field edited.
 class TextFieldTest : public UiFixture {

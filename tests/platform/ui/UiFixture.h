@@ -26,9 +26,13 @@ class UiFixture : public EngineFixture {
     UiSystem& ui() { return *ui_; }
 
     // Pointer input in screen pixels (y down); the test canvas is 1280x720 at scale 1.
-    static void down(Vec2 p, int id = 0) { PointerEvents::post({PointerEvent::Kind::Down, p, id}); }
-    static void move(Vec2 p, int id = 0) { PointerEvents::post({PointerEvent::Kind::Move, p, id}); }
-    static void up(Vec2 p, int id = 0) { PointerEvents::post({PointerEvent::Kind::Up, p, id}); }
+    static void down(Vec2 p, int id = 0) {
+        PointerEvents::post({PointerEvent::Kind::Down, p, id, {}});
+    }
+    static void move(Vec2 p, int id = 0) {
+        PointerEvents::post({PointerEvent::Kind::Move, p, id, {}});
+    }
+    static void up(Vec2 p, int id = 0) { PointerEvents::post({PointerEvent::Kind::Up, p, id, {}}); }
     static void tap(Vec2 p, int id = 0) {
         down(p, id);
         up(p, id);

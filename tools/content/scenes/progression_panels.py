@@ -34,8 +34,10 @@ def card(name, size, title, close_target, children, panel_components=()):
                                     text(title, 44, INK, raycastTarget=False)]),
                 button("Close", dict(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-16, -16], sizeDelta=[56, 56]),
                        "X", "#E55039", [target(close_target, "Hide", "UIPanelFade")], 30, 28)] + children)
-    o = obj(name, None, [fill(), comp("UIImage", color="#0B1220B8"), comp("CanvasGroup"), comp("UIPanelFade")] + list(panel_components),
-            [body])
+    # A modal panel: keys and the pad move only among its controls, Escape presses its close.
+    modal = comp("UIMenuPanel", backButton=close_target + "/Card/Close")
+    o = obj(name, None, [fill(), comp("UIImage", color="#0B1220B8"), comp("CanvasGroup"), comp("UIPanelFade"), modal]
+            + list(panel_components), [body])
     o["active"] = False
     return o
 
@@ -58,9 +60,14 @@ def daily_window():
     return card("DailyRewardWindow", [1180, 560], "DAILY REWARD", path, [
         obj("Days", None, [fill(amin=[0.5, 0.5], amax=[0.5, 0.5], size=[1122, 190], anchoredPosition=[0, 30]),
                            comp("UIGrid", cellSize=[150, 190], spacing=[12, 12], columns=7)]),
-        obj("TimeDue", None, [fill(amin=[0, 0], amax=[1, 0], pivot=[0.5, 0], size=[0, 70], anchoredPosition=[0, 40]),
+        obj("TimeDue", None, [fill(amin=[0, 0], amax=[1, 0], pivot=[0.5, 0], size=[0, 56], anchoredPosition=[0, 124]),
                               text("", 30, INK, raycastTarget=False)]),
-        obj("Reward", None, [fill(), comp("UIImage", color="#1E2430F0", cornerRadius=28), comp("CanvasGroup")],
+        # Shown while today's reward waits; a click on the day's tile claims it too.
+        button("Claim", dict(anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], anchoredPosition=[0, 34], sizeDelta=[280, 76]),
+               "CLAIM", "#27AE60", [target(card_path, "BtnClaim_Click", "DailyRewardsInterface")], 34, 36),
+        # Over the window once claimed: Escape or GREAT! closes it, leaving the window open.
+        obj("Reward", None, [fill(), comp("UIImage", color="#1E2430F0", cornerRadius=28), comp("CanvasGroup"),
+                             comp("UIMenuPanel", backButton=reward + "/Ok")],
             [obj("Day", None, [fill(amin=[0, 1], amax=[1, 1], pivot=[0.5, 1], size=[0, 90], anchoredPosition=[0, -70]),
                                text("", 48, "#FFFFFF", raycastTarget=False)]),
              obj("Coin", None, [fill(amin=[0.5, 0.5], amax=[0.5, 0.5], size=[120, 120], anchoredPosition=[0, 40]),
@@ -83,6 +90,7 @@ def progression_panels():
                                        dailyRewardsGroup=daily + "/Card/Days", textTimeDue=daily + "/Card/TimeDue",
                                        textDayReward=daily + "/Card/Reward/Day", textReward=daily + "/Card/Reward/Amount",
                                        imageReward=daily + "/Card/Reward/Coin", panelReward=daily + "/Card/Reward",
+                                       claimButton=daily + "/Card/Claim",
                                        # the demo ride behind the menu is scenery: it runs on
                                        stopsGameBehind=False))
     star = obj("Star", None, [fill(amin=[0, 1], amax=[0, 1], size=[34, 34], anchoredPosition=[6, -6]),
