@@ -1,5 +1,6 @@
 #include "replay/GhostPlayer.h"
 
+#include "core/RunLink.h"
 #include "core/SceneNames.h"
 #include "economy/Catalogue.h"
 #include "economy/SettingsKeys.h"
@@ -15,6 +16,7 @@
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayViewer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -107,6 +109,12 @@ std::optional<GhostTrack> GhostPlayer::bestGhostOf(const std::string& table,
     return track;
 }
 
+double GhostPlayer::ghostSeconds(const GhostTrack& track, double now, double liveStart) {
+    if (track.runStart < 0) return now; // the ghost never started: from the load
+    if (liveStart < 0) return std::min(now, track.runStart);
+    return track.runStart + (now - liveStart);
+}
+
 void GhostPlayer::sceneLoaded() {
     track_.reset();
     frame_ = 0;
@@ -117,6 +125,7 @@ void GhostPlayer::sceneLoaded() {
     track_ = bestGhostOf(challenge ? DailyChallenge::tableOf(challenge->day) : scene, scene);
     if (!track_) return;
     loadedAt_ = GhostRecorder::simulatedSeconds(engine_);
+    liveStart_ = -1;
     sprites_.clear();
     layers_.clear();
     for (const GhostPart& p : track_->parts) {
@@ -128,7 +137,9 @@ void GhostPlayer::sceneLoaded() {
 void GhostPlayer::presentation() {
     if (!track_) return;
     if (Input::GetButtonDown(kToggleButton)) toggle();
-    frame_ = track_->frameAt(GhostRecorder::simulatedSeconds(engine_) - loadedAt_);
+    double now = GhostRecorder::simulatedSeconds(engine_) - loadedAt_;
+    if (liveStart_ < 0 && RunLink::isGameplay()) liveStart_ = now;
+    frame_ = track_->frameAt(ghostSeconds(*track_, now, liveStart_));
     liveDistance_ = GhostRecorder::liveDistance().value_or(0);
 }
 

@@ -38,6 +38,10 @@ class GhostPlayer : public EngineSystem, public Drawable {
     bool showing() const;
     /// The ghost's frame shown now.
     size_t frame() const { return frame_; }
+    /// The moment of the ghost's run shown when the live run is `now` simulated seconds past
+    /// its load and began at `liveStart` (-1: not yet): both runs start together, and before
+    /// the live one does the ghost waits at its own start.
+    static double ghostSeconds(const GhostTrack& track, double now, double liveStart);
     /// The ghost's distance now, in metres (0 without a ghost).
     float ghostDistance() const;
     /// The label of the distances: "GHOST 12 m  ·  YOU 10 m".
@@ -62,6 +66,7 @@ class GhostPlayer : public EngineSystem, public Drawable {
     std::vector<const Sprite*> sprites_; ///< per part of the track (null: not found)
     std::vector<int> layers_;            ///< per part: the sorting layer's index
     double loadedAt_ = 0;
+    double liveStart_ = -1; ///< when the live run began, simulated seconds past the load
     size_t frame_ = 0;
     float liveDistance_ = 0;
 };

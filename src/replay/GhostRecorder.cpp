@@ -1,5 +1,6 @@
 #include "replay/GhostRecorder.h"
 
+#include "core/RunLink.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
@@ -77,7 +78,9 @@ void GhostRecorder::presentation() {
 void GhostRecorder::sample() {
     GameManager* gm = GameManager::_instance.get();
     if (!gm) return;
-    track_.beginFrame(simulatedSeconds(engine_) - loadedAt_, liveDistance().value_or(0));
+    double now = simulatedSeconds(engine_) - loadedAt_;
+    if (track_.runStart < 0 && RunLink::isGameplay()) track_.runStart = now;
+    track_.beginFrame(now, liveDistance().value_or(0));
     for (SpriteRenderer* s : riderAndVehicleSprites(*gm))
         if (s->visible() && !s->sprite.empty()) addPart(*s);
 }

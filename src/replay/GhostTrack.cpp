@@ -135,6 +135,7 @@ std::string GhostTrack::encode() const {
     w.str(level);
     w.str(runDate);
     w.svarint(runScore);
+    w.f64(runStart);
     w.varint(parts.size());
     for (const GhostPart& p : parts) {
         w.str(p.sprite);
@@ -170,6 +171,9 @@ std::optional<GhostTrack> GhostTrack::decode(const std::string& bytes, const std
     t.level = r.str(kMaxText);
     t.runDate = r.str(kMaxText);
     t.runScore = static_cast<int32_t>(r.svarint());
+    t.runStart = r.f64();
+    if (!r.failed() && !(std::isfinite(t.runStart) && (t.runStart >= 0 || t.runStart == -1)))
+        r.fail("bad start of the run");
     if (readParts(r, t) && readFrames(r, t) && readPoses(r, t) && r.remaining() != 0)
         r.fail(std::to_string(r.remaining()) + " bytes after the poses");
     if (r.failed()) {

@@ -45,6 +45,8 @@ struct GhostTrack {
     std::string level;
     std::string runDate; ///< the replay's date, to match it with the level's best run
     int32_t runScore = 0;
+    /// Simulated seconds from the load to the start of the run proper (-1: it never started).
+    double runStart = -1;
     std::vector<GhostPart> parts;
     std::vector<GhostFrame> frames;
     std::vector<GhostPose> poses;

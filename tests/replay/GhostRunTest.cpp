@@ -2,6 +2,7 @@
 // the level, and never a cause of any difference in the live run.
 #include "app/App.h"
 #include "core/EventDispatcher.h"
+#include "core/RunLink.h"
 #include "economy/SettingsKeys.h"
 #include "platform/render/RenderSystem.h"
 #include "race/CurrentScoreListener.h"
@@ -88,6 +89,37 @@ TEST(GhostRun, ALiveRunEndsTheSameWithTheGhostOnAndOff) {
     EXPECT_EQ(on.replay.endStateHash, off.replay.endStateHash);
     EXPECT_EQ(on.replay.result.score, off.replay.result.score);
     EXPECT_EQ(on.replay.frames(), off.replay.frames());
+}
+
+TEST(GhostRun, TheGhostSetsOffWhenTheLiveRunDoes) {
+    test::TempDir dir;
+    playLevel(dir, kBestRun, 1);
+    std::string error;
+    auto track = GhostTrack::load(GhostTrack::fileFor(dir.path() / "data", "LV0"), error);
+    ASSERT_TRUE(track) << error;
+    ASSERT_GT(track->runStart, 0) << "the best run started after its load";
+    LaunchOptions o;
+    o.headless = true;
+    o.mute = true;
+    o.ads = "none";
+    o.dataDir = (dir.path() / "data").string();
+    o.scene = "LV0";
+    o.seed = 11;
+    o.inputScript = dir.write("late.txt", "2.5 press gas\n").string(); // two seconds later
+    GameSession session(o);
+    ASSERT_TRUE(session.start());
+    double atLiveStart = -1;
+    for (int f = 0; f < 600 && atLiveStart < 0; ++f) {
+        session.run(1, false);
+        GhostPlayer* ghost = GhostPlayer::current();
+        ASSERT_TRUE(ghost && ghost->loaded());
+        double shown = track->frames[ghost->frame()].seconds;
+        if (RunLink::isGameplay())
+            atLiveStart = shown;
+        else
+            EXPECT_LE(shown, track->runStart + 1e-9) << "it waits at its start, frame " << f;
+    }
+    EXPECT_NEAR(atLiveStart, track->runStart, 0.021) << "both set off together";
 }
 
 TEST(GhostRun, NoGhostRidesOnceTheBestRunsReplayIsDeleted) {

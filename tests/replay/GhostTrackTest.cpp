@@ -13,6 +13,7 @@ GhostTrack smallTrack() {
     t.level = "LV3";
     t.runDate = "2027-01-02 10:00:00";
     t.runScore = 4321;
+    t.runStart = 0.25;
     uint32_t body = t.partIndex({"Car/Body", "Player", 2, {1, 1}, {1, 0.5f, 0.5f, 1}});
     uint32_t head = t.partIndex({"Rider/Head", "Player", 5, {-1, 1}, {}});
     EXPECT_EQ(t.partIndex({"Car/Body", "Player", 2, {1, 1}, {1, 0.5f, 0.5f, 1}}), body);
@@ -37,6 +38,7 @@ TEST(GhostTrack, RoundTripsThroughItsFile) {
     EXPECT_EQ(back->level, t.level);
     EXPECT_EQ(back->runDate, t.runDate);
     EXPECT_EQ(back->runScore, t.runScore);
+    EXPECT_EQ(back->runStart, t.runStart);
     EXPECT_EQ(back->parts, t.parts);
     ASSERT_EQ(back->frames.size(), 3u);
     EXPECT_EQ(back->frames[1].firstPose, 2u);
@@ -65,6 +67,8 @@ TEST(GhostTrack, ADamagedFileIsRefusedNamingIt) {
     wrongPart.poses[0].part = 7;
     GhostTrack backwards = smallTrack();
     backwards.frames[2].seconds = 0.1;
+    GhostTrack badStart = smallTrack();
+    badStart.runStart = -3;
     struct Case {
         const char* name;
         std::string bytes;
@@ -76,6 +80,7 @@ TEST(GhostTrack, ADamagedFileIsRefusedNamingIt) {
         {"trailing bytes", good + "xx", "bytes after the poses"},
         {"unknown part", wrongPart.encode(), "no part 7"},
         {"time runs back", backwards.encode(), "bad time"},
+        {"start before the load", badStart.encode(), "bad start"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
