@@ -17,7 +17,7 @@ TEST(GhostPlayer, BothRunsSetOffTogether) {
         {&started, 0.5, -1, 0.5}, // both wait at the start
         {&started, 4.0, -1, 1.5}, // the live rider still waits: so does the ghost, at its start
         {&started, 4.0, 4.0, 1.5}, {&started, 5.0, 4.0, 2.5}, // off together, a second on
-        {&started, 1.0, 0.5, 2.0},                           // the live rider set off sooner
+        {&started, 1.0, 0.5, 2.0},                            // the live rider set off sooner
         {&never, 3.0, 1.0, 3.0},
     };
     for (const Case& c : cases)
