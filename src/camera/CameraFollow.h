@@ -5,6 +5,7 @@
 // the normal following; while a temporary follow or a state is under way this component
 // drives the camera and holds the rig, which takes over again afterwards.
 #include "camera/CameraFollowTypes.h"
+#include "core/EventParam.h"
 #include "platform/render/Camera.h"
 
 #include <optional>
@@ -14,6 +15,8 @@ namespace wr {
 
 class CameraRig;
 class StickmanPhysicsController;
+class StickmanPlayer;
+struct RiderHit;
 
 class CameraFollow : public Component {
   public:
@@ -52,8 +55,18 @@ class CameraFollow : public Component {
     void AfterEnterZoneFollow(GameObject& t);
     /// Follows a limb of the rider at the current size until stopped.
     void TempFollowPlayerOnEnter(GameObject& playerLimb);
-    /// A short close-up (size 4) of the rider around the given limb's object.
+    /// A close-up of the rider around the given limb's object, in real time so it keeps its
+    /// pace in slow motion: size 4 against "camera-size" 10 (6 at the run's 15), closer when the
+    /// rider would take less than a fifth of the screen's height; held while the slow motion runs,
+    /// then eased back to the flight framing.
     void TempFollowPlayerDeath(StickmanPhysicsController& player);
+    /// The crash of a run: the run-start follow gives way to a close-up of the rider that
+    /// moves to the hardest-hit part of the rider as the hits come in; a heavy hit out of the
+    /// vehicle (the landing) is framed the same way. Nothing outside play.
+    void FrameCrash();
+    /// The largest view size that keeps the run's rider, out of the vehicle, at least its
+    /// flight share of the screen's height; `size` itself otherwise.
+    float flightFraming(float size) const;
     /// Puts the run-start preset (size 10, 5.73 ahead, 1.5 + 2 + 1 s) first in
     /// defaultTempFollows.
     void AddDefaultTempCameraFollow();
@@ -79,7 +92,9 @@ class CameraFollow : public Component {
     /// Applies the stored camera size and its offset, and takes the start pose and target.
     void onCreate() override;
     void onDestroy() override;
-    /// The follow rule, on a camera no rig drives.
+    /// The vehicle hit a wall: a crash with the rider aboard is framed (FrameCrash).
+    void OnCarCollisionWallEvent(const EventParam& param);
+    /// Listens to the run's rider's hits; the follow rule, on a camera no rig drives.
     void onUpdate() override;
 
     static void reflect(TypeBuilder<CameraFollow>& t);
@@ -98,10 +113,20 @@ class CameraFollow : public Component {
     void setViewSize(float size);
     Vec3 position() const;
     void setPosition(Vec3 p);
-    void smoothStep(Vec3 goal);
+    void smoothStep(Vec3 goal, float dt);
     void updateRigHold();
+    float restingSize() const;
+    void startTempFollow(const TempFollowSettings& settings);
+    void frameHit(StickmanPhysicsController& limb, float damage, float followSeconds);
+    void closeUp(StickmanPhysicsController& limb, float followSeconds);
+    void listenToRider();
+    void onRiderHit(const RiderHit& hit);
 
     Ref<GameObject> target_;
+    Ref<StickmanPlayer> heardRider_;
+    float hardestHit_ = 0;       ///< limb damage of the hardest hit of the crash being framed
+    bool framingCrash_ = false;  ///< the temporary follow under way is a crash close-up
+    bool landingFramed_ = false; ///< the rider's landing had its close-up (once a run)
 };
 
 } // namespace wr

@@ -30,6 +30,10 @@ class CameraFollowTarget : public Component {
             .field("timeFollow", &CameraFollowTarget::timeFollow);
     }
 
+    /// The follow weight of `target` beside `rider` (weight 1) that keeps the rider within half
+    /// the half-height of a view of size `viewSize` from its middle (1 when it already is).
+    static float pullWithin(const GameObject& rider, const GameObject& target, float viewSize);
+
   private:
     Routine letGoLater(CameraRig& rig);
 };

@@ -15,6 +15,8 @@ struct TempFollowSettings {
     float inTransitionTime = 0;
     float followTime = 0;
     float outTransitionTime = 0;
+    bool unscaledTime = false;        ///< phases and smoothing in real seconds (slow motion)
+    bool untilSlowmotionEnds = false; ///< the follow phase lasts at least as the slow motion
     static void reflect(StructFields<TempFollowSettings>& f) {
         f.field("delayBeforeFollow", &TempFollowSettings::delayBeforeFollow)
             .field("target", &TempFollowSettings::target)
@@ -22,7 +24,9 @@ struct TempFollowSettings {
             .field("offset", &TempFollowSettings::offset)
             .field("inTransitionTime", &TempFollowSettings::inTransitionTime)
             .field("followTime", &TempFollowSettings::followTime)
-            .field("outTransitionTime", &TempFollowSettings::outTransitionTime);
+            .field("outTransitionTime", &TempFollowSettings::outTransitionTime)
+            .field("unscaledTime", &TempFollowSettings::unscaledTime)
+            .field("untilSlowmotionEnds", &TempFollowSettings::untilSlowmotionEnds);
     }
 };
 

@@ -5,6 +5,7 @@
 // run flow, so no subsystem includes the run controller. Every query answers sensibly and every
 // call does nothing when the scene has no run controller.
 #include "core/GameState.h"
+#include "platform/runtime/Math.h"
 
 namespace wr {
 
@@ -48,6 +49,9 @@ SimpleCarController* simpleCar();
 const CarsInfoObjectsAble* vehicleRecord();
 /// The launch bridge carries its wall (looked up once and cached by the run controller).
 bool bridgeHasWall();
+/// While the player holds the aim: true, with the direction the aiming arrow shows now in
+/// `direction` (the throw that comes now goes along it); false otherwise.
+bool aimShown(Vec2& direction);
 /// The component whose routines should outlive a panel: the run controller, or nullptr.
 Component* routineOwner();
 

@@ -72,6 +72,8 @@ inline constexpr IntSetting sound_{"sound-", 1};
 inline constexpr FloatSetting SizeCamera{"SizeCamera", 15.0f};
 inline constexpr FloatSetting camera_size{"camera-size", 10.0f};
 inline constexpr IntSetting blood_enabled{"blood-enabled", 1};
+/// 1: no screen shake.
+inline constexpr IntSetting reduce_motion{"reduce-motion", 0};
 
 // ---- best records over all runs ----
 inline constexpr FloatSetting AirTimeReach{"AirTimeReach", 0.0f};

@@ -1,5 +1,6 @@
 #include "effects/EffectDestroy.h"
 
+#include "effects/SimplePool.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/runtime/Engine.h"
 
@@ -14,7 +15,10 @@ Routine EffectDestroy::CheckIfAlive() {
         co_await Wait::seconds(kCheckInterval);
         auto* ps = gameObject().getComponentInChildren<ParticleSystem>();
         if (ps && ps->IsAlive(true)) continue;
-        if (OnlyDeactivate)
+        SimplePool* pool = ReturnToPool ? SimplePool::Instance() : nullptr;
+        if (pool)
+            pool->PoolObject(gameObject());
+        else if (OnlyDeactivate)
             gameObject().setActive(false);
         else
             engine().destroy(gameObject());

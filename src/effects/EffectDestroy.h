@@ -10,9 +10,12 @@ class EffectDestroy : public Component {
     static constexpr float kCheckInterval = 0.5f; ///< game seconds between checks
 
     bool OnlyDeactivate = false; ///< deactivate instead of destroying
+    /// Park it back in the effects pool instead (so a frequent effect never runs out).
+    bool ReturnToPool = false;
 
     static void reflect(TypeBuilder<EffectDestroy>& t) {
-        t.field("OnlyDeactivate", &EffectDestroy::OnlyDeactivate);
+        t.field("OnlyDeactivate", &EffectDestroy::OnlyDeactivate)
+            .field("ReturnToPool", &EffectDestroy::ReturnToPool);
     }
 
     void onEnable() override;

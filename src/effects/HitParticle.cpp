@@ -2,16 +2,33 @@
 
 #include "core/CoroutineManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace wr {
 
 void HitParticle::onCreate() {
     PooledObject::onCreate();
+    originalBursts.clear();
     for (auto& p : ps) {
+        originalBursts.emplace_back();
         if (!p) continue;
         originalSize = p->startSize.max;
         originalSpeed = p->startSpeed.max;
+        for (const Burst& b : p->bursts)
+            originalBursts.back().push_back(b.count);
     }
     OnSummon();
+}
+
+void HitParticle::ScaleBursts(float factor) {
+    for (size_t i = 0; i < ps.size() && i < originalBursts.size(); ++i) {
+        if (!ps[i]) continue;
+        auto& bursts = ps[i]->bursts;
+        for (size_t b = 0; b < bursts.size() && b < originalBursts[i].size(); ++b)
+            bursts[b].count = std::max(1, static_cast<int>(std::lround(
+                                              static_cast<float>(originalBursts[i][b]) * factor)));
+    }
 }
 
 void HitParticle::Create() {

@@ -14,10 +14,14 @@ class HitParticle : public PooledObject {
     std::vector<Ref<ParticleSystem>> ps;
     float originalSize = 0;  ///< start size (largest of its range) recorded at creation
     float originalSpeed = 0; ///< start speed (largest of its range) recorded at creation
+    std::vector<std::vector<int>> originalBursts; ///< burst counts of each system, at creation
 
     /// Places the effect and sets every system's start size and speed to the recorded values
     /// times percent times 2.5.
     void SetupParticle(Vec3 position, Quat rotation, float percent);
+    /// Every system's bursts emit `factor` times the particles its template gives (at least
+    /// one), so a harder hit throws more.
+    void ScaleBursts(float factor);
     void OnSummon() override;
     void Create() override;
     void onCreate() override;

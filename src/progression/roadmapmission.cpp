@@ -33,10 +33,12 @@ void roadmapmission::setonStart() {
 }
 
 void roadmapmission::OnNoteRoadEvent(const EventParam& obj) {
-    if (auto road = obj.get<RoadType>())
-        roadtype = static_cast<int32_t>(*road);
-    else
-        ++roadtype;
+    int32_t next = roadtype + 1;
+    if (auto road = obj.get<RoadType>()) next = static_cast<int32_t>(*road);
+    // A step already shown (a board hit again, a lower step after a higher one) or one past
+    // the last changes nothing: the road map never goes back and each step sounds once.
+    if (next <= roadtype || next > kSteps) return;
+    roadtype = next;
     setState(roadtype);
 }
 

@@ -29,7 +29,8 @@ class roadmapmission : public Component {
 
     /// Takes the current map and empties the road and the badges.
     void setonStart();
-    /// Shows the step the event names, or the next one when it names none.
+    /// Shows the step the event names, or the next one when it names none; a step at or below
+    /// the one shown, or past the last, is ignored.
     void OnNoteRoadEvent(const EventParam& obj);
     /// Starts filling the road up to step `road` (0 to 3; other values are ignored).
     void setState(int32_t road);

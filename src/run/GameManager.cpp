@@ -2,6 +2,7 @@
 #include "run/GameManager.h"
 
 #include "camera/CameraCenimaticController.h"
+#include "camera/CameraFollow.h"
 #include "core/EventDispatcher.h"
 #include "economy/Economy.h"
 #include "economy/LogicManager.h"
@@ -206,6 +207,16 @@ void GameManager::StartPlayerGame() {
     isRunGame = true;
     setGameState(GameState::gameplay);
     setOptionSplash(false);
+    startCameraFollows();
+}
+
+void GameManager::startCameraFollows() {
+    CameraFollow* follow = CameraFollow::instance.get();
+    if (!follow || isInMenu()) return;
+    if (Player) follow->SetCameraTarget(Player.get());
+    // The run-start look ahead, once per camera, then whatever the level adds.
+    if (follow->defaultTempFollows.empty()) follow->AddDefaultTempCameraFollow();
+    follow->OnStartRunning();
 }
 
 void GameManager::StartPlayFromInput() {

@@ -208,6 +208,8 @@ class GameManager : public PersistentSingleton<GameManager> {
     static void reflect(TypeBuilder<GameManager>& t);
 
   private:
+    /// The follow camera's run-start follows, in a level run.
+    void startCameraFollows();
     void cacheRunParts();
     void placeRiderOnVehicle();
     const CarsInfoObjectsAble* checkedVehicleRecord() const;

@@ -3,11 +3,13 @@
 #include "run/GameManager.h"
 
 #include "camera/CameraCenimaticController.h"
+#include "camera/CameraFollow.h"
 #include "core/EventDispatcher.h"
 #include "economy/Economy.h"
 #include "economy/LogicManager.h"
 #include "economy/MapsInfoScriptObjectAble.h"
 #include "economy/StorageLocal.h"
+#include "effects/CrashSound.h"
 #include "platform/audio/Audio.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -105,8 +107,14 @@ void GameManager::leaveOnWalledBridge(const std::string& scene, GUIManager* g) {
 
 void GameManager::OnCarCollisionWallEvent(const EventParam&) {
     const bool riderOnBoard = _PlayerCtrl && !_PlayerCtrl->isOutCar;
-    if (riderOnBoard) slowMotion(kWallHitSlowIn, kWallHitSlowHold, kWallHitSlowOut);
-    if (CameraRig* rig = cameraRig())
+    if (riderOnBoard) {
+        slowMotion(kWallHitSlowIn, kWallHitSlowHold, kWallHitSlowOut);
+        CrashSound::DuckEngine();
+    }
+    // A level's follow camera frames the crash close up (it listens to the same event); the
+    // wide view is for scenes without one.
+    CameraRig* rig = cameraRig();
+    if (rig && !CameraFollow::instance)
         rig->setViewSize(kWallHitViewSize, kWallHitZoomSeconds, EaseType::EaseOut);
     if (!OnoutCar) {
         wallHitWhileAboard();

@@ -5,6 +5,7 @@
 #include "stickman/PlayerController.h"
 #include "stickman/StickmanPlayer.h"
 #include "vehicles/SimpleCarController.h"
+#include "world/ArrowAutoRotate.h"
 #include "world/bridgeWall.h"
 
 namespace wr {
@@ -100,6 +101,14 @@ bool RunLink::bridgeHasWall() {
     if (!gm) return false;
     if (!gm->bridgeScr && gm->_bridge) gm->bridgeScr = gm->_bridge->getComponent<bridgeWall>();
     return gm->bridgeScr && gm->bridgeScr->ishasWall() == 1;
+}
+
+bool RunLink::aimShown(Vec2& direction) {
+    GameManager* gm = runController();
+    ArrowAutoRotate* arrow = gm ? gm->_AutoArrow.get() : nullptr;
+    if (!arrow || !arrow->GetisActive() || !arrow->isActiveAndEnabled()) return false;
+    direction = arrow->OnGetDirec().xy();
+    return true;
 }
 
 Component* RunLink::routineOwner() {

@@ -2,6 +2,7 @@
 
 #include "core/EventDispatcher.h"
 #include "core/RunLink.h"
+#include "platform/physics/Physics2D.h"
 #include "stickman/PhysicsUtils.h"
 #include "stickman/StickmanPlayer.h"
 
@@ -137,18 +138,30 @@ void PlayerController::OffGrab() {
     }
 }
 
-void PlayerController::setJump() {
-    // The launch direction and its angle from straight up.
-    ArrowDirec = ArrowDirec.normalized();
-    float a = PhysicsUtils::GetSignedAngle(ArrowDirec);
+Vec2 PlayerController::throwForce(Vec2 unit) const {
+    // The launch direction's angle from straight up.
+    float a = PhysicsUtils::GetSignedAngle(unit);
     // Steep or backward launches push weakly; from 70 degrees on at full strength.
     float factor =
         std::clamp(std::clamp(a, kMinJumpAngle, kMaxJumpAngle) / kFullJumpAngle, 0.0f, 1.0f);
+    return unit * factor * rateJump;
+}
+
+Vec2 PlayerController::ThrowVelocity(Vec2 direction) const {
+    return throwForce(direction.normalized()) * kThrowSpeedPerForce;
+}
+
+Vec2 PlayerController::FallAcceleration() const {
+    return Physics2D::gravity() * Gravity;
+}
+
+void PlayerController::setJump() {
+    ArrowDirec = ArrowDirec.normalized();
     // Every body stops and leaves along the launch direction. The push is a change of
     // speed (kThrowSpeedPerForce per unit of force, whatever a limb weighs): as a one-step force
     // it would move 1 kg limbs by under 0.3 units a second, less still in the slow motion that
     // follows a wall hit, and throw nobody clear of the wreck.
-    Vec2 force = ArrowDirec * factor * rateJump;
+    Vec2 force = throwForce(ArrowDirec);
     for (auto& rb : _MylistRigi) {
         if (!rb) continue;
         rb->setVelocity({0, 0});
@@ -176,6 +189,8 @@ void PlayerController::OnCarCollisionWallEvent(const EventParam&) {
     isJumped = true;
     OffGrab();
     RunLink::SetOffWall();
+    // An aim still held throws along the arrow (and the arc) shown now.
+    if (Vec2 aim; RunLink::aimShown(aim)) ArrowDirec = aim;
     setJump();
     // A thrown rider leaves the wreck behind at once: on the out-of-vehicle layer his limbs no
     // longer catch on his own vehicle's body while it crumples against the wall.

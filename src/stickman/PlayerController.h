@@ -72,6 +72,12 @@ class PlayerController : public Component {
     void OffGrab();
     /// The throw-out push along ArrowDirec.
     void setJump();
+    /// The speed every body of the rider leaves with when thrown along `direction` (the
+    /// throw-out push's numbers: the launch angle's strength, rateJump).
+    Vec2 ThrowVelocity(Vec2 direction) const;
+    /// The gravity every body of the rider falls with (world gravity x Gravity).
+    Vec2 FallAcceleration() const;
+
     /// Every sprite goes to the sorting layer `idex`.
     void SetLayerSprite(std::string_view idex);
     /// Every sprite's object goes to the physics layer "PlayerOutCar".
@@ -88,6 +94,8 @@ class PlayerController : public Component {
     static void reflect(TypeBuilder<PlayerController>& t);
 
   private:
+    /// The throw-out push (force units) along the unit vector `unit`.
+    Vec2 throwForce(Vec2 unit) const;
     void OnGetDirecArrowEvent(const EventParam& param);
     void OnCarCollisionWallEvent(const EventParam& param);
     void OnOutCarEvent(const EventParam&) {}

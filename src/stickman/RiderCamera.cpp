@@ -1,5 +1,6 @@
 #include "stickman/RiderCamera.h"
 
+#include "economy/SettingsKeys.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/runtime/Engine.h"
 
@@ -22,6 +23,12 @@ Vec2 RiderCamera::OverallOffset() {
 
 void RiderCamera::SetOverallOffset(Vec2 offset) {
     if (CameraRig* r = rig()) r->overallOffset = offset;
+}
+
+float RiderCamera::AtRunSize(float size) {
+    float base = Keys::camera_size.get(), run = Keys::SizeCamera.get();
+    if (!(base > 0) || !(run > 0)) return size;
+    return size * run / base;
 }
 
 } // namespace wr

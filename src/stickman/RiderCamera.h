@@ -12,6 +12,9 @@ void EaseViewSize(float size, float seconds, EaseType ease);
 /// The rig's overall offset (zero without a rig) and its setter.
 Vec2 OverallOffset();
 void SetOverallOffset(Vec2 offset);
+/// A zoom size written against the stored "camera-size" (10) at the size runs play at
+/// ("SizeCamera", 15): 10 becomes 15 and 4 becomes 6, so a zoom keeps its share of the view.
+float AtRunSize(float size);
 } // namespace RiderCamera
 
 } // namespace wr

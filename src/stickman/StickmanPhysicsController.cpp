@@ -11,6 +11,7 @@
 #include "stickman/PlayerController.h"
 #include "stickman/RiderCamera.h"
 #include "stickman/StickmanPhysicsLimb.h"
+#include "stickman/StickmanPlayer.h"
 #include "stickman/StickmanPlayerSkinsController.h"
 
 namespace wr {
@@ -83,12 +84,25 @@ void StickmanPhysicsController::GetLimbCollisionDamage(const CollisionDamageArgs
     }
     // A hard contact is a fracture and, outside a free trial, a score point.
     RaceStatsManager* stats = RaceStatsManager::Instance();
-    if (hit.collisionDamage > kFractureDamage && stats && RunLink::playerObject()) {
+    bool fracture = hit.collisionDamage > kFractureDamage && stats && RunLink::playerObject();
+    if (fracture) {
         bool freeTrial = LogicManager::instance() && LogicManager::instance()->isFreeTrial();
         if (RunLink::isGameplay() && !freeTrial) PostEvent(this, EventID::OnPostScore);
         stats->SetFracturesCount(stats->currentRaceStats.fracturesCount + 1);
     }
+    reportHit(args.collision, hit, fracture);
     if (OnLimbCollisionDamage) OnLimbCollisionDamage(args, limb);
+}
+
+void StickmanPhysicsController::reportHit(const Collision& collision, const LimbHit& hit,
+                                          bool fracture) {
+    // Hits worth showing: the visible ones and the fractures.
+    if (!hit.visible && !fracture) return;
+    auto* rider = gameObject().getComponentInParent<StickmanPlayer>();
+    if (!rider) return;
+    Vec2 at =
+        collision.contactCount > 0 ? collision.getContact(0).point : transform().position().xy();
+    rider->reportHit({&gameObject(), at, hit.collisionDamage, fracture});
 }
 
 void StickmanPhysicsController::flashBones(float fadeTime) {
@@ -108,7 +122,8 @@ Routine StickmanPhysicsController::clearBonesFlag() {
 Routine StickmanPhysicsController::cameraZoom() {
     if (iszoomping) co_return;
     iszoomping = true;
-    RiderCamera::EaseViewSize(kZoomViewSize, kZoomEaseSeconds, EaseType::Linear);
+    RiderCamera::EaseViewSize(RiderCamera::AtRunSize(kZoomViewSize), kZoomEaseSeconds,
+                              EaseType::Linear);
     co_await Wait::realSeconds(kZoomHoldSeconds);
     iszoomping = false;
     float normalSize = StorageLocal::instance() ? StorageLocal::instance()->SizeCamera() : 0;

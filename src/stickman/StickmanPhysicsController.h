@@ -7,6 +7,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Reflect.h"
 #include "stickman/DamageRecords.h"
+#include "stickman/LimbHitEvaluation.h"
 
 namespace wr {
 
@@ -56,6 +57,8 @@ class StickmanPhysicsController : public Component {
 
   private:
     void flashBones(float fadeTime);
+    /// Tells the rider of a hit worth showing (visible, or a fracture).
+    void reportHit(const Collision& collision, const LimbHit& hit, bool fracture);
     Routine clearBonesFlag();
     Routine cameraZoom();
 };

@@ -6,6 +6,8 @@
 #include "economy/LogicManager.h"
 #include "economy/SettingsKeys.h"
 #include "economy/StorageLocal.h"
+#include "effects/BloodDecals.h"
+#include "effects/BloodParticle.h"
 #include "effects/EffectsManager.h"
 #include "effects/SimplePool.h"
 #include "platform/audio/Audio.h"
@@ -45,6 +47,11 @@ void StickmanPlayer::setHealth(float value) {
     _health = value;
     if (value <= 0 && playerState == StickmanPlayerState::alive)
         playerState = StickmanPlayerState::dead;
+}
+
+void StickmanPlayer::reportHit(const RiderHit& hit) {
+    for (auto& listener : hitListeners_)
+        if (listener) listener(hit);
 }
 
 void StickmanPlayer::onCreate() {
@@ -212,29 +219,50 @@ void StickmanPlayer::OnLimbCollisionDamage(const CollisionDamageArgs& args,
     if (S > kBoneCrackShare * T && Random::range(0, 10) >= kBoneCrackDrawFrom)
         Audio::playEffect("bone-crack");
     if (S > kImpactOneShare * T) Audio::playEffect("impact_1");
-    // A heavy hit slows time, zooms in and bleeds.
+    // A heavy hit slows time and zooms in.
     if (D > kHeavyHitDamage) {
         if (auto* slow = SlowmotionManager::instance()) slow->CreateSlowmotion(kHeavyHitSlowmotion);
         startRoutine(hitZoom());
-        if (c.contactCount > 0 && Keys::blood_enabled.get() == 1) placeEffect("Blood", c);
     }
+    // A bone-breaking hit bleeds, more the harder it was, and leaves blood on the ground.
+    if (D > kBloodDamage && c.contactCount > 0 && Keys::blood_enabled.get() == 1)
+        bleed(c, D, ctrl ? ctrl->groundedLayerMask : LayerMask{});
     if (S > kDustShare * T && c.contactCount > 0) placeEffect("Dust-0", c);
 }
 
-void StickmanPlayer::placeEffect(const char* effect, const Collision& collision) {
+float StickmanPlayer::BloodScale(float damage) {
+    return std::clamp(damage / kHeavyHitDamage, kLeastBlood, kMostBlood);
+}
+
+void StickmanPlayer::bleed(const Collision& collision, float damage, LayerMask ground) {
+    float scale = BloodScale(damage);
+    if (GameObject* fx = placeEffect("Blood", collision))
+        if (auto* blood = fx->getComponent<BloodParticle>()) {
+            // The template's look at a heavy hit's strength, bigger and more above it.
+            blood->SetupParticle(fx->transform().position(), fx->transform().rotation(),
+                                 scale / HitParticle::kSetupScale);
+            blood->ScaleBursts(scale);
+        }
+    if (auto* decals = BloodDecals::instance())
+        decals->Place(collision.getContact(0).point, scale, ground);
+}
+
+GameObject* StickmanPlayer::placeEffect(const char* effect, const Collision& collision) {
     auto* pool = SimplePool::Instance();
     GameObject* fx = pool ? pool->GetObjectForType(effect, true) : nullptr;
-    if (!fx) return;
+    if (!fx) return nullptr;
     const ContactPoint2D& contact = collision.getContact(0);
     Vec2 n = contact.normal.normalized();
     fx->transform().setPosition(Vec3(contact.point + n));
     fx->transform().setRotation(Quat::fromZ(std::atan2(n.y, n.x) * kRadToDeg));
+    return fx;
 }
 
 Routine StickmanPlayer::hitZoom() {
     if (iszoomping) co_return;
     iszoomping = true;
-    RiderCamera::EaseViewSize(kHitZoomViewSize, kHitZoomInSeconds, EaseType::EaseIn);
+    RiderCamera::EaseViewSize(RiderCamera::AtRunSize(kHitZoomViewSize), kHitZoomInSeconds,
+                              EaseType::EaseIn);
     startRoutine(offsetRoutine({0, 0}, kHitOffsetDelay, kHitOffsetSeconds));
     co_await Wait::realSeconds(kHitZoomHoldSeconds);
     iszoomping = false;

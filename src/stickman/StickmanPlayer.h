@@ -5,6 +5,7 @@
 #include "core/EventParam.h"
 #include "platform/runtime/Reflect.h"
 #include "stickman/DamageRecords.h"
+#include "stickman/RiderHit.h"
 #include "stickman/ScoreTicks.h"
 #include "stickman/StickmanEnums.h"
 
@@ -34,6 +35,10 @@ class StickmanPlayer : public Component {
     static constexpr int kBoneCrackDrawFrom = 8;
     /// Raw damage above which a hit slows time, zooms in and bleeds.
     static constexpr float kHeavyHitDamage = 250;
+    /// Raw damage above which a hit bleeds: a fracture's.
+    static constexpr float kBloodDamage = 150;
+    /// The blood of a hit, against a heavy hit's, at the least and the most.
+    static constexpr float kLeastBlood = 0.6f, kMostBlood = 2;
     /// Rate limit (game seconds) handed to the sound player with every cry and impact.
     static constexpr float kSoundTimeDelay = 0.5f;
     static constexpr float kHitZoomViewSize = 10;
@@ -74,6 +79,13 @@ class StickmanPlayer : public Component {
     void UpdateGroundedInfo();
     int GetGroundedLimbsCount() const;
 
+    /// How much blood a hit of raw damage `damage` sheds, against a heavy hit's (1).
+    static float BloodScale(float damage);
+    /// Adds a listener told of every hit a limb of this rider reports.
+    void listenToHits(RiderHitListener listener) { hitListeners_.push_back(std::move(listener)); }
+    /// Tells the listeners of a hit (called by the limbs' damage controllers).
+    void reportHit(const RiderHit& hit);
+
     void onCreate() override;
     void onDestroy() override;
     void onUpdate() override;
@@ -86,6 +98,7 @@ class StickmanPlayer : public Component {
     }
 
   private:
+    std::vector<RiderHitListener> hitListeners_;
     void OnOutCarEvent(const EventParam&) { OnOutCar = true; }
     void OnCarCollWallEvent(const EventParam&) {
         Collwall = true;
@@ -104,7 +117,9 @@ class StickmanPlayer : public Component {
     void releaseOnFirstGrounding();
     void playCry(std::string_view name, float volumeMin, float volumeMax, float pitchMin,
                  float pitchMax);
-    void placeEffect(const char* effect, const Collision& collision);
+    GameObject* placeEffect(const char* effect, const Collision& collision);
+    /// Blood at the hit, sized by its damage, and a splat on the ground under it.
+    void bleed(const Collision& collision, float damage, LayerMask ground);
     Routine hitZoom();
     Routine offsetRoutine(Vec2 endOffset, float delay, float duration);
 };

@@ -28,7 +28,7 @@ class SimpleCarController : public Component {
     static constexpr Vec2 kCrashDirection{1, 1};
     /// The crash sound.
     static constexpr const char* kCrashSounds[2] = {"crash", "crash-1"};
-    static constexpr float kCrashVolume = 0.25f;
+    static constexpr float kCrashVolume = 1; ///< the loudest sound of a run, over the engine
     static constexpr float kCrashMinPitch = 0.5f;
     static constexpr float kCrashMaxPitch = 1.5f;
     /// The engine loop: name, start delay after the start sound, volume.

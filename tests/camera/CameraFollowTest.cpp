@@ -131,13 +131,14 @@ TEST_F(CameraFollowTest, ALimbFollowLastsUntilStoppedAndKeepsADeathCloseUpOut) {
     cf().SetCameraTarget(&find("A"));
     cf().AfterEnterZoneFollow(find("B"));
     EXPECT_EQ(cf().currentRunningSettings.followTime, FLT_MAX);
-    EXPECT_FLOAT_EQ(cf().currentRunningSettings.targetCamSize, 15);
+    // The preset's 15 is against "camera-size" 10; runs play at "SizeCamera" 15.
+    EXPECT_FLOAT_EQ(cf().currentRunningSettings.targetCamSize, 22.5f);
     runFrames(600);
     EXPECT_FALSE(cf().TempCoroutineStoped()) << "the zone follow never ends by itself";
-    EXPECT_FLOAT_EQ(size(), 15);
+    EXPECT_FLOAT_EQ(size(), 22.5f);
     cf().StopTempFollow();
     EXPECT_TRUE(cf().TempCoroutineStoped());
-    EXPECT_FLOAT_EQ(size(), 15) << "stopping leaves the temporary size";
+    EXPECT_FLOAT_EQ(size(), 22.5f) << "stopping leaves the temporary size";
     cf().TempFollowPlayerOnEnter(find("B"));
     EXPECT_FLOAT_EQ(cf().currentRunningSettings.followTime, 100000);
     runFrames(2);
@@ -147,7 +148,8 @@ TEST_F(CameraFollowTest, ALimbFollowLastsUntilStoppedAndKeepsADeathCloseUpOut) {
     cf().StopTempFollow();
     cf().TempFollowPlayerDeath(*rider.getComponent<StickmanPhysicsController>());
     EXPECT_EQ(cf().currentRunningSettings.target.get(), &rider);
-    EXPECT_FLOAT_EQ(cf().currentRunningSettings.targetCamSize, 4);
+    EXPECT_FLOAT_EQ(cf().currentRunningSettings.targetCamSize, 6) << "4 against 10, at 15";
+    EXPECT_TRUE(cf().currentRunningSettings.unscaledTime) << "its pace holds in slow motion";
 }
 
 TEST_F(CameraFollowTest, StatesBlendInHoldAndBlendBackToTheFollow) {
@@ -183,7 +185,7 @@ TEST_F(CameraFollowTest, DefaultFollowsPlayInOrderOnTheMainTarget) {
     cf().defaultTempFollows.push_back(temp(find("B"), 18, 0.1f, 0.1f, 0.1f));
     cf().AddDefaultTempCameraFollow();
     ASSERT_EQ(cf().defaultTempFollows.size(), 2u);
-    EXPECT_FLOAT_EQ(cf().defaultTempFollows[0].targetCamSize, 10);
+    EXPECT_FLOAT_EQ(cf().defaultTempFollows[0].targetCamSize, 15) << "10 against 10, at 15";
     EXPECT_EQ(cf().defaultTempFollows[0].offset, Vec3(5.73f, 0, 0));
     cf().OnStartRunning();
     EXPECT_EQ(cf().currentRunningSettings.target.get(), &find("A"));

@@ -1,7 +1,9 @@
 #include "effects/SimplePool.h"
+#include "effects/EffectDestroy.h"
 #include "effects/EffectsFixture.h"
 #include "effects/EffectsReport.h"
 #include "platform/pool/ObjectPool.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace wr {
 namespace {
@@ -55,6 +57,24 @@ TEST_F(SimplePoolTest, HandsOutUntilExhaustedThenOnlyFreshCopiesWhenAllowed) {
     EXPECT_EQ(pool.GetObjectForType("spark", true), nullptr); // exact, case-sensitive
     EXPECT_EQ(pool.GetObjectForType("Nothing", false), nullptr);
     EXPECT_NE(pool.GetObjectForType("Puff", true), nullptr);
+}
+
+TEST_F(SimplePoolTest, AnEffectThatReturnsToThePoolAfterItsParticlesDieIsHandedOutAgain) {
+    auto& pool = makePool({"FX/Spark"}, {1});
+    GameObject* a = pool.GetObjectForType("Spark", true);
+    ASSERT_TRUE(a);
+    a->getComponent<ParticleSystem>()->Stop();
+    a->getComponent<ParticleSystem>()->Clear();
+    a->setActive(false);
+    a->addComponent<EffectDestroy>().ReturnToPool = true;
+    a->setActive(true); // enabling starts the checks (and plays the effect again)
+    a->getComponent<ParticleSystem>()->Stop();
+    a->getComponent<ParticleSystem>()->Clear();
+    EXPECT_EQ(pool.GetObjectForType("Spark", true), nullptr) << "the one instance is out";
+    runSeconds(0.6);
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_EQ(a->parent(), &pool.gameObject()) << "parked again";
+    EXPECT_EQ(pool.GetObjectForType("Spark", true), a) << "and handed out again";
 }
 
 TEST_F(SimplePoolTest, OnlyTheFirstTemplateOfANameIsHandedOut) {

@@ -1,4 +1,5 @@
-// The road map during a run: steps shown in turn or several at once, each with its badge, and
+// The road map during a run: steps shown in turn or several at once, each with its badge, never
+// going back, and
 // the distance mission whose steps are reached only inside their windows.
 #include "core/EventDispatcher.h"
 #include "core/RoadType.h"
@@ -67,6 +68,21 @@ TEST_F(RoadMapTest, TheSecondStepFillsTheFirstToo) {
     EXPECT_EQ(fill("Road2"), 0);
     EXPECT_TRUE(badge(1));
     EXPECT_FALSE(badge(0)) << "only the named step's badge";
+}
+
+TEST_F(RoadMapTest, AStepAlreadyShownNeitherMovesTheMapBackNorFillsAgain) {
+    roadmapmission& map = roadMap();
+    PostEvent(nullptr, EventID::OnNoteRoadMap, EventParam(RoadType::Ms3Cpl));
+    runSeconds(2);
+    for (RoadType again : {RoadType::Ms3Cpl, RoadType::Ms2Cpl, RoadType::Ms1Cpl}) {
+        PostEvent(nullptr, EventID::OnNoteRoadMap, EventParam(again));
+        EXPECT_EQ(map.roadtype, 3) << static_cast<int>(again);
+    }
+    PostEvent(nullptr, EventID::OnNoteRoadMap);
+    EXPECT_EQ(map.roadtype, 3) << "no step after the last";
+    runSeconds(2);
+    EXPECT_TRUE(badge(2));
+    EXPECT_EQ(fill("Step2"), 1);
 }
 
 TEST_F(RoadMapTest, TheDistanceMissionCountsOnlyStepsReachedInsideTheirWindows) {

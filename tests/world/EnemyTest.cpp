@@ -1,6 +1,6 @@
 // Enemy stickmen: the first contact decides (2.5 x damage value against the kill threshold),
-// the fall under gravity, the weak fourth joint, the mission's kill tiers and the camera's
-// waking and sleeping of far enemies.
+// the fall under gravity, the weak fourth joint, the mission's kill tiers (also for an enemy
+// knocked down by another) and the camera's waking and sleeping of far enemies.
 #include "core/EventDispatcher.h"
 #include "core/RoadType.h"
 #include "platform/physics/HingeJoint2D.h"
@@ -17,6 +17,7 @@
 #include "world/enemies/EnemyCpn.h"
 #include "world/enemies/StickmanEnemyPhysicController.h"
 #include "world/enemies/StickmanEnemyPhysicLimb.h"
+#include "world/enemies/TriggerEnemy.h"
 #include "world/enemies/WayPoints.h"
 
 #include <string>
@@ -137,6 +138,28 @@ TEST_F(EnemyTest, TheMissionReportsEachKillTierOnceAndTierThreeEndsIt) {
     EXPECT_EQ(tiers, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(component<EnemyControllerMission>("Mission").Count, 5) << "the sixth is not counted";
     EventDispatcher::instance()->RemoveListener(EventID::OnNoteRoadMap, l);
+}
+
+TEST_F(EnemyTest, AnEnemyKnockedDownByAnotherCountsForTheMissionAtOnce) {
+    std::string enemies;
+    for (int i = 0; i < 3; ++i) {
+        std::string e = enemyJson("E" + std::to_string(i), 3.0f * static_cast<float>(i), 1, true);
+        e.insert(e.rfind(']'), R"(,{"name": "Touch", "components": [{"type": "BoxCollider2D",
+            "isTrigger": true}, {"type": "TriggerEnemy"}]})");
+        enemies += e + ",";
+    }
+    open("LV4", "[" + enemies + R"({"name": "Mate", "tag": "Enemy_Enemy", "components": [
+        {"type": "BoxCollider2D"}]}, {"name": "Mission", "components": [
+        {"type": "EnemyControllerMission", "ValEnemyDie1": 1, "ValEnemyDie2": 2,
+         "ValEnemyDie3": 3}]}])");
+    engine().frame();
+    Collider& mate = *find("Mate").getComponent<Collider>();
+    for (int i = 0; i < 3; ++i) {
+        component<TriggerEnemy>("E" + std::to_string(i) + "/Touch").onTriggerBegin(mate);
+        engine().frame(); // the trigger lock clears at the end of the frame
+    }
+    EXPECT_EQ(component<EnemyControllerMission>("Mission").Count, 3);
+    EXPECT_EQ(posts(EventID::OnNoteRoadMap), 3) << "one step per tier";
 }
 
 TEST_F(EnemyTest, ALimbFlashIsNotRestartedAndTheBonesFlashAgainAfterARealSecond) {

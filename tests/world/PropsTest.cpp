@@ -1,4 +1,5 @@
-// Mission props: the box's tiers (1, 3, 5 with and without a map), the target board's first
+// Mission props: the box's tiers (1, 3, 5 with and without a map), counting each thing once
+// inside the level's own goal, the target board's first
 // and second hits, the goal that does not ask who kicked, the kick, the hoop and the flag
 // reporting once, the winds' strengths, and the shop picture's turn under the right mouse
 // button.
@@ -77,17 +78,28 @@ class PropsTest : public WorldFixture {
     std::vector<int> notes;
 };
 
+/// Six loose crates, "Crate 0" to "Crate 5", beside the scene's other objects.
+std::string sixCrates() {
+    std::string crates;
+    for (int i = 0; i < 6; ++i)
+        crates += R"(, {"name": "Crate )" + std::to_string(i) +
+                  R"(", "components": [{"type": "Rigidbody2D", "gravityScale": 0},
+                      {"type": "BoxCollider2D"}]})";
+    return crates;
+}
+
 TEST_F(PropsTest, TheBoxReportsTiersAtOneThreeAndFiveWithTheMapsValues) {
     for (bool withMap : {true, false}) {
         TearDown();
         SetUp();
         if (withMap) LogicManager::instance()->CurrrentMap = &map_;
         props(R"({"name": "Box", "components": [{"type": "BoxCollider2D", "isTrigger": true},
-            {"type": "Ro", "Num1": 1, "Num2": 3, "Num3": 5, "Point": "World/Props/Point"}]})");
+            {"type": "Ro", "Num1": 1, "Num2": 3, "Num3": 5, "Point": "World/Props/Point"}]})" +
+              sixCrates());
         auto& box = component<Ro>("Box");
         std::vector<size_t> reportsAfter;
         for (int i = 0; i < 6; ++i) {
-            box.onTriggerBegin(collider("Rider"));
+            box.onTriggerBegin(collider("Crate " + std::to_string(i)));
             reportsAfter.push_back(scores.size());
         }
         EXPECT_EQ(reportsAfter, (std::vector<size_t>{1, 1, 2, 2, 3, 3})) << withMap;
@@ -98,6 +110,36 @@ TEST_F(PropsTest, TheBoxReportsTiersAtOneThreeAndFiveWithTheMapsValues) {
         EXPECT_EQ(goal().Stats.numStats, withMap ? 600 : 0);
         EXPECT_EQ(texts(), 3u);
     }
+}
+
+TEST_F(PropsTest, TheBoxCountsAThingOnceWhateverItsCollidersAndBodies) {
+    LogicManager::instance()->CurrrentMap = &map_;
+    props(R"({"name": "Box", "components": [{"type": "BoxCollider2D", "isTrigger": true},
+        {"type": "Ro", "Num1": 1, "Num2": 2, "Num3": 3, "Point": "World/Props/Point"}]},
+        {"name": "Wreck", "components": [{"type": "Rigidbody2D", "gravityScale": 0},
+         {"type": "BoxCollider2D"}, {"type": "CircleCollider2D"}], "children": [
+         {"name": "Arm", "components": [{"type": "Rigidbody2D", "gravityScale": 0},
+          {"type": "BoxCollider2D"}]}]})");
+    auto& box = component<Ro>("Box");
+    for (Collider* c : find("Wreck").getComponentsInChildren<Collider>())
+        for (int again = 0; again < 2; ++again)
+            box.onTriggerBegin(*c);
+    EXPECT_EQ(box.CountBox, 1) << "two colliders, a limb's body, each entering twice";
+    EXPECT_EQ(scores, (std::vector<int32_t>{100}));
+    box.onTriggerBegin(collider("Rider"));
+    EXPECT_EQ(box.CountBox, 2);
+}
+
+TEST_F(PropsTest, TheBoxCompletesTheLevelsOwnGoalKeepingItsNameAndReward) {
+    LogicManager::instance()->CurrrentMap = &map_;
+    props(R"({"name": "Box", "components": [{"type": "BoxCollider2D", "isTrigger": true},
+        {"type": "Ro", "Num1": 1, "Num2": 2, "Num3": 3, "Point": "World/Props/Point"}]})");
+    goal() = LevelGoal{"target", 0.15f, "Hit the target", {40, 0}, GoalProgress::none};
+    component<Ro>("Box").onTriggerBegin(collider("Rider"));
+    EXPECT_EQ(goal().goalName, "target");
+    EXPECT_FLOAT_EQ(goal().goalReward, 0.15f);
+    EXPECT_EQ(goal().Stats.numStats, 140) << "the board's points and the tier's";
+    EXPECT_EQ(goal().progress, GoalProgress::completed);
 }
 
 TEST_F(PropsTest, ASecondHitOnTheBoardRepeatsItsEventsButNotItsTextOrGoal) {

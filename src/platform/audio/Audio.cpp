@@ -23,6 +23,10 @@ void Audio::stopAllEffects() {
     if (auto* a = AudioSystem::find()) a->stopAllEffects();
 }
 
+void Audio::setEffectVolume(std::string_view name, float volume) {
+    if (auto* a = AudioSystem::find()) a->mixer().setClipVolume(name, volume);
+}
+
 SoundHandle Audio::playMusic(std::string_view name, float volume, bool loop) {
     auto* a = AudioSystem::find();
     return a ? a->playMusic(name, volume, loop) : SoundHandle{};

@@ -26,6 +26,8 @@ class Audio {
     static void stop(const SoundHandle& sound) { sound.stop(); }
     /// Stops every sound effect.
     static void stopAllEffects();
+    /// Sets the volume of every sound effect of the clip `name` playing now (a duck).
+    static void setEffectVolume(std::string_view name, float volume);
     /// Replaces the music with the clip `name`.
     static SoundHandle playMusic(std::string_view name, float volume = 1, bool loop = true);
     static void stopMusic();

@@ -93,6 +93,7 @@ class AudioSystem : public EngineSystem {
     // ---- inside ----
     Mixer& mixer() { return mixer_; }
     const AudioOutput& output() const { return *output_; }
+    AudioOutput& output() { return *output_; }
     /// Sounds started per clip name since start-up (for the run report).
     const std::map<std::string, int, std::less<>>& playCounts() const { return playCounts_; }
     /// Starts a voice on `bus` (the AudioSource component uses the Sources bus).

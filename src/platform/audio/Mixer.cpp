@@ -24,7 +24,7 @@ float Mixer::softLimit(float sample) {
     if (std::isnan(sample)) return 0.0f;
     float level = std::abs(sample);
     if (level <= kLimiterKnee) return sample;
-    constexpr float range = 1.0f - kLimiterKnee;
+    constexpr float range = kLimiterCeiling - kLimiterKnee;
     float over = (level - kLimiterKnee) / range;
     float bent = kLimiterKnee + range * over / (1.0f + over);
     return std::copysign(bent, sample);
@@ -92,6 +92,12 @@ void Mixer::setVoicePaused(VoiceId id, bool paused) {
 void Mixer::setVolume(VoiceId id, float volume) {
     std::lock_guard lock(mutex_);
     if (auto* v = findLocked(id)) v->params.volume = clampGain(volume);
+}
+
+void Mixer::setClipVolume(std::string_view clipName, float volume) {
+    std::lock_guard lock(mutex_);
+    for (auto& v : voices_)
+        if (v.id != 0 && v.clip && v.clip->name == clipName) v.params.volume = clampGain(volume);
 }
 
 void Mixer::setPitch(VoiceId id, float pitch) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 namespace wr {
@@ -36,8 +37,10 @@ class Mixer {
     /// The sum of all voices is scaled by this before the limiter: room for a few loud voices.
     static constexpr float kHeadroom = 0.7f;
     /// Output below this level passes unchanged; above it the limiter bends the peaks
-    /// smoothly towards full scale, which they never reach.
+    /// smoothly towards the ceiling, which they never reach.
     static constexpr float kLimiterKnee = 0.6f;
+    /// -1 dBFS: the master never goes above it, leaving room for the converters after it.
+    static constexpr float kLimiterCeiling = 0.89f;
 
     /// Starts `clip`; when every voice is busy the oldest non-music voice gives way.
     /// Returns 0 for a null or empty clip.
@@ -48,6 +51,8 @@ class Mixer {
     /// Holds or releases one voice.
     void setVoicePaused(VoiceId id, bool paused);
     void setVolume(VoiceId id, float volume);
+    /// Every voice playing (or waiting to play) the clip called `clipName` gets `volume`.
+    void setClipVolume(std::string_view clipName, float volume);
     void setPitch(VoiceId id, float pitch);
     void setLoop(VoiceId id, bool loop);
     /// Halts or resumes the whole output (voices keep their place).
@@ -68,7 +73,7 @@ class Mixer {
     /// Pitch limited to what the mixer plays.
     static float clampPitch(float pitch);
     /// The soft limiter on one output sample: the identity up to the knee, then a curve with
-    /// the same slope there that approaches ±1 and never passes it.
+    /// the same slope there that approaches ±kLimiterCeiling and never passes it.
     static float softLimit(float sample);
 
   private:

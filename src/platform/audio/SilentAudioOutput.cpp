@@ -30,6 +30,9 @@ void SilentAudioOutput::advance(double realSeconds) {
         mixer_->render(scratch_.data(), n);
         for (int i = 0; i < n * Mixer::kChannels; ++i)
             lastPeak_ = std::max(lastPeak_, std::fabs(scratch_[size_t(i)]));
+        if (capture_)
+            capture_->insert(capture_->end(), scratch_.begin(),
+                             scratch_.begin() + n * Mixer::kChannels);
         frames -= n;
     }
 }

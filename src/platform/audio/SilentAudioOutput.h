@@ -16,12 +16,15 @@ class SilentAudioOutput : public AudioOutput {
     const char* name() const override { return "silent"; }
     /// Largest absolute sample of the last advance (tests check what would have been heard).
     float lastPeak() const { return lastPeak_; }
+    /// Appends every mixed frame (interleaved stereo) to `samples` from now on; null stops.
+    void setCapture(std::vector<float>* samples) { capture_ = samples; }
 
   private:
     Mixer* mixer_ = nullptr;
     double pendingFrames_ = 0;
     float lastPeak_ = 0;
     std::vector<float> scratch_;
+    std::vector<float>* capture_ = nullptr;
 };
 
 } // namespace wr

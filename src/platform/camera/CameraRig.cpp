@@ -33,6 +33,18 @@ void CameraRig::onStart() {
         if (s.target) addCameraTarget(*s.target, s.influenceH, s.influenceV, 0, s.offset);
 }
 
+void CameraRig::onEnable() {
+    if (!sizeEase_.active) return;
+    // The rest of the ease, from where the camera is now.
+    sizeEase_.from = viewSize();
+    sizeEase_.duration = std::max(0.0f, sizeEase_.duration - sizeEase_.elapsed);
+    sizeEase_.elapsed = 0;
+    if (sizeEase_.duration <= 0) {
+        sizeEase_.active = false;
+        writeSize(sizeEase_.to);
+    }
+}
+
 Camera* CameraRig::camera() const {
     if (auto* c = gameObject().getComponent<Camera>()) return c;
     return Camera::main();

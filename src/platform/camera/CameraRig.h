@@ -61,6 +61,8 @@ class CameraRig : public Component {
     /// The camera's view size now.
     float viewSize() const;
     bool isChangingViewSize() const { return sizeEase_.active; }
+    /// The size the view is easing to, or the size now when no ease runs.
+    float viewSizeGoal() const { return sizeEase_.active ? sizeEase_.to : viewSize(); }
 
     /// Puts the camera at `position` (x, y) at once.
     void moveInstantly(Vec2 position);
@@ -81,6 +83,9 @@ class CameraRig : public Component {
 
     void onCreate() override;
     void onStart() override;
+    /// An ease asked for while the rig was off starts from the size the camera has now, so
+    /// taking the camera back never jumps its size.
+    void onEnable() override;
     void onDestroy() override;
 
     static void reflect(TypeBuilder<CameraRig>& t) {

@@ -70,15 +70,21 @@ bool RenderSystem::fullscreen() const {
     return backend_->window && backend_->window->fullscreen();
 }
 
+void RenderSystem::setOffscreenSize(int width, int height) {
+    if (width < 1 || height < 1) return;
+    offscreenWidth_ = width;
+    offscreenHeight_ = height;
+}
+
 int RenderSystem::frameWidth() const {
-    if (!backend_->window) return kDefaultWidth;
+    if (!backend_->window) return offscreenWidth_;
     int w = 0, h = 0;
     backend_->window->pixelSize(w, h);
     return w > 0 ? w : kDefaultWidth;
 }
 
 int RenderSystem::frameHeight() const {
-    if (!backend_->window) return kDefaultHeight;
+    if (!backend_->window) return offscreenHeight_;
     int w = 0, h = 0;
     backend_->window->pixelSize(w, h);
     return h > 0 ? h : kDefaultHeight;
@@ -103,7 +109,7 @@ void RenderSystem::updateView() {
     view_.screenHeight = static_cast<float>(frameHeight());
     view_.text = &backend_->fonts;
     if (Camera* cam = Camera::main()) {
-        view_.cameraPosition = cam->transform().position().xy();
+        view_.cameraPosition = cam->transform().position().xy() + cam->shakeOffset();
         view_.viewSize = cam->orthographicSize > 1e-4f ? cam->orthographicSize : 1e-4f;
         background_ = cam->backgroundColor;
     } else {

@@ -58,6 +58,9 @@ class RenderSystem : public EngineSystem {
     bool setVsync(bool on);
     /// Frames per second the window loop sleeps down to (0: no cap; vsync still applies).
     void setFrameCap(int fps) { frameCap_ = fps < 0 ? 0 : fps; }
+    /// Size of the frame drawn without a window (headless pictures at other resolutions);
+    /// sizes below 1 are ignored.
+    void setOffscreenSize(int width, int height);
     /// Size of the frame in pixels.
     int frameWidth() const;
     int frameHeight() const;
@@ -78,6 +81,7 @@ class RenderSystem : public EngineSystem {
     std::unique_ptr<Backend> backend_;
     DrawList list_;
     ViewInfo view_;
+    int offscreenWidth_ = kDefaultWidth, offscreenHeight_ = kDefaultHeight;
     Color background_; ///< the main camera's, found with the view
     int frameCap_ = kDefaultFrameCap;
     bool screenshotTaken_ = false;

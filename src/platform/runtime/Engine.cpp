@@ -417,6 +417,7 @@ bool Engine::loadSceneNow(std::string_view name) {
     for (auto& s : systems_)
         s.system->sceneUnloaded();
     active_ = std::make_unique<Scene>(std::string(name), buildIndexOf(name));
+    active_->openedAt_ = time_.time;
     physicsAccumulator_ = 0;
     adopt(std::move(roots), nullptr);
     for (auto& s : systems_)

@@ -51,7 +51,23 @@ void UIBtnSpecialSkill::onStart() {
     if (ArrowCircle) ArrowCircle->setActive(false);
     if (const CarsInfoObjectsAble* r = runVehicleRecord(); r && r->isHaveSpecialSkill)
         waittime = r->timeCownDownSpecialSkill;
-    invoke("StartCoolDown", kFirstCoolDownDelay);
+    // The level's first-time preview hides the button; its cooldown still counts from the
+    // level's opening, so a player who watched the tour finds the skill as charged as one who
+    // waited on the ramp.
+    double open = engine().time().time - engine().activeScene().openedAt();
+    if (open >= kCatchUpAfter)
+        catchUpFirstCoolDown(open - kFirstCoolDownDelay);
+    else
+        invoke("StartCoolDown", kFirstCoolDownDelay);
+}
+
+void UIBtnSpecialSkill::catchUpFirstCoolDown(double seconds) {
+    StartCoolDown();
+    float frame = engine().time().deltaTime > 0 ? engine().time().deltaTime : 1.0f / 60;
+    for (double t = 0; t < seconds && coolingDown; t += frame) {
+        coolDownStep(frame);
+        if (ImgCooldown && ImgCooldown->color.a >= kReadyAlpha) becomeReady();
+    }
 }
 
 void UIBtnSpecialSkill::StartCoolDown() {
@@ -71,17 +87,17 @@ void UIBtnSpecialSkill::OnGetInfoCarforSpecialSkillEvent(const EventParam& v) {
 }
 
 void UIBtnSpecialSkill::onUpdate() {
-    if (coolingDown) coolDownStep();
+    if (coolingDown) coolDownStep(engine().time().deltaTime);
     if (ImgCooldown && ImgCooldown->color.a >= kReadyAlpha) becomeReady();
     // The pause panel covers the button; the key must not fire through it either.
     if (Input::GetButtonDown(kSkillButton) && !RunLink::isPaused()) SpecialSkill();
 }
 
-void UIBtnSpecialSkill::coolDownStep() {
+void UIBtnSpecialSkill::coolDownStep(float seconds) {
     Canpush = false;
     if (ArrowCircle) ArrowCircle->setActive(true);
     setAnimators(false);
-    temp += engine().time().deltaTime / waittime;
+    temp += seconds / waittime;
     if (ImgCooldown) {
         Color& c = ImgCooldown->color;
         c = {c.r + kColourStep, c.g + kColourStep, c.b + kColourStep, c.a + temp};

@@ -18,6 +18,9 @@ class UIBtnSpecialSkill : public Component {
     static constexpr const char* kSkillButton = "Skill";
     /// Game seconds after the first frame before the first cooldown starts.
     static constexpr float kFirstCoolDownDelay = 0.02f;
+    /// Game seconds the level has been open, when the button first shows, beyond which the
+    /// first cooldown counts from the level's opening (the preview tour hid the button).
+    static constexpr double kCatchUpAfter = 1;
     /// The stored alpha at which the button is ready (it grows by `temp` every frame).
     static constexpr float kReadyAlpha = 100;
     /// Added to the image colour's red, green and blue every frame of a cooldown.
@@ -61,9 +64,11 @@ class UIBtnSpecialSkill : public Component {
     void OnGetInfoCarforSpecialSkillEvent(const EventParam& v);
     void OnSkillUsedOrOutCar();
     void setAnimators(bool enabled);
-    void coolDownStep();
+    void coolDownStep(float seconds);
     void becomeReady();
     void restartTankCoolDown();
+    /// Starts the first cooldown as if it had begun `seconds` ago, frame by frame.
+    void catchUpFirstCoolDown(double seconds);
 };
 
 } // namespace wr

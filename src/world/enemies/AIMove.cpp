@@ -1,5 +1,6 @@
 #include "world/enemies/AIMove.h"
 
+#include "platform/camera/CameraCinematic.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Engine.h"
 #include "world/enemies/EnemyController.h"
@@ -32,9 +33,21 @@ Routine AIMove::waitForRider() {
     inited = true;
 }
 
+bool AIMove::CameraTouring() const {
+    const auto* tour = mainCar ? mainCar->getComponent<CameraCinematic>() : nullptr;
+    return tour && tour->isPlaying();
+}
+
 void AIMove::onUpdate() {
     if (!inited || engine().time().timeScale == 0) return;
-    if (mainCar) followerPosition = mainCar->transform().position();
+    if (CameraTouring()) {
+        // The level's preview shows enemies far from the rider: they stay asleep, and those
+        // near the rider wake as usual.
+        if (GameObject* rider = engine().findWithTag("Player"))
+            followerPosition = rider->transform().position();
+    } else if (mainCar) {
+        followerPosition = mainCar->transform().position();
+    }
     std::erase_if(Listenemies, [](const Ref<GameObject>& e) {
         if (!e) return true;
         auto* c = e->getComponent<EnemyController>();

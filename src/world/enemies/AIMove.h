@@ -1,6 +1,7 @@
 #pragma once
 // Keeps only the enemies near the camera awake: every enemy is switched off when the run's
-// rider appears, and on again while the camera is within half a screen width of it.
+// rider appears, and on again while the camera is within half a screen width of it. While the
+// camera plays the level's preview tour, the rider stands in for the camera.
 #include "platform/runtime/Reflect.h"
 
 #include <vector>
@@ -23,6 +24,8 @@ class AIMove : public Component {
     /// Half the visible width of a view of half-height `orthographicSize`.
     static float ActivationDistance(float orthographicSize, float aspect);
     float distance() const { return distanceToActivate; }
+    /// True while the followed camera plays its cinematic tour.
+    bool CameraTouring() const;
 
     void onStart() override;
     void onUpdate() override;

@@ -2,6 +2,7 @@
 
 #include "economy/StorageLocal.h"
 #include "world/enemies/EnemyController.h"
+#include "world/enemies/EnemyControllerMission.h"
 
 namespace wr {
 
@@ -17,6 +18,10 @@ void TriggerEnemy::onTriggerBegin(Collider& other) {
     Enem->setIskinematic(false);
     Enem->isdeath = true;
     gameObject().setActive(false);
+    // A crew knocked down by its own falling mates counts for the kill mission at once, not
+    // only at the next kill by a hit.
+    if (Enem->isCheckMission)
+        if (auto* mission = EnemyControllerMission::instance()) mission->CheckMission();
 }
 
 WR_REGISTER_COMPONENT(TriggerEnemy);

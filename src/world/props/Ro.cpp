@@ -2,6 +2,8 @@
 
 #include "economy/LogicManager.h"
 #include "economy/MapsInfoScriptObjectAble.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/runtime/GameObject.h"
 #include "progression/LevelGoalManager.h"
 #include "world/props/PropReports.h"
 
@@ -9,6 +11,7 @@ namespace wr {
 
 void Ro::onStart() {
     goal = LevelGoal{};
+    counted_.clear();
     LogicManager* logic = LogicManager::instance();
     const MapsInfoScriptObjectAble* map = logic ? logic->CurrrentMap : nullptr;
     if (!map) return;
@@ -25,7 +28,19 @@ int Ro::Tier(int32_t count) const {
     return 0;
 }
 
-void Ro::onTriggerBegin(Collider&) {
+GameObject& Ro::ThingOf(Collider& other) {
+    Rigidbody2D* body = other.attachedRigidbody();
+    GameObject* thing = body ? &body->gameObject() : &other.gameObject();
+    while (thing->parent())
+        thing = thing->parent();
+    return *thing;
+}
+
+void Ro::onTriggerBegin(Collider& other) {
+    GameObject& thing = ThingOf(other);
+    for (const auto& seen : counted_)
+        if (seen.get() == &thing) return;
+    counted_.emplace_back(&thing);
     ++CountBox;
     int tier = Tier(CountBox);
     if (tier > 0) reach(tier);
@@ -36,9 +51,14 @@ void Ro::reach(int tier) {
     int32_t scores[] = {0, Score1, Score2, Score3};
     if (*reached[tier]) return;
     *reached[tier] = true;
-    goal.progress = GoalProgress::completed;
     goal.Stats.numStats += scores[tier];
-    if (LevelGoalManager* goals = LevelGoalManager::instance.get()) goals->GetGoal(goal);
+    if (LevelGoalManager* goals = LevelGoalManager::instance.get()) {
+        // The level's own goal (its name and reward), completed with the tier's points.
+        LevelGoal done = goals->goal;
+        done.progress = GoalProgress::completed;
+        done.Stats.numStats += scores[tier];
+        goals->GetGoal(done);
+    }
     PropReports::NoteRoadMap(*this);
     PropReports::PostScore(*this, scores[tier]);
     Vec3 p = transform().position();

@@ -1,12 +1,14 @@
 #pragma once
-// A box that counts what falls into it: reaching `Num1`, `Num2` and `Num3` objects completes
-// its three tiers, each once, worth the current map's mission values.
+// A box that counts what falls into it: reaching `Num1`, `Num2` and `Num3` things completes
+// its three tiers, each once, worth the current map's mission values. A thing counts once,
+// however many colliders or bodies it has: the rider with all its limbs, the vehicle, a crate.
 #include "core/LevelGoal.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/runtime/Template.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace wr {
 
@@ -24,6 +26,8 @@ class Ro : public Component {
 
     /// The tier `count` objects reach (1 to 3), or 0 below `Num1`.
     int Tier(int32_t count) const;
+    /// The thing `other` belongs to: the topmost object above its body (or above it, without one).
+    static GameObject& ThingOf(Collider& other);
 
     void onStart() override;
     void onTriggerBegin(Collider& other) override;
@@ -37,6 +41,8 @@ class Ro : public Component {
 
   private:
     void reach(int tier);
+    /// Things counted so far.
+    std::vector<Ref<GameObject>> counted_;
 };
 
 } // namespace wr

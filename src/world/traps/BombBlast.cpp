@@ -1,5 +1,6 @@
 #include "world/traps/BombBlast.h"
 
+#include "effects/ScreenShake.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics2D.h"
@@ -48,6 +49,7 @@ void Explode(GameObject& bomb, std::vector<Ref<GameObject>>& targets, LayerMask 
     if (auto* sprite = bomb.getComponent<SpriteRenderer>()) sprite->setEnabled(false);
     WorldEffects::Place("Explosion", bomb.transform().position());
     Audio::playEffect("explosion");
+    ScreenShake::Shake(ScreenShake::kBombAmplitude, ScreenShake::kBombSeconds);
 }
 
 void Burn(GameObject& bomb, bool& exploded, float& elapsed, float lifetime,

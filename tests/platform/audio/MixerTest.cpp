@@ -114,6 +114,7 @@ TEST(Mixer, ManyLoudVoicesStayInRangeWithoutFlatTops) {
             atFullScale += std::abs(s) >= 0.999f;
         }
         EXPECT_LT(peak, 1.0f);
+        EXPECT_LT(peak, Mixer::kLimiterCeiling) << "never above -1 dBFS";
         EXPECT_EQ(atFullScale, 0) << "a hard clip flattens the peaks at full scale";
         EXPECT_GT(peak, Mixer::kLimiterKnee) << "loud stays loud";
     }
@@ -123,6 +124,8 @@ TEST(Mixer, ManyLoudVoicesStayInRangeWithoutFlatTops) {
     EXPECT_NEAR(Mixer::softLimit(k + 1e-4f), k + 1e-4f, 1e-6f);
     EXPECT_LT(Mixer::softLimit(2), Mixer::softLimit(4));
     EXPECT_FLOAT_EQ(Mixer::softLimit(-3), -Mixer::softLimit(3));
+    EXPECT_LT(Mixer::softLimit(1000), 0.89f) << "-1 dBFS";
+    EXPECT_GT(Mixer::softLimit(1000), 0.88f);
 }
 
 TEST(Mixer, AFullMixerGivesWayWithTheOldestEffectNotTheMusic) {

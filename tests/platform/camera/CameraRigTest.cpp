@@ -56,6 +56,19 @@ TEST_F(CameraRigTest, ViewSizeEasesOverItsDurationInRealTime) {
     EXPECT_FLOAT_EQ(cam().orthographicSize, 7);
 }
 
+TEST_F(CameraRigTest, AnEaseAskedForWhileTheRigIsOffStartsWhereTheCameraIsWhenItIsBackOn) {
+    rig().setEnabled(false);
+    rig().setViewSize(20, 1, EaseType::Linear); // asked at size 10
+    cam().orthographicSize = 6;                 // someone else drove the camera meanwhile
+    runFrames(30);
+    EXPECT_FLOAT_EQ(cam().orthographicSize, 6) << "an idle rig does not size the camera";
+    rig().setEnabled(true);
+    runFrames(1);
+    EXPECT_NEAR(cam().orthographicSize, 6 + 14.0f / 60, 1e-3f) << "no jump back to 10";
+    runFrames(59);
+    EXPECT_FLOAT_EQ(cam().orthographicSize, 20);
+}
+
 TEST_F(CameraRigTest, TargetsBlendInAndOutByWeight) {
     GameObject& a = at("A", {10, 0});
     GameObject& b = at("B", {0, 10});

@@ -96,5 +96,24 @@ TEST(Screenshot, PlainHeadlessRunsDrawNothing) {
     EXPECT_TRUE(s.engine().system<RenderSystem>()->framePixels(w, h).empty());
 }
 
+TEST(Screenshot, AHeadlessPictureTakesTheOffscreenSizeAsked) {
+    std::string file = tempPng("small");
+    GameSession s(shotOptions(file, -1));
+    ASSERT_TRUE(s.start());
+    auto* r = s.engine().system<RenderSystem>();
+    ASSERT_TRUE(r);
+    r->setOffscreenSize(0, 600); // ignored
+    EXPECT_EQ(r->frameWidth(), 1280);
+    r->setOffscreenSize(800, 600);
+    s.run(2, false);
+    ASSERT_TRUE(r->saveScreenshot(file));
+    EXPECT_EQ(pngSize(file), (std::pair<int, int>{800, 600}));
+    int w = 0, h = 0;
+    r->framePixels(w, h);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 600);
+    std::filesystem::remove(file);
+}
+
 } // namespace
 } // namespace wr

@@ -1,6 +1,7 @@
 // Whole runs of the first level with a vehicle that has a skill, through the game's own loop:
 // the super motorbike's nitro started from the skill key outruns the same start on the gas, and
-// the tank's cannon knocks the special box off its shelf for its points.
+// the tank's cannon knocks the special box off its shelf for its points, and the level's first
+// preview leaves the skill charged.
 #include "app/App.h"
 #include "core/EventDispatcher.h"
 #include "economy/SettingsKeys.h"
@@ -20,10 +21,11 @@ constexpr long kFramesPerSecond = 60;
 constexpr long kFrameLimit = 60 * kFramesPerSecond;
 constexpr int kLV0BuildIndex = 2;
 
-/// A session on LV0 with only `vehicleId` bought and equipped, playing `script`.
+/// A session on LV0 with only `vehicleId` bought and equipped, playing `script`; its first-time
+/// tour seen unless `firstVisit`.
 class SkillRun {
   public:
-    SkillRun(const std::string& vehicleId, const std::string& script) {
+    SkillRun(const std::string& vehicleId, const std::string& script, bool firstVisit = false) {
         EventDispatcher::resetPostCounts();
         CurrentScoreListener::numScore = 0;
         auto data = dir_.path() / "data";
@@ -36,7 +38,7 @@ class SkillRun {
                 store.setInt(Keys::Car_Equip.key(id), id == vehicleId ? 1 : 0);
             store.setInt(Keys::Car_isBuyed.key(vehicleId), 1);
             // The level's first-time tour has been seen: these runs start driving at once.
-            store.setInt(Keys::CameraCenimatic_.key(kLV0BuildIndex), 1);
+            store.setInt(Keys::CameraCenimatic_.key(kLV0BuildIndex), firstVisit ? 0 : 1);
             store.save();
         }
         LaunchOptions o;
@@ -101,6 +103,14 @@ TEST(SkillRun, TheTanksFirstShotKnocksTheSpecialBoxOffForItsPoints) {
     EXPECT_TRUE(hit) << r["special_skills"].dump(2);
     EXPECT_EQ(r["events"]["OnNoteRoadMap"], 1);
     EXPECT_GE(r["score"].get<int>(), 50) << "the box's points";
+}
+
+TEST(SkillRun, AfterTheFirstVisitsPreviewTheTankIsAsReadyAsAfterAWaitOnTheRamp) {
+    // The preview tour of LV0 ends about 12.5 s in; the tank's cooldown is 3 s.
+    SkillRun run("car_tank", "13 press gas\n13 tap Skill\n14 release gas\n", true);
+    run.runUntil(18);
+    nlohmann::json r = run.report();
+    EXPECT_EQ(r["special_skills"]["shots"].size(), 1u) << r["special_skills"].dump(2);
 }
 
 } // namespace

@@ -136,37 +136,150 @@ def valley_profile(profile, look):
                                          comp("MeshRenderer", sortingLayerName="Default", sortingOrder=6)])]
 
 
-def world(with_boxes=True, look=THEME_MEADOW, profile=None):
-    """The level's world: backdrop, plateau, launch bridge, valley (flat, or shaped by a
-    profile), end walls, fence, distance markers and crates."""
+# A level's opening. The vehicle always starts at x = 0 on ground at y = 0.
+#   bridge:      where the tilting launch ramp starts (x, y): its height above the start
+#   deck:        the ramp's length
+#   wall:        where the wall stands along the ramp (None: at the ramp's end) and its height
+#   run_up:      the ground from the start to the ramp, a profile of (x, y) corners (None: flat);
+#                downhill or uphill to the ramp, or with a gap in it
+#   kicker:      a small jump on the ramp before the wall: (distance along the ramp, height)
+#   crates:      a breakable stage of loose crates on the ramp before the wall: (along, rows)
+#   outer_wall:  a second wall out over the valley on a post: (x, top y, height)
+#   outer_crates: a breakable second stage out over the valley, loose crates on a ledge: (x, rows)
+LAUNCH = dict(bridge=(9, 0), deck=16, wall=None, wall_height=1.5, run_up=None, kicker=None, crates=None,
+              outer_wall=None, outer_crates=None)
+CLIFF_X = 26  # the plateau's edge
+DEFAULT_RAMP_TILT = 11.5  # degrees, the bridge's tilt with the stored setting unset
+
+
+def plateau(look, launch):
+    """The plateau the run starts on: the drawn block, or a run-up shaped by launch["run_up"]
+    with the ground under the ramp level with its foot, down to the cliff."""
+    ground = look["ground"]
+    run_up = launch["run_up"]
+    if not run_up:
+        return [obj("Plateau", [0, 0], [comp("BoxCollider2D", size=[86, 50], offset=[-17, -25], friction=0.8),
+                                        tinted(comp("SpriteRenderer", sprite="world/Plateau", sortingLayerName="Default", sortingOrder=5), ground)],
+                    tag="Ground", layer="Ground")]
+    bx, by = launch["bridge"]
+    points = [(-60, run_up[0][1])] + [tuple(p) for p in run_up] + [(bx, by), (CLIFF_X, by), (CLIFF_X, FLOOR)]
+    earth = look.get("earth", ("#9C6B3E", "#74492F"))
+    verts, tris, colors = [], [], []
+    for i, (x, y) in enumerate(points):
+        verts += [[x, y], [x, FLOOR - 6]]
+        colors += [earth[0], earth[1]]
+        if i:
+            a = 2 * (i - 1)
+            tris += [a, a + 2, a + 3, a, a + 3, a + 1]
+    grass = look.get("grass", "#6AB04C")
+    gverts, gtris = [], []
+    top = points[:-1]
+    for i, (x, y) in enumerate(top):
+        gverts += [[x, y + 0.3], [x, y - 0.5]]
+        if i:
+            a = 2 * (i - 1)
+            gtris += [a, a + 2, a + 3, a, a + 3, a + 1]
+    return [obj("Plateau", [0, 0], [comp("EdgeCollider2D", points=[list(p) for p in points], friction=0.8),
+                                    comp("MeshFilter", vertices=verts, triangles=tris, colors=colors),
+                                    comp("MeshRenderer", sortingLayerName="Default", sortingOrder=5)],
+                tag="Ground", layer="Ground"),
+            obj("Plateau Grass", [0, 0], [comp("MeshFilter", vertices=gverts, triangles=gtris, colors=[grass] * len(gverts)),
+                                          comp("MeshRenderer", sortingLayerName="Default", sortingOrder=6)])]
+
+
+def bridge(launch):
+    """The launch bridge: a tilting ramp, its wall and the pre-crash zone before the wall."""
+    bx, by = launch["bridge"]
+    deck = launch["deck"]
+    wall_x = launch["wall"] if launch["wall"] is not None else deck - 0.55
+    h = launch["wall_height"]
+    children = [
+        obj("Deck", [0, 0], [comp("BoxCollider2D", size=[deck, 0.6], offset=[deck / 2 if deck % 2 else deck // 2, -0.3], friction=0.7),
+                             comp("SpriteRenderer", sprite="world/BridgeDeck", sortingLayerName="Default", sortingOrder=3)],
+            tag="Ground", layer="Ground", **({"scale": [deck / 16, 1]} if deck != 16 else {})),
+        obj("Wall", [wall_x, 0.05 + h / 2], [comp("BoxCollider2D", size=[1, h]),
+                                             comp("SpriteRenderer", sprite="world/BridgeWall", sortingLayerName="Default", sortingOrder=4)],
+            tag="WALL", layer="Obstacle", **({"scale": [1, round(h / 1.5, 3)]} if h != 1.5 else {})),
+        obj("PreCrash", [wall_x - 3.95, 2.0], [comp("BoxCollider2D", size=[5, 4], isTrigger=True)], tag="OUTCAR2"),
+    ]
+    if launch["kicker"]:
+        along, height = launch["kicker"]
+        children.append(obj("Kicker", [along, 0], [comp("PolygonCollider2D", points=[[-2.4, 0], [0, 0], [0, height]], friction=0.7),
+                                                   comp("MeshFilter", vertices=[[-2.4, 0], [0, 0], [0, height]], triangles=[0, 1, 2],
+                                                        colors=["#A0522D", "#A0522D", "#CD853F"]),
+                                                   comp("MeshRenderer", sortingLayerName="Default", sortingOrder=4)],
+                            tag="Ground", layer="Ground"))
+    return obj("Bridge", [bx, by], [comp("bridgeWall", _Wall="Bridge/Wall", Trigger="Bridge/PreCrash")],
+               children=children, tag="Bridge")
+
+
+def post(name, x, bottom, top, width=0.4, color="#6D4C41"):
+    """A static wooden post from `bottom` up to `top`, drawn as a plain quad."""
+    w, h = width / 2, (top - bottom) / 2
+    return obj(name, [x, (top + bottom) / 2], [comp("BoxCollider2D", size=[width, top - bottom]),
+        comp("MeshFilter", vertices=[[-w, -h], [w, -h], [w, h], [-w, h]], triangles=[0, 1, 2, 0, 2, 3], colors=[color] * 4),
+        comp("MeshRenderer", sortingLayerName="Default", sortingOrder=3)], tag="Ground", layer="Ground")
+
+
+def launch_extras(launch):
+    """The opening's other stages: loose crates before the ramp, a wall out over the valley."""
+    objs = []
+    if launch["crates"]:
+        # Loose crates standing on the ramp at its default tilt, `along` from its foot.
+        along, rows = launch["crates"]
+        bx, by = launch["bridge"]
+        a = math.radians(DEFAULT_RAMP_TILT)
+        n = 0
+        for r, count in enumerate(rows):
+            for c in range(count):
+                n += 1
+                u, v = along + c * 1.02 + r * 0.51, 0.52 + r * 1.0
+                objs.append(crate("Ramp Crate %d" % n, [round(bx + u * math.cos(a) - v * math.sin(a), 3),
+                                                        round(by + u * math.sin(a) + v * math.cos(a), 3)],
+                                  rot=DEFAULT_RAMP_TILT))
+    if launch["outer_crates"]:
+        x0, rows = launch["outer_crates"]
+        top = launch["bridge"][1] + 6.3
+        objs.append(shelf("Crate Ledge", [x0 + len(rows) * 0.5, top], width=len(rows) * 1.02 + 0.8))
+        objs.append(post("Crate Ledge Post", x0 + len(rows) * 0.5, FLOOR, top - 0.3))
+        n = 0
+        for c, height in enumerate(rows):
+            for r in range(height):
+                n += 1
+                objs.append(crate("Ledge Crate %d" % n, [x0 + 0.4 + c * 1.02, top + 0.5 + r * 1.0]))
+    if launch["outer_wall"]:
+        x, top, h = launch["outer_wall"]
+        # The end wall's art (2 x 12) scaled down to a wall 1 wide and h high, on a wooden post.
+        wall = static_box("Outer Wall", [x, top - h / 2], [2, 12], tag="WALL", layer="Obstacle", spr="world/EndWall", order=4)
+        wall["scale"] = [0.5, round(h / 12, 4)]
+        objs.append(wall)
+        objs.append(post("Outer Wall Post", x, FLOOR, top - h))
+    return objs
+
+
+def world(with_boxes=True, look=THEME_MEADOW, profile=None, launch=None):
+    """The level's world: backdrop, plateau, launch bridge (shaped by `launch`, see LAUNCH),
+    valley (flat, or shaped by a profile), end walls, fence, distance markers and crates."""
     ground_y = (lambda x: profile_y(profile, x)) if profile else flat_floor
     objs = [effects_pool()] + trees(look, ground_y)
     ground = look["ground"]
-    # The plateau the run starts on, and the valley below its cliff.
-    objs.append(obj("Plateau", [0, 0], [comp("BoxCollider2D", size=[86, 50], offset=[-17, -25], friction=0.8),
-                                        tinted(comp("SpriteRenderer", sprite="world/Plateau", sortingLayerName="Default", sortingOrder=5), ground)],
-                    tag="Ground", layer="Ground"))
+    launch = dict(LAUNCH, **(launch or {}))
+    objs += plateau(look, launch)
     if profile:
         objs += valley_profile(profile, look)
     else:
         objs.append(obj("Valley", [0, 0], [comp("BoxCollider2D", size=[314, 12], offset=[183, FLOOR - 6], friction=0.8),
                                            tinted(comp("SpriteRenderer", sprite="world/Valley", sortingLayerName="Default", sortingOrder=5), ground)],
                         tag="Ground", layer="Ground"))
-    objs.append(sprite("Start Flag", "world/StartFlag", [-6, 0], "Default", 1))
-    # The launch bridge: a tilting ramp up to the cliff's edge, its wall and the pre-crash zone on top.
-    objs.append(obj("Bridge", [9, 0], [comp("bridgeWall", _Wall="Bridge/Wall", Trigger="Bridge/PreCrash")],
-        children=[
-            obj("Deck", [0, 0], [comp("BoxCollider2D", size=[16, 0.6], offset=[8, -0.3], friction=0.7),
-                                 comp("SpriteRenderer", sprite="world/BridgeDeck", sortingLayerName="Default", sortingOrder=3)],
-                tag="Ground", layer="Ground"),
-            obj("Wall", [15.45, 0.8], [comp("BoxCollider2D", size=[1, 1.5]),
-                                       comp("SpriteRenderer", sprite="world/BridgeWall", sortingLayerName="Default", sortingOrder=4)],
-                tag="WALL", layer="Obstacle"),
-            obj("PreCrash", [11.5, 2.0], [comp("BoxCollider2D", size=[5, 4], isTrigger=True)], tag="OUTCAR2"),
-        ], tag="Bridge"))
+    objs.append(sprite("Start Flag", "world/StartFlag", [-6, profile_y(launch["run_up"], -6) if launch["run_up"] else 0], "Default", 1))
+    objs.append(bridge(launch))
+    objs += launch_extras(launch)
     # The zones the rider leaves when thrown out of the vehicle.
-    objs.append(static_box("OutCar Zone", [7.5, 4.0], [38, 8], tag="OUTCAR", trigger=True))
-    objs.append(static_box("CheckOutCar Zone", [7.0, 4.5], [37, 9], tag="CheckOutCar", trigger=True))
+    # They reach down to the lowest ground of the run-up and the ramp.
+    low = min([0, launch["bridge"][1]] + [y for _, y in launch["run_up"] or []])
+    high = max(0, launch["bridge"][1])
+    objs.append(static_box("OutCar Zone", [7.5, low + (8 + high - low) / 2], [38, 8 + high - low], tag="OUTCAR", trigger=True))
+    objs.append(static_box("CheckOutCar Zone", [7.0, low + (9 + high - low) / 2], [37, 9 + high - low], tag="CheckOutCar", trigger=True))
     # Walls at the ends of the level.
     objs.append(static_box("Wall Start", [-40, 6], [2, 12], tag="WALL", layer="Obstacle", spr="world/EndWall", order=4))
     objs.append(static_box("Wall End", [300, ground_y(300) + 6], [2, 12], tag="WALL", layer="Obstacle", spr="world/EndWall", order=4))
@@ -393,8 +506,8 @@ def save_template(resources_dir, path, root):
 def placed(template, name, pos):
     return {"template": template, "name": name, "position": pos}
 
-# An enemy's feet sit this far above the ground it stands on, so it floats clear of it.
-ENEMY_CLEARANCE = 0.12
+# An enemy's feet sit this far above the ground or platform it stands on.
+ENEMY_CLEARANCE = 0.04
 
 def enemies(prefix, spots):
     """Enemy stickmen at the given (x, y) spots (their feet)."""
@@ -403,12 +516,31 @@ def enemies(prefix, spots):
 def enemy_row(x0, y, count, gap=1.3):
     return [(x0 + i * gap, y + ENEMY_CLEARANCE) for i in range(count)]
 
-def enemy_tower(x, y, floors, gap=2.7):
-    """Enemies standing on one another's heads: the top one tumbling down sets off the rest."""
-    return [(x, y + ENEMY_CLEARANCE + i * gap) for i in range(floors)]
+def perches(prefix, spots, width=1.6):
+    """Enemies each standing on its own wooden perch, the perch's top at the (x, y) spot: a
+    crew in the air along the flight."""
+    objs = []
+    for i, (x, y) in enumerate(spots):
+        objs.append(shelf("%s Perch %d" % (prefix, i + 1), [round(x, 2), round(y, 2)], width=width))
+        objs += enemies("%s %d" % (prefix, i + 1), [(round(x, 2), round(y + ENEMY_CLEARANCE, 2))])
+    for i, o in enumerate(o for o in objs if o.get("template")):
+        o["name"] = "%s %d" % (prefix, i + 1)
+    return objs
+
+def lookout_tower(prefix, x, y, floors, gap=2.9):
+    """A scaffold of `floors` platforms with an enemy on each: the top one tumbling down sets
+    off the rest."""
+    objs = []
+    for i in range(floors):
+        top = y + (i + 1) * gap if i else y
+        if i:
+            objs.append(shelf("%s Floor %d" % (prefix, i + 1), [x, round(top, 2)], width=2.0, color="#6D4C41"))
+        objs += enemies("%s %d" % (prefix, i + 1), [(x, round(top + ENEMY_CLEARANCE, 2))])
+    objs.append(post(prefix + " Post", x + 1.1, y, y + floors * gap, width=0.25))
+    return objs
 
 def enemy_arc(x0, y0, count, dx=3.2, vx=10.8, apex_x=30.2, apex_y=10.2):
-    """Floating enemies along the rider's usual flight from the ramp (a parabola from its apex)."""
+    """Spots along the rider's usual flight from the ramp (a parabola from its apex)."""
     spots = []
     for i in range(count):
         x = x0 + i * dx
@@ -470,12 +602,14 @@ def road_map(prefix="Canvas/RoadMap"):
                                  comp("roadmapmission", rds=ref("Road"), Childoff=ref("Off"), ChildOn=ref("Step"),
                                       anims=ref("Badge"))], parts)
 
-def level_scene(look, hazards, goal_manager, money_modifier, missions, with_boxes=True, profile=None, extras=(), tour=None):
+def level_scene(look, hazards, goal_manager, money_modifier, missions, with_boxes=True, profile=None, extras=(), tour=None,
+                launch=None):
     """A whole level: camera with its backdrop, world in its look, its hazards, the run's
     managers, its goal and mission objects, the effects pool, the level interface with the road
-    map, and the first-time preview tour (`tour`, or the ramp and the hazards)."""
+    map, and the first-time preview tour (`tour`, or the ramp and the hazards); `launch` shapes
+    its opening (see LAUNCH)."""
     hazards = list(hazards)
-    objects = [camera([0, 3], theme=look["backdrop"])] + world(with_boxes, look, profile) + hazards + [
+    objects = [camera([0, 3], theme=look["backdrop"])] + world(with_boxes, look, profile, launch) + hazards + [
         obj("GameManager", None, [comp("GameManager", endCountdownSeconds=0), comp("btnRunGame")]),
         obj("LevelManager", None, [comp("LevelManager", PlayerTemplate="Player/Player", PlayerTemplateMotor="Player/PlayerMotor",
                                         ArrowTemplate="Arrow/ArrowDirection")]),

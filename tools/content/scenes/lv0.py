@@ -1,5 +1,6 @@
-"""LV0: the first level, a flight over the valley with crates to smash."""
-from scenes.common import *
+"""LV0: the first level, a flight over the valley with crates to smash: three flags mark its
+steps, and the last one (100 m) asks for an aimed jump off the wall."""
+from scenes.props import *
 
 NAME = "LV0"
 GM = "GameManager"
@@ -37,5 +38,9 @@ def level():
     # over the bridge wall knocks it off for points.
     shelf("Box Shelf", [100, 12.5]),
     special_box("Special Box", [100, 13.1]),
-    {"template": "UI/LevelCanvas", "name": "Canvas"},
+    # The three steps: past the first flag (the gas alone), the second, and beyond the last,
+    # 100 m out (an aimed jump).
+    step_flag("First Flag", 50), step_flag("Second Flag", 82), step_flag("Last Flag", 109),
+    obj("Missions", None, [comp("AIMove")]),
+    {"template": "UI/LevelCanvas", "name": "Canvas", "children": [road_map()]},
 ]

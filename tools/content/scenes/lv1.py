@@ -1,15 +1,22 @@
-"""LV1, Green Hills: an enemy crew floats along the flight from the ramp and waits in rows on
-the valley floor around two bombs; knock them down."""
+"""LV1, Green Hills: a downhill run to a low ramp; two lookouts on perches along the flight,
+guards where the gas alone lands and the crew around a bomb further out: aim the jump to reach
+them."""
 from scenes.common import *
 
 NAME = "LV1"
 
 LOOK = theme(backdrop="meadow")
+# The rider's flight from this launch with the gas held: its apex and speed.
+FLIGHT = dict(apex_x=33.0, apex_y=6.5, vx=11.0)
+LAUNCH = dict(bridge=(10, -3), run_up=[(1, 0), (10, -3)])
 
 
 def build():
-    hazards = (enemies("Flyer", enemy_arc(36, -1.3, 8, dx=3.6)) +
-               enemies("Guard", enemy_row(64, FLOOR, 5) + enemy_row(78, FLOOR, 5)) +
-               tnts("TNT", [(71, FLOOR), (84, FLOOR)]))
+    # Two lookouts on perches along the flight, a few guards where the gas alone lands, and the
+    # crew with its bombs further out, for an aimed jump.
+    hazards = (perches("Flyer", enemy_arc(40, -2.0, 2, dx=6, **FLIGHT)) +
+               enemies("Guard", enemy_row(64, FLOOR, 3)) + tnts("TNT", [(69, FLOOR), (95, FLOOR)]) +
+               enemies("Crew", enemy_row(86, FLOOR, 4) + enemy_row(92, FLOOR, 4) + enemy_row(99, FLOOR, 4)) +
+               tnts("Crew TNT", [(90.5, FLOOR), (97, FLOOR), (104, FLOOR)]))
     return level_scene(LOOK, hazards, mission_goal("enemies", "Knock down the crew", 0.2), 1.1,
-                       [kill_mission((3, 7, 8))])
+                       [kill_mission((3, 7, 8))], launch=LAUNCH)

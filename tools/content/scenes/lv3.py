@@ -1,5 +1,6 @@
-"""LV3, Frozen Slope: the valley falls away down a long snowy slope; fly, land and tumble as far
-as the slope takes you, through the crew standing on it."""
+"""LV3, Frozen Slope: a kicker on the ramp throws the vehicle at a tall wall; the valley falls
+away down a long snowy slope; fly, land and tumble as far as the slope takes you, through the
+crew standing on it."""
 from scenes.common import *
 
 NAME = "LV3"
@@ -10,11 +11,14 @@ PROFILE = [(26, FLOOR), (60, FLOOR), (72, FLOOR - 4), (230, FLOOR - 62), (260, F
 
 def on_slope(xs):
     return [(x, profile_y(PROFILE, x) + ENEMY_CLEARANCE) for x in xs]
+# The rider's flight from this launch with the gas held: its apex and speed.
+FLIGHT = dict(apex_x=41.9, apex_y=13.9, vx=15.8)
+LAUNCH = dict(kicker=(9, 0.5), wall_height=2.2)
 
 
 def build():
-    hazards = (enemies("Flyer", enemy_arc(40, -1.3, 5, dx=4.5)) +
+    hazards = (perches("Flyer", enemy_arc(40, -2.0, 5, dx=4.5, **FLIGHT)) +
                enemies("Skier", on_slope([96, 110, 124, 150, 176, 202, 228])) +
                [placed("World/Barricade", "Gate %d" % (i + 1), [x, profile_y(PROFILE, x)]) for i, x in enumerate((135, 185, 235))])
     return level_scene(LOOK, hazards, distance_goal("Slide 100 m", 0.07, (250, 500, 750)), 1.2,
-                       [distance_mission((170, 225, 275))], with_boxes=False, profile=PROFILE)
+                       [distance_mission((170, 225, 275))], with_boxes=False, profile=PROFILE, launch=LAUNCH)

@@ -1,17 +1,22 @@
-"""LV4, Night Fortress: two arrow towers guard the valley; fly through the patrol, land among
-the barricades and keep your head down."""
+"""LV4, Night Fortress: two crates on the ramp break before the wall does; fly through the
+patrol, land among the barricades and the bombs between the two arrow towers and
+keep your head down."""
 from scenes.common import *
 
 NAME = "LV4"
 
 LOOK = theme(backdrop="night", trees=[0.3, 0.38, 0.5, 1], ground=[0.55, 0.58, 0.72, 1])
+# The rider's flight from this launch with the gas held: its apex and speed.
+FLIGHT = dict(apex_x=30.5, apex_y=9.7, vx=11.0)
+LAUNCH = dict(wall_height=1.8, crates=(6, [1, 1]))
 
 
 def build():
-    hazards = (enemies("Patrol", enemy_arc(34, -1.3, 8, dx=3.9)) +
-               enemies("Guard", enemy_row(70, FLOOR, 3, 1.8) + enemy_row(84, FLOOR, 4, 1.5) + enemy_row(108, FLOOR, 4, 1.5)) +
-               barricades("Barricade", [76, 79, 91, 104]) +
+    hazards = (perches("Patrol", enemy_arc(40, -2.0, 3, dx=5, **FLIGHT)) +
+               enemies("Guard", enemy_row(64, FLOOR, 3, 1.8) + enemy_row(89, FLOOR, 4, 1.4) + enemy_row(96, FLOOR, 4, 1.4) +
+                       enemy_row(104, FLOOR, 4, 1.4)) +
+               barricades("Barricade", [72, 86, 111]) + tnts("TNT", [(94.5, FLOOR), (102, FLOOR), (109.5, FLOOR)]) +
                arrow_trap("Tower West", 100) + arrow_trap("Tower East", 122) +
-               barriers("Gate", [96, 117]))
+               barriers("Gate", [80, 117]))
     return level_scene(LOOK, hazards, mission_goal("enemies", "Storm the fortress", 0.15), 1.2,
-                       [kill_mission((4, 11, 12))])
+                       [kill_mission((4, 7, 8))], launch=LAUNCH)

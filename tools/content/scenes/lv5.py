@@ -1,18 +1,23 @@
-"""LV5, Volcano Fields: the valley is a field of contact and timed bombs among the crew; every
-landing sets off a chain."""
+"""LV5, Volcano Fields: the wall stands halfway up the ramp, so the flight is short and low;
+a few guards among bombs where it lands, and the big field of contact and timed bombs further
+out, where a nitro or an aimed jump sets off a chain."""
 from scenes.common import *
 
 NAME = "LV5"
 
 LOOK = theme(backdrop="volcano", trees=[0.35, 0.25, 0.2, 1], ground=[0.75, 0.55, 0.5, 1])
+# The rider's flight from this launch with the gas held: its apex and speed.
+FLIGHT = dict(apex_x=24.4, apex_y=8.3, vx=11.0)
+LAUNCH = dict(wall=9.5, wall_height=2.0)
 
 
 def build():
-    field = [(58, FLOOR), (62, FLOOR), (66, FLOOR), (72, FLOOR), (77, FLOOR), (82, FLOOR), (88, FLOOR), (94, FLOOR)]
-    hazards = (enemies("Flyer", enemy_arc(37, -1.3, 7, dx=3.6)) +
-               enemies("Guard", enemy_row(60, FLOOR, 3, 2.0) + enemy_row(69, FLOOR, 4, 1.6) + enemy_row(84, FLOOR, 4, 1.4)) +
-               enemies("Lookout", enemy_tower(99, FLOOR, 3)) +
+    field = [(56, FLOOR), (62, FLOOR), (80, FLOOR), (86, FLOOR), (91, FLOOR), (97, FLOOR)]
+    hazards = (perches("Flyer", enemy_arc(32, -2.0, 3, dx=5, **FLIGHT)) +
+               enemies("Guard", enemy_row(58, FLOOR, 3, 1.6) + enemy_row(76, FLOOR, 4, 1.3) + enemy_row(82, FLOOR, 4, 1.3) +
+                       enemy_row(88, FLOOR, 4, 1.3) + enemy_row(94, FLOOR, 3, 1.3)) +
+               lookout_tower("Lookout", 102, FLOOR, 3) +
                tnts("TNT", field[0::2]) + tnts("Timer", field[1::2], timed=True) +
-               tnts("Sky Mine", [(47, -5), (55, -20)]))
+               tnts("Sky Mine", [(47, -5), (60, -16)]))
     return level_scene(LOOK, hazards, mission_goal("enemies", "Blow up the crew", 0.16), 1.25,
-                       [kill_mission((5, 13, 14))], with_boxes=False)
+                       [kill_mission((5, 13, 14))], with_boxes=False, launch=LAUNCH)

@@ -1,15 +1,22 @@
-"""LV8, Shark Bay: the valley floor drops into a pool where two sharks wait; fly through the
-ring, splash into the bay and make it to the far shore."""
+"""LV8, Shark Bay: a long ramp with a low wall; the valley floor drops into a pool where two
+sharks wait; fly through the ring, splash into the far end of the bay, where an upwelling lifts
+you out onto the far shore."""
 from scenes.props import *
 
 NAME = "LV8"
 
 LOOK = theme(backdrop="coast", trees=[0.55, 0.85, 0.6, 1], ground=[0.98, 0.92, 0.75, 1], earth=("#E9D8A6", "#B08A55"), grass="#F2E2B3")
 PROFILE = pit_profile(56, 96)
+# The rider's flight from this launch with the gas held: its apex and speed.
+FLIGHT = dict(apex_x=33.2, apex_y=10.3, vx=11.0)
+LAUNCH = dict(deck=18, wall_height=0.9)
 
 
 def build():
-    props = (rings("Ring", [44]) + pool("Bay", 56) + [finish_flag("Far Shore", 120)] +
+    # A splash in the far end of the bay meets an upwelling that lifts the swimmer out onto the
+    # far shore; a splash near the cliff, or a flight over the whole bay, misses one of them.
+    props = (rings("Ring", [44], **FLIGHT) + pool("Bay", 56) +
+             [current("Upwelling", (91, FLOOR - 6.5), "up", (9, 12)), finish_flag("Far Shore", 100)] +
              enemies("Swimmer", [(x, FLOOR + ENEMY_CLEARANCE) for x in (104, 108, 112)]))
     return level_scene(LOOK, props, distance_goal("Cross the bay", 0.035, (450, 900, 1350)), 1.4, [],
-                       with_boxes=False, profile=PROFILE)
+                       with_boxes=False, profile=PROFILE, launch=LAUNCH)

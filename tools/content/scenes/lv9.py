@@ -1,13 +1,18 @@
-"""LV9, Football Field: fly through the ring, kick the ball waiting before the goal into it,
-and drop into the basket."""
+"""LV9, Football Field: an uphill run to a short ramp and a low wall; fly through the ring,
+kick the ball waiting before the goal into it, and drop into the big basket further out."""
 from scenes.props import *
 
 NAME = "LV9"
 
 LOOK = theme(backdrop="meadow", trees=[0.6, 0.9, 0.6, 1], ground=[0.8, 1, 0.8, 1], grass="#7BC950")
+# The rider's flight from this launch with the gas held: its apex and speed.
+FLIGHT = dict(apex_x=28.4, apex_y=10.3, vx=10.8)
+LAUNCH = dict(bridge=(10, 1.5), deck=12, run_up=[(2, 0), (10, 1.5)], wall_height=1.2)
 
 
 def build():
-    props = (rings("Ring", [43]) + [football("Ball", [71, FLOOR + 0.7]), goal("Goal", 84), basket("Basket", 104)] +
+    props = (rings("Ring", [36], **FLIGHT) + [football("Ball", [71, FLOOR + 0.7]), goal("Goal", 84), basket("Basket", 101, FLOOR - 10.1)] +
              enemies("Keeper", [(x, FLOOR + ENEMY_CLEARANCE) for x in (92, 96)]))
-    return level_scene(LOOK, props, mission_goal("goal", "Score a goal", 0.16), 1.45, [], with_boxes=False)
+    # A big hoop where aimed flights come down.
+    next(o for o in props if o.get("name") == "Basket")["scale"] = [1.8, 1.8]
+    return level_scene(LOOK, props, mission_goal("goal", "Score a goal", 0.16), 1.45, [], with_boxes=False, launch=LAUNCH)

@@ -20,13 +20,33 @@ def pit_profile(x0, x1, depth=POOL_DEPTH + 0.5, floor=FLOOR, end=345):
     return [(26, floor), (x0 - 2, floor), (x0 + 2, floor - depth), (x1 - 2, floor - depth), (x1 + 2, floor), (end, floor)]
 
 
+def pool_back_wall(name, x0, surface, depth=POOL_DEPTH + 0.5):
+    """The tiled stone wall at the back of a pool's pit, so the water shows stone behind it
+    rather than the hills and trees of the backdrop."""
+    x1 = x0 + POOL_WIDTH
+    top = surface + 1.5
+    floor = surface + 0.5 - depth
+    verts = [[x0 - 2, top], [x1 + 2, top], [x1 - 2, floor], [x0 + 2, floor]]
+    tris = [0, 1, 2, 0, 2, 3]
+    colors = ["#4F6D7A", "#4F6D7A", "#22384A", "#22384A"]
+    joints = []
+    for i in range(1, 4):  # the courses of stone
+        y = top - i * (top - floor) / 4
+        joints.append(obj("Course %d" % i, [0, 0], [comp("MeshFilter", vertices=[[x0, y - 0.08], [x1, y - 0.08], [x1, y + 0.08], [x0, y + 0.08]],
+                                                         triangles=[0, 1, 2, 0, 2, 3], colors=["#2E4756"] * 4),
+                                                    comp("MeshRenderer", sortingLayerName="Default", sortingOrder=4)]))
+    return obj(name, [0, 0], [comp("MeshFilter", vertices=verts, triangles=tris, colors=colors),
+                              comp("MeshRenderer", sortingLayerName="Default", sortingOrder=3)], joints)
+
+
 def pool(name, x0, surface=FLOOR - 0.5, sharks=2, flag=True, barrel_x=28):
     """A pool of water from x0 (40 units wide) whose surface stands at `surface`, with sharks
     roaming the pool's inside and a barrel floating upright `barrel_x` from its left end; with
     `flag`, falling in completes a road-map step."""
     cx = x0 + POOL_WIDTH / 2
     comps = [comp("FlagMision21", layer=RIDER)] if flag else []
-    objs = [{"template": "World/Water/Pool", "name": name, "position": [cx, surface], "components": comps},
+    objs = [pool_back_wall(name + " Back Wall", x0, surface),
+            {"template": "World/Water/Pool", "name": name, "position": [cx, surface], "components": comps},
             placed("World/Water/Barrel", name + " Barrel", [x0 + barrel_x, surface])]
     group = []
     for i in range(sharks):
@@ -40,10 +60,11 @@ def pool(name, x0, surface=FLOOR - 0.5, sharks=2, flag=True, barrel_x=28):
     return objs
 
 
-def rings(prefix, xs, fire=False, y0=0):
-    """Rings along the usual flight, each completing a road-map step when flown through."""
+def rings(prefix, xs, fire=False, y0=0, **flight):
+    """Rings along the usual flight (or the level's `flight`: apex_x, apex_y, vx), each
+    completing a road-map step when flown through."""
     return [placed("World/Props/FireRing" if fire else "World/Props/Ring", "%s %d" % (prefix, i + 1),
-                   [x, round(flight_y(x, y0), 2)]) for i, x in enumerate(xs)]
+                   [x, round(flight_y(x, y0, **flight), 2)]) for i, x in enumerate(xs)]
 
 
 def ring_at(name, pos, fire=False):
@@ -52,6 +73,14 @@ def ring_at(name, pos, fire=False):
 
 def finish_flag(name, x, y=FLOOR):
     return placed("World/Props/FinishFlag", name, [x, y])
+
+
+def step_flag(name, x, y=FLOOR, reach=80):
+    """A finish flag whose trigger rises `reach` above the ground it stands on, so a flight
+    high over it still passes it: the road-map steps of flags in a row complete in order."""
+    o = finish_flag(name, x, y)
+    o["components"] = [comp("BoxCollider2D", size=[2, reach], offset=[0, reach / 2 - 2], isTrigger=True)]
+    return o
 
 
 def target_board(name, pos, road):
@@ -81,6 +110,13 @@ def wind(name, pos, direction, rot=0):
          "components": [comp("windsScript", MyDirec=direction)]}
     if rot:
         o["rotation"] = rot
+    return o
+
+
+def current(name, centre, direction, size):
+    """A wind zone stretched to `size` (w, h): under water, a current that carries a swimmer."""
+    o = wind(name, centre, direction)
+    o["scale"] = [round(size[0] / 6, 3), round(size[1] / 6, 3)]
     return o
 
 

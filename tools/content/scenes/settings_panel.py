@@ -8,7 +8,7 @@ from scenes.menu_parts import *
 TEMPLATE = "UI/SettingsPanel"
 ROOT = "."
 CARD = "Card"
-ACTIONS = [("gas", "Gas"), ("brake", "Brake"), ("Direc", "Aim, let go to jump"), ("Reset", "Restart")]
+ACTIONS = [("gas", "Gas"), ("brake", "Brake"), ("Direc", "Aim the throw (hold)"), ("Reset", "Restart")]
 ROW_STEP = 54
 
 
