@@ -1,5 +1,6 @@
 // The instant replay's seek to the end of a 20 s run: the level reloads and the whole run is
-// re-simulated without drawing. Should take well under a second.
+// re-simulated without drawing. The goal for a seek anywhere is 0.1 s; the label names the scene
+// and the build measured.
 #include "app/App.h"
 #include "replay/ReplayLibrary.h"
 #include "replay/ReplayViewer.h"
@@ -8,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -42,6 +44,8 @@ void BM_SeekToTheEndOf20SecondReplay(benchmark::State& state) {
                 viewer->seek(viewer->frames() - 1);
                 session.engine().frame(); // the whole run, undrawn
             }
+            state.SetLabel(std::string("scene LV0, build ") + WR_BUILD_TYPE +
+                           ", 1 thread, goal 100 ms");
             state.counters["replay_seconds"] = replay.seconds();
             state.counters["frames"] = static_cast<double>(replay.frames());
         }

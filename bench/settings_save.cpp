@@ -1,10 +1,12 @@
 // Cost on the calling thread of a gold write with its save (the settings store on disk, WAL,
 // one fsync per commit), and of the store's save alone, saved in place (/0) or handed to the
-// writer thread (/1, as the game does; the frame never waits on the disk). The folder is
-// $WR_BENCH_DIR when set, else the system's temp.
+// writer thread (/1, as the game does; the frame never waits on the disk), and of a run's end
+// in the highscores (its replay file and its ranked row, the row written where the saves go).
+// The folder is $WR_BENCH_DIR when set, else the system's temp.
 #include "economy/Economy.h"
 #include "platform/runtime/Log.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "replay/ReplayLibrary.h"
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -55,6 +57,31 @@ void StoreSaveOfOneInteger(benchmark::State& state) {
     }
 }
 BENCHMARK(StoreSaveOfOneInteger)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Argument 1: the store writes on its writer thread (as in the game); 0: in place.
+void RunEndInTheHighscores(benchmark::State& state) {
+    BenchDir dir;
+    wr::SqliteSettingsStore store(dir.path / "settings.sqlite3");
+    if (state.range(0)) store.writeInBackground();
+    wr::ReplayLibrary library(dir.path);
+    wr::Replay run;
+    run.gameVersion = WR_VERSION;
+    run.level = "LV0";
+    run.vehicle = "Car_0";
+    run.frameTimes.assign(60 * 72, 1.0 / 60); // a 72 s run
+    int n = 0;
+    for (auto _ : state) {
+        run.date =
+            "2026-12-24 18:" + std::to_string(10 + n / 60) + ":" + std::to_string(10 + n % 60);
+        run.result.score = ++n;
+        benchmark::DoNotOptimize(library.runRecorded(run));
+        state.PauseTiming();
+        store.flush(); // the writer catches up between runs, as between real ones
+        state.ResumeTiming();
+    }
+    state.SetLabel(state.range(0) ? "row on the writer thread" : "row written in place");
+}
+BENCHMARK(RunEndInTheHighscores)->Arg(0)->Arg(1)->Iterations(40)->Unit(benchmark::kMicrosecond);
 
 void SettingRead(benchmark::State& state) {
     wr::SqliteSettingsStore store("");

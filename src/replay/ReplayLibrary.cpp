@@ -3,6 +3,7 @@
 #include "platform/os/DurableFile.h"
 #include "platform/runtime/Log.h"
 #include "platform/settings/DataDir.h"
+#include "platform/settings/SettingsStore.h"
 #include "progression/DailyChallenge.h"
 #include "replay/ReplayFile.h"
 
@@ -128,8 +129,97 @@ std::string ReplayLibrary::tableOf(const Replay& replay) {
 int ReplayLibrary::runRecorded(const Replay& replay) {
     last_ = replay;
     ++runsRecorded_;
-    lastRank_ = rank(replay, saveUnique(replay, highscorePrefix(replay)));
+    lastRank_ = rankInBackground(replay, saveUnique(replay, highscorePrefix(replay)));
     return lastRank_;
+}
+
+int ReplayLibrary::rankInBackground(const Replay& replay, const std::string& file) {
+    if (!table_.isOpen()) return 0;
+    Unwritten& u = *unwritten_;
+    if (!u.table) { // the writing connection, opened here so that its errors are logged here
+        u.table = std::make_unique<RankedTable>(settingsFileIn(folder_.parent_path()), kTable,
+                                                kHighscoresPerLevel);
+        if (!u.table->isOpen()) u.table.reset();
+    }
+    if (!u.table) return rank(replay, file);
+    // Its rank now: after every row scoring as much (they came first).
+    int better = 0;
+    for (const RankedRow& row : rowsOf(tableOf(replay)))
+        better += row.score >= replay.result.score;
+    int rank = better < static_cast<int>(kHighscoresPerLevel) ? better + 1 : 0;
+    long ticket;
+    {
+        std::lock_guard lock(u.lists);
+        ticket = u.nextTicket++;
+        u.rows.push_back({ticket, RankedRow{0,
+                                            tableOf(replay),
+                                            static_cast<double>(replay.result.score),
+                                            rowFields(replay, file),
+                                            {}}});
+    }
+    SettingsStore::current().runWhereSavesGo(
+        [shared = unwritten_, ticket, folder = folder_] { write(*shared, ticket, folder); });
+    return rank;
+}
+
+void ReplayLibrary::write(Unwritten& u, long ticket, const std::filesystem::path& folder) {
+    std::lock_guard writing(u.writing);
+    RankedRow row;
+    {
+        std::lock_guard lock(u.lists);
+        auto it = std::find_if(u.rows.begin(), u.rows.end(),
+                               [&](const auto& r) { return r.first == ticket; });
+        if (it == u.rows.end()) return;
+        row = it->second; // as a rename may have changed it
+    }
+    std::string failure;
+    std::vector<RankedRow> dropped;
+    try {
+        u.table->insert(row.group, row.score, row.fields, dropped, &failure);
+    } catch (const std::exception& e) {
+        failure = "highscores: the run was not ranked: " + std::string(e.what());
+    }
+    std::error_code ec;
+    std::string problem;
+    for (const RankedRow& old : dropped) {
+        std::optional<Highscore> h = readRow(old, problem);
+        if (h && !h->namedByPlayer && !h->replayFile.empty() && plainName(h->replayFile))
+            std::filesystem::remove(folder / h->replayFile, ec);
+    }
+    std::lock_guard lock(u.lists);
+    std::erase_if(u.rows, [&](const auto& r) { return r.first == ticket; });
+    if (!failure.empty()) u.failures.push_back(failure);
+}
+
+void ReplayLibrary::presentation() {
+    std::vector<std::string> failures;
+    {
+        std::lock_guard lock(unwritten_->lists);
+        failures.swap(unwritten_->failures);
+    }
+    for (const std::string& f : failures)
+        logError(f);
+}
+
+std::vector<RankedRow> ReplayLibrary::rowsOf(const std::string& level) const {
+    // The unwritten rows first: a row leaves them only once written, so a row is always in
+    // one of the two reads (or both, told apart by their fields).
+    std::vector<RankedRow> unwritten;
+    {
+        std::lock_guard lock(unwritten_->lists);
+        for (const auto& [ticket, row] : unwritten_->rows)
+            if (row.group == level) unwritten.push_back(row);
+    }
+    std::vector<RankedRow> rows = table_.rows(level);
+    for (RankedRow& row : unwritten)
+        if (std::none_of(rows.begin(), rows.end(), [&](const RankedRow& r) {
+                return r.score == row.score && r.fields == row.fields;
+            }))
+            rows.push_back(std::move(row)); // newest: after the written rows of its score
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const RankedRow& a, const RankedRow& b) { return a.score > b.score; });
+    if (rows.size() > kHighscoresPerLevel) rows.resize(kHighscoresPerLevel);
+    return rows;
 }
 
 int ReplayLibrary::rank(const Replay& replay, const std::string& file) {
@@ -208,7 +298,7 @@ std::string ReplayLibrary::saveLastRun() {
 std::vector<Highscore> ReplayLibrary::highscores(const std::string& level) const {
     std::vector<Highscore> out;
     std::string problem;
-    for (const RankedRow& row : table_.rows(level)) {
+    for (const RankedRow& row : rowsOf(level)) {
         // A row written unreadable since the start (another copy of the game) is passed over
         // here and kept aside at the next start.
         std::optional<Highscore> h = readRow(row, problem);
@@ -267,6 +357,7 @@ bool ReplayLibrary::rename(const std::string& from, const std::string& to) {
     std::string target = nameOf(to) + ReplayFile::kExtension;
     if (target == from) return true;
     auto a = pathOf(from), b = pathOf(target);
+    std::lock_guard writing(unwritten_->writing);
     std::error_code ec;
     std::filesystem::rename(a, b, ec);
     if (ec) {
@@ -278,7 +369,7 @@ bool ReplayLibrary::rename(const std::string& from, const std::string& to) {
 }
 
 void ReplayLibrary::keepRenamedInHighscores(const std::string& from, const std::string& to) {
-    table_.editFields([&](nlohmann::json& fields) {
+    auto renamed = [&](nlohmann::json& fields) {
         std::string problem;
         std::optional<Highscore> h = HighscoreRow::read(fields, problem);
         if (!h || h->replayFile != from) return false;
@@ -286,7 +377,13 @@ void ReplayLibrary::keepRenamedInHighscores(const std::string& from, const std::
         h->namedByPlayer = true;
         fields.update(HighscoreRow::fields(*h)); // fields of other versions stay
         return true;
-    });
+    };
+    {
+        std::lock_guard lock(unwritten_->lists);
+        for (auto& [ticket, row] : unwritten_->rows)
+            renamed(row.fields);
+    }
+    table_.editFields(renamed);
 }
 
 bool ReplayLibrary::remove(const std::string& name) {

@@ -2,13 +2,17 @@
 // The player's replays in the data directory (replays/) and the local highscores. Each level
 // keeps its ten best runs (score, distance, air time, fractures, vehicle, date) in the
 // "highscores" table beside the settings, each with its replay, so the best run of every level
-// is kept by itself; any run can also be saved by hand. One transaction per run.
+// is kept by itself; any run can also be saved by hand. One transaction per run, written where
+// the settings' saves go (their writer thread in a game), so a run's end never waits for the
+// disk: until it is written the run is listed from memory.
 #include "platform/runtime/EngineSystem.h"
 #include "platform/settings/RankedTable.h"
 #include "replay/HighscoreRow.h"
 #include "replay/Replay.h"
 
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,7 +53,8 @@ class ReplayLibrary : public EngineSystem {
     /// ("daily-YYYY-MM-DD").
     static std::string tableOf(const Replay& replay);
 
-    /// A finished run: ranked, its replay kept while it is in the level's top ten.
+    /// A finished run: ranked, its replay kept while it is in the level's top ten. The row is
+    /// written where the settings' saves go; the rank is worked out at once from the rows.
     /// Returns its rank (0 when it did not enter).
     int runRecorded(const Replay& replay);
     /// The last run recorded in this game.
@@ -82,7 +87,27 @@ class ReplayLibrary : public EngineSystem {
     /// Deletes a replay of the folder; false (with an error line) when it cannot.
     bool remove(const std::string& name);
 
+    /// Logs on the frame thread why a run written in the background was not ranked.
+    void presentation() override;
+
   private:
+    /// Runs ranked but not written yet, and the connection that writes them (used by one
+    /// thread at a time: whichever runs the write). Shared with the queued writes, which may
+    /// outlive the library.
+    struct Unwritten {
+        std::unique_ptr<RankedTable> table;
+        std::mutex writing;       ///< held by a write and by a rename, so neither misses the other
+        mutable std::mutex lists; ///< guards rows and failures
+        std::vector<std::pair<long, RankedRow>> rows; ///< by ticket
+        std::vector<std::string> failures;            ///< logged on the frame thread
+        long nextTicket = 0;
+    };
+    /// The rows of `level`, written and unwritten, best first.
+    std::vector<RankedRow> rowsOf(const std::string& level) const;
+    /// Ranks `replay`, kept in `file`, where the settings' saves go; the rank it will have.
+    int rankInBackground(const Replay& replay, const std::string& file);
+    /// Writes unwritten row `ticket` and removes the replays it pushes out of the top ten.
+    static void write(Unwritten& u, long ticket, const std::filesystem::path& folder);
     /// Rows that kept `from` keep it under its new name `to`, now the player's own.
     void keepRenamedInHighscores(const std::string& from, const std::string& to);
     std::string saveUnique(const Replay& replay, const std::string& prefix);
@@ -94,6 +119,7 @@ class ReplayLibrary : public EngineSystem {
 
     std::filesystem::path folder_;
     RankedTable table_;
+    std::shared_ptr<Unwritten> unwritten_ = std::make_shared<Unwritten>();
     std::optional<Replay> last_;
     int lastRank_ = 0;
     long runsRecorded_ = 0;

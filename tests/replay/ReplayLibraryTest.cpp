@@ -2,6 +2,8 @@
 // replays; runs pushed out lose their replay unless the player named it; saved replays can be
 // renamed and deleted. Rows that cannot be read are kept aside and never stop a run.
 #include "replay/ReplayLibrary.h"
+#include "platform/settings/DataDir.h"
+#include "platform/settings/SettingsStore.h"
 #include "replay/ReplayFile.h"
 #include "support/StoreRows.h"
 #include "support/TempDir.h"
@@ -184,6 +186,63 @@ TEST(ReplayLibrary, AChallengeRunRanksInItsDaysOwnTableUnderANameWithTheDay) {
     auto level = lib.highscores("LV4");
     ASSERT_EQ(level.size(), 1u) << "the level's own table holds only its ordinary run";
     EXPECT_EQ(level[0].result.score, 10);
+}
+
+} // namespace
+} // namespace wr
+
+namespace wr {
+namespace {
+
+/// A store whose writes to its folder wait until the test runs them, as a writer thread's do.
+class DeferringStore final : public SettingsStore {
+  public:
+    DeferringStore() : SettingsStore(true) {}
+    void runWhereSavesGo(std::function<void()> task) override { tasks.push_back(std::move(task)); }
+    void runTasks() {
+        for (auto& t : std::exchange(tasks, {}))
+            t();
+    }
+    std::vector<std::function<void()>> tasks;
+
+  protected:
+    bool write(const std::vector<Change>&) override { return true; }
+};
+
+size_t storedRows(const std::filesystem::path& dataDir) {
+    return test::sqlRows(settingsFileIn(dataDir), "SELECT id FROM highscores").size();
+}
+
+TEST(ReplayLibrary, ARunIsRankedAtOnceAndWrittenWhereTheSettingsSavesGo) {
+    test::TempDir dir;
+    DeferringStore store;
+    ReplayLibrary lib(dir.path());
+    for (int n = 1; n <= 10; ++n)
+        lib.runRecorded(run("LV2", 10 * n, n));
+    store.runTasks();
+    ASSERT_EQ(storedRows(dir.path()), 10u);
+    // A run between the fourth and the fifth: ranked and listed before its row is written.
+    EXPECT_EQ(lib.runRecorded(run("LV2", 65, 11)), 5);
+    EXPECT_EQ(lib.lastRank(), 5);
+    EXPECT_EQ(store.tasks.size(), 1u);
+    EXPECT_EQ(storedRows(dir.path()), 10u) << "nothing is written on the frame thread";
+    std::vector<Highscore> listed = lib.highscores("LV2");
+    ASSERT_EQ(listed.size(), 10u);
+    EXPECT_EQ(listed[4].result.score, 65);
+    EXPECT_EQ(listed[4].rank, 5);
+    EXPECT_EQ(listed.back().result.score, 20) << "the lowest is out of the list already";
+    // Renamed before it is written, the row is written with its new name.
+    ASSERT_TRUE(lib.rename(listed[4].replayFile, "close-one"));
+    EXPECT_EQ(lib.runRecorded(run("LV2", 5, 12)), 0) << "below the ten best";
+    store.runTasks();
+    listed = lib.highscores("LV2");
+    ASSERT_EQ(listed.size(), 10u);
+    EXPECT_EQ(listed[4].replayFile, "close-one.wrreplay");
+    EXPECT_EQ(storedRows(dir.path()), 10u);
+    EXPECT_EQ(lib.list().size(), 10u) << "the replays pushed out are removed once written";
+    ReplayLibrary again(dir.path()); // what a new start reads
+    EXPECT_EQ(again.highscores("LV2")[4].replayFile, "close-one.wrreplay");
+    EXPECT_EQ(again.highscores("LV2")[4].result.score, 65);
 }
 
 } // namespace

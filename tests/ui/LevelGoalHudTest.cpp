@@ -58,7 +58,8 @@ TEST_F(LevelGoalRunTest, TheDistanceGoalCountsTheMetresFlown) {
     session_->run(60, false);
     EXPECT_EQ(text("Title"), "Fly 100 m");
     EXPECT_EQ(text("Progress"), "0 / 100 m");
-    EXPECT_EQ(text("Step"), "(hidden)") << "LV0 has no road map";
+    EXPECT_EQ(text("Step"), "Step 1: Fly past the first flag")
+        << "LV0's road map starts at its first flag";
     int last = 0;
     for (int second = 0; second < 12; ++second) {
         session_->run(60, false);

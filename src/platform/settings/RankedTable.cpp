@@ -129,14 +129,19 @@ bool RankedTable::write(const std::string& group, double score, const nlohmann::
 }
 
 int RankedTable::insert(const std::string& group, double score, const nlohmann::json& fields,
-                        std::vector<RankedRow>& dropped) {
+                        std::vector<RankedRow>& dropped, std::string* failure) {
     if (!db_) return 0;
     std::vector<RankedRow> before = rows(group);
     int64_t id = 0;
     bool ok =
         db_->exec("BEGIN IMMEDIATE") && write(group, score, fields, id) && db_->exec("COMMIT");
     if (!ok) {
-        logError(file_.string() + ": table " + name_ + ": the run was not ranked: " + db_->error());
+        std::string why =
+            file_.string() + ": table " + name_ + ": the run was not ranked: " + db_->error();
+        if (failure)
+            *failure = why;
+        else
+            logError(why);
         db_->exec("ROLLBACK");
         return 0;
     }

@@ -38,8 +38,9 @@ class RankedTable {
     /// Adds a row and drops what falls below the best `keep` of its group, in one transaction.
     /// Returns the row's rank (1 = best), or 0 when it did not enter or the write failed.
     /// `dropped` receives the rows pushed out (the new row itself when it did not enter).
+    /// A failed write is logged, or told in `failure` when given (off the frame thread).
     int insert(const std::string& group, double score, const nlohmann::json& fields,
-               std::vector<RankedRow>& dropped);
+               std::vector<RankedRow>& dropped, std::string* failure = nullptr);
     /// The rows of `group`, best first (equal scores: the earlier first).
     std::vector<RankedRow> rows(const std::string& group) const;
     /// Every row of every group, oldest first.

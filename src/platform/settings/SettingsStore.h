@@ -4,6 +4,7 @@
 #include "platform/runtime/EngineSystem.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -61,6 +62,10 @@ class SettingsStore : public EngineSystem {
     /// a gold balance below 0), so the player's original value is never lost. Safe on a const
     /// store: it changes no value.
     virtual void keepStoredAside(std::string_view key) const { (void)key; }
+    /// Runs `task`, another write to the store's folder (a ranked table's insert), where saves
+    /// go: on the writer thread when saves are written in the background (after the tasks
+    /// queued before it, and before the store closes), else here and now.
+    virtual void runWhereSavesGo(std::function<void()> task) { task(); }
     /// Number of keys changed since the last successful save.
     size_t pendingChanges() const { return dirty_.size(); }
 

@@ -38,9 +38,18 @@ uint64_t SettingsWriter::enqueue(Batch changes) {
     return number;
 }
 
+void SettingsWriter::enqueueTask(std::function<void()> task) {
+    {
+        std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+}
+
 bool SettingsWriter::flush() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [&] { return (pending_.empty() && !busy_) || failedSinceQueued_; });
+    idle_.wait(
+        lock, [&] { return (pending_.empty() || failedSinceQueued_) && tasks_.empty() && !busy_; });
     return !failedSinceQueued_;
 }
 
@@ -52,8 +61,20 @@ std::optional<std::pair<std::string, size_t>> SettingsWriter::takeFailure() {
 void SettingsWriter::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return stop_ || (!pending_.empty() && !failedSinceQueued_); });
-        if (pending_.empty() || failedSinceQueued_) return; // stopping with nothing to write
+        auto saves = [&] { return !pending_.empty() && !failedSinceQueued_; };
+        wake_.wait(lock, [&] { return stop_ || saves() || !tasks_.empty(); });
+        if (!tasks_.empty()) {
+            std::function<void()> task = std::move(tasks_.front());
+            tasks_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            task();
+            lock.lock();
+            busy_ = false;
+            idle_.notify_all();
+            continue;
+        }
+        if (!saves()) return; // stopping with nothing to write
         Batch batch = std::exchange(pending_, {});
         const uint64_t upTo = pendingUpTo_;
         busy_ = true;

@@ -2,11 +2,14 @@
 // A writer thread for settings saves: the frame thread hands over copies of the changed
 // values and goes on at once; the thread commits them to disk, merging the saves that queued
 // up while it was busy into one commit. A failed commit keeps its changes for the next one.
+// Other writes to the same folder (a ranked table's insert) can be handed over as tasks: they
+// run on the same thread, in the order queued, so no frame waits for their disk sync either.
 #include "platform/settings/SettingsStore.h"
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -34,7 +37,11 @@ class SettingsWriter {
     uint64_t enqueue(Batch changes);
     /// Number of the last save whose changes are on disk (0: none yet).
     uint64_t durable() const { return durable_.load(); }
-    /// Waits until every queued save is on disk or a commit failed; true when all are.
+    /// Runs `task` on the writer thread after the tasks queued before it; never waits. The
+    /// task must not throw and reports its own failures.
+    void enqueueTask(std::function<void()> task);
+    /// Waits until every queued save is on disk or a commit failed, and every queued task has
+    /// run; true when all saves are on disk.
     bool flush();
     /// The reason and change count of a failed commit since the last call (empty: none).
     std::optional<std::pair<std::string, size_t>> takeFailure();
@@ -47,6 +54,7 @@ class SettingsWriter {
     std::condition_variable wake_;
     std::condition_variable idle_;
     Batch pending_;
+    std::deque<std::function<void()>> tasks_;
     uint64_t queued_ = 0;      // number of the last queued save
     uint64_t pendingUpTo_ = 0; // saves whose changes are in pending_
     bool busy_ = false;        // a commit is running

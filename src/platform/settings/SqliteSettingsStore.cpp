@@ -220,6 +220,13 @@ void SqliteSettingsStore::writeInBackground() {
         });
 }
 
+void SqliteSettingsStore::runWhereSavesGo(std::function<void()> task) {
+    if (writer_)
+        writer_->enqueueTask(std::move(task));
+    else
+        task();
+}
+
 uint64_t SqliteSettingsStore::durableSaves() const {
     return writer_ ? writer_->durable() : queuedSaves_;
 }

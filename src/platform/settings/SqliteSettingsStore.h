@@ -61,6 +61,7 @@ class SqliteSettingsStore final : public SettingsStore {
         flush();
     }
 
+    void runWhereSavesGo(std::function<void()> task) override;
     std::string savingProblem() const override;
     std::string takeNotice() override;
     void keepStoredAside(std::string_view key) const override;

@@ -298,6 +298,9 @@ TEST(FramePlan, PaintingInBandsFromVerticesMadeInPartsGivesTheSamePixels) {
         list.line(DrawSpace::Screen, 0, i, at, {120 * u(rng), 90 * u(rng)}, 2.5f, c,
                   i % 4 ? ClipRect{} : ClipRect{10, 20, 60, 30});
     }
+    // Shapes of many chunks of triangles, some reaching into a band by only their last chunks.
+    list.circle(DrawSpace::Screen, 0, 97, {60, 46}, 30, {0.2f, 0.9f, 0.4f, 0.6f}, 150);
+    list.circle(DrawSpace::Screen, 0, 97, {20, 1.4f}, 12, {0.9f, 0.1f, 0.4f, 1}, 90);
     // Shapes reaching less than a pixel into a band still cover its row centres.
     list.rect(DrawSpace::Screen, 0, 98, {5, 40}, {50, 45.7f}, {1, 1, 0, 1});
     list.rect(DrawSpace::Screen, 0, 98, {60, 45.3f}, {100, 60}, {1, 0, 1, 1});
@@ -380,6 +383,89 @@ TEST(Rasterizer, TextAndShapesDrawInListOrder) {
     int inClip = count(100, 400, 150, 430, 0x0000FF) + count(100, 400, 150, 430, 0xFF0000);
     EXPECT_GT(count(140, 400, 150, 430, 0xFF0000), 0);
     EXPECT_EQ(count(0, 300, 400, 600, 0x0000FF) + count(0, 300, 400, 600, 0xFF0000), inClip);
+}
+
+} // namespace
+} // namespace wr
+
+namespace wr {
+namespace {
+
+/// Two triangles of an axis-aligned rectangle; `crossed` makes the second leave out a
+/// corner next to the first one's, so that they overlap and leave a gap.
+std::vector<DrawVertex> rectangle(Vec2 min, Vec2 max, Color c, bool crossed = false) {
+    DrawVertex a{{min.x, min.y}, c, {}}, b{{max.x, min.y}, c, {}}, d{{max.x, max.y}, c, {}},
+        e{{min.x, max.y}, c, {}};
+    if (crossed) return {a, b, d, b, d, e};
+    return {a, b, d, a, d, e};
+}
+
+TEST(FramePlan, AFrameNeverShowsWhatWasThereBeforeAndASkyCoveringItSkipsTheClear) {
+    const Color sky = Color::hex(0x4080C0), deep = Color::hex(0x102030);
+    const Color translucent{0.2f, 0.4f, 0.6f, 0.5f};
+    auto graded = [deep](std::vector<DrawVertex> v) { // the bottom corners darker
+        for (DrawVertex& d : v)
+            if (d.position.y > 13) d.color = deep;
+        return v;
+    };
+    auto join = [](std::vector<DrawVertex> a, const std::vector<DrawVertex>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct Case {
+        const char* what;
+        std::vector<DrawVertex> first; ///< the frame's first triangles
+        bool covers;
+    };
+    const Case cases[] = {
+        {"one rectangle past every edge", rectangle({-50, -50}, {90, 70}, sky), true},
+        {"stacked bands, one a gradient",
+         join(rectangle({-5, -5}, {45, 12.5f}, sky),
+              join(graded(rectangle({-5, 12.5f}, {45, 20.2f}, sky)),
+                   rectangle({-5, 20.2f}, {45, 40}, deep))),
+         true},
+        {"a row left between bands",
+         join(rectangle({-5, -5}, {45, 12}, sky), rectangle({-5, 13}, {45, 40}, deep)), false},
+        {"the right edge on the last column's centre", rectangle({-5, -5}, {39.5f, 40}, sky),
+         false},
+        {"the top edge just below the first row's centre", rectangle({-5, 0.6f}, {45, 40}, sky),
+         false},
+        {"triangles crossing instead of sharing a diagonal",
+         rectangle({-5, -5}, {45, 40}, sky, true), false},
+        {"a translucent sky", rectangle({-5, -5}, {45, 40}, translucent), false},
+        {"a triangle alone",
+         {{{-100, -100}, sky, {}}, {{300, -100}, sky, {}}, {{-100, 300}, sky, {}}},
+         false},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.triangles(DrawSpace::Screen, 0, 0, c.first);
+        list.circle(DrawSpace::Screen, 0, 1, {20, 15}, 6, {1, 0, 0, 0.5f});
+        std::vector<uint32_t> painted[2];
+        for (uint32_t before : {0x00123456u, 0x00FEDCBAu}) {
+            FramePlan plan;
+            plan.reset(Color::hex(0x8FD3F4));
+            for (const DrawCommand* d : list.sorted())
+                plan.addTriangles(*d, ViewInfo{});
+            plan.makeVertices(0, 1);
+            Frame f(40, 30);
+            std::fill(f.px.begin(), f.px.end(), before);
+            const int edges[] = {0, 13, 30};
+            for (size_t b = 0; b + 1 < std::size(edges); ++b) {
+                Rasterizer r;
+                r.setTarget(f.px.data(), 40, 30, 40);
+                r.setBand(edges[b], edges[b + 1]);
+                plan.paint(r);
+            }
+            painted[before == 0x00123456u ? 0 : 1] = f.px;
+        }
+        EXPECT_EQ(painted[0], painted[1]) << c.what;
+        std::vector<RasterVertex> screen;
+        for (const DrawVertex& v : c.first)
+            screen.push_back({v.position.x, v.position.y, Rasterizer::pack(v.color)});
+        Frame f(40, 30);
+        EXPECT_EQ(f.r.covers(screen.data(), screen.size()), c.covers) << c.what;
+    }
 }
 
 } // namespace

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace wr {
+namespace {
+constexpr size_t kChunkVertices = 3 * 32; ///< triangles per chunk: 32
+} // namespace
 
 void FramePlan::reset(Color background) {
     background_ = Rasterizer::pack(background.withAlpha(1));
     steps_.clear();
+    chunks_.clear();
     used_ = 0; // the buffer keeps its size: no zero-filling of every frame's vertices
 }
 
@@ -25,19 +30,31 @@ void FramePlan::addTriangles(const DrawCommand& c, const ViewInfo& view) {
     step.source = &c;
     step.first = used_;
     step.count = c.triangles.size() - c.triangles.size() % 3;
+    step.firstChunk = chunks_.size();
+    for (size_t from = 0; from < step.count; from += kChunkVertices)
+        chunks_.push_back({steps_.size(), from, std::min(from + kChunkVertices, step.count)});
+    step.chunks = chunks_.size() - step.firstChunk;
     used_ += step.count;
     if (vertices_.size() < used_) vertices_.resize(used_);
     steps_.push_back(step);
 }
 
 void FramePlan::makeVertices(int part, int parts) {
-    const size_t total = used_;
+    const size_t total = chunks_.size();
     const size_t from = total * static_cast<size_t>(part) / static_cast<size_t>(parts);
     const size_t to = total * static_cast<size_t>(part + 1) / static_cast<size_t>(parts);
-    for (const Step& s : steps_) {
-        if (!s.source || s.first + s.count <= from) continue;
-        if (s.first >= to) break;
-        transform(s, std::max(s.first, from) - s.first, std::min(s.first + s.count, to) - s.first);
+    for (size_t k = from; k < to; ++k) {
+        Chunk& c = chunks_[k];
+        const Step& s = steps_[c.step];
+        transform(s, c.from, c.to);
+        float lo = std::numeric_limits<float>::infinity(), hi = -lo;
+        for (size_t i = s.first + c.from; i < s.first + c.to; ++i) {
+            float y = vertices_[i].y;
+            lo = y < lo ? y : lo; // NaN compares false: left out
+            hi = y > hi ? y : hi;
+        }
+        c.minY = lo;
+        c.maxY = hi;
     }
 }
 
@@ -71,13 +88,24 @@ void FramePlan::addMask(const uint8_t* coverage, int x, int y, int w, int h, Col
 }
 
 void FramePlan::paint(Rasterizer& r) const {
-    r.clear(background_);
+    // A sky of opaque rectangles over the whole band paints every pixel anyway.
+    const Step* first = steps_.empty() ? nullptr : &steps_.front();
+    bool unclipped = first && !(first->clip.w > 0 && first->clip.h > 0);
+    if (!(unclipped && first->source && r.covers(vertices_.data() + first->first, first->count)))
+        r.clear(background_);
+    // A pixel's margin around the band, as the rasteriser's own test keeps from rounding.
+    const float bandTop = float(r.band().y0 - 1), bandBottom = float(r.band().y1 + 1);
     for (const Step& s : steps_) {
         r.setClip(s.clip);
-        if (s.coverage)
+        if (s.coverage) {
             r.mask(s.x, s.y, s.coverage, s.w, s.h, s.w, s.argb);
-        else
-            r.triangles(vertices_.data() + s.first, s.count);
+            continue;
+        }
+        for (size_t k = s.firstChunk; k < s.firstChunk + s.chunks; ++k) {
+            const Chunk& c = chunks_[k];
+            if (c.maxY < bandTop || c.minY > bandBottom) continue;
+            r.triangles(vertices_.data() + s.first + c.from, c.to - c.from);
+        }
     }
 }
 

@@ -17,8 +17,8 @@ class FramePlan {
     /// Adds a command's triangles, seen through `view`; the command must live until the frame
     /// is painted. Its screen vertices are made by makeVertices().
     void addTriangles(const DrawCommand& c, const ViewInfo& view);
-    /// Makes share `part` of `parts` of the frame's screen vertices (the parts may run on
-    /// different threads at once); every part must be made before paint().
+    /// Makes share `part` of `parts` of the frame's screen vertices, chunk by chunk (the parts may
+    /// run on different threads at once); every part must be made before paint().
     void makeVertices(int part, int parts);
     /// Adds a coverage mask (not owned: it must live until the frame is painted) whose
     /// top-left pixel lands at (x, y).
@@ -32,17 +32,25 @@ class FramePlan {
         ClipRect clip;
         size_t first = 0, count = 0;         ///< triangles: a range of vertices_
         const DrawCommand* source = nullptr; ///< triangles: the command they come from
+        size_t firstChunk = 0, chunks = 0;   ///< triangles: a range of chunks_
         float scale = 1, flipY = 1, halfW = 0, halfH = 0;
         Vec2 cam;
         const uint8_t* coverage = nullptr;
         int x = 0, y = 0, w = 0, h = 0;
         uint32_t argb = 0;
     };
+    /// A run of a step's triangles with the rows it reaches, so that a band passes over the
+    /// runs it cannot touch without looking at their triangles.
+    struct Chunk {
+        size_t step = 0, from = 0, to = 0; ///< the step's vertices [from, to)
+        float minY = 0, maxY = 0;          ///< screen rows reached (NaN corners left out)
+    };
     /// Screen vertices [from, to) of step `s`'s source vertices.
     void transform(const Step& s, size_t from, size_t to);
 
     uint32_t background_ = 0;
     std::vector<Step> steps_;
+    std::vector<Chunk> chunks_;
     std::vector<RasterVertex> vertices_; ///< the first used_ are this frame's
     size_t used_ = 0;
 };

@@ -14,7 +14,8 @@ using raster::cross;
 using raster::kSubpixels;
 using raster::Point;
 
-constexpr size_t kMaxFanTriangles = 64; ///< longer fans are filled in pieces
+constexpr size_t kMaxFanTriangles = 64;   ///< longer fans are filled in pieces
+constexpr size_t kMaxCoverTriangles = 32; ///< longer lists are not checked for covering
 
 /// A coordinate in pixels as a fixed-point number, rounded half away from zero.
 int64_t toFixed(float v) {
@@ -104,6 +105,7 @@ pixel::GradientSpan gradient(const Point (&p)[3], const uint32_t (&argb)[3], int
         span.perY[k] = (d2 * double(p[1].x - p[0].x) - d1 * double(p[2].x - p[0].x)) * perArea;
         span.atOrigin[k] = c0 + span.perX[k] * toCentreX + span.perY[k] * toCentreY;
     }
+    span.prepare();
     return span;
 }
 
@@ -179,7 +181,9 @@ void Rasterizer::fixedTriangle(const Point (&p)[3], const RasterVertex& a, const
         return;
     }
     if ((a.argb | b.argb | c.argb) >> 24 == 0) return;
-    fill(p, 3, area > 0, gradient(p, {a.argb, b.argb, c.argb}, area));
+    pixel::GradientSpan span = gradient(p, {a.argb, b.argb, c.argb}, area);
+    span.limit = width_;
+    fill(p, 3, area > 0, span);
 }
 
 void Rasterizer::flat(const Point* corners, int n, bool clockwise, uint32_t argb) {
@@ -288,6 +292,58 @@ void Rasterizer::fill(const Point* corners, int n, bool clockwise, const Span& s
         if (left.end <= row && !left.reach(row)) return;
         if (right.end <= row && !right.reach(row)) return;
     }
+}
+
+bool Rasterizer::covers(const RasterVertex* v, size_t count) const {
+    if (!pixels_ || count % 6 != 0 || count == 0 || count > 3 * kMaxCoverTriangles) return false;
+    RowRange rows[kMaxCoverTriangles / 2];
+    size_t n = 0;
+    for (size_t i = 0; i < count; i += 6)
+        if (rectangleRows(v + i, rows[n])) ++n;
+    std::sort(rows, rows + n, [](const RowRange& a, const RowRange& b) { return a.from < b.from; });
+    // Sweep down the band: each rectangle must start at or above the first row not yet covered.
+    int64_t next = bandY0_;
+    for (size_t k = 0; k < n && next < bandY1_; ++k)
+        if (rows[k].from <= next) next = std::max(next, rows[k].to);
+    return next >= bandY1_;
+}
+
+bool Rasterizer::rectangleRows(const RasterVertex* pair, RowRange& rows) const {
+    // Six opaque corners in the guard band on two columns and two rows of fixed point...
+    int64_t xs[2], ys[2];
+    int nx = 0, ny = 0;
+    Point p[6];
+    for (int i = 0; i < 6; ++i) {
+        if (pair[i].argb >> 24 != 255 || !raster::insideGuardBand(pair[i])) return false;
+        p[i] = toFixed(pair[i]);
+        if (std::find(xs, xs + nx, p[i].x) == xs + nx) {
+            if (nx == 2) return false;
+            xs[nx++] = p[i].x;
+        }
+        if (std::find(ys, ys + ny, p[i].y) == ys + ny) {
+            if (ny == 2) return false;
+            ys[ny++] = p[i].y;
+        }
+    }
+    if (nx != 2 || ny != 2) return false;
+    // ...each triangle on three different corners, the two leaving out opposite corners (so
+    // they share a diagonal and tile the rectangle).
+    int missing[2];
+    for (int t = 0; t < 2; ++t) {
+        int seen = 0;
+        for (int i = 3 * t; i < 3 * t + 3; ++i)
+            seen |= 1 << ((p[i].x == xs[1]) | ((p[i].y == ys[1]) << 1));
+        if (__builtin_popcount(seen) != 3) return false;
+        missing[t] = __builtin_ctz(~seen & 0xF);
+    }
+    if ((missing[0] ^ missing[1]) != 3) return false;
+    // The pixels it paints: columns and rows whose centres lie from its low edge up to (not
+    // on) its high edge. It must span the whole width.
+    auto first = [](int64_t v) { return raster::firstCentreFrom(v); };
+    int64_t x0 = first(std::min(xs[0], xs[1])), x1 = first(std::max(xs[0], xs[1]));
+    if (x0 > 0 || x1 < width_) return false;
+    rows = {first(std::min(ys[0], ys[1])), first(std::max(ys[0], ys[1]))};
+    return true;
 }
 
 void Rasterizer::mask(int x, int y, const uint8_t* coverage, int w, int h, int maskStride,

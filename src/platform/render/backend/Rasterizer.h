@@ -37,6 +37,8 @@ class Rasterizer {
     /// Limits drawing to the pixels whose centres lie in `clip`; w or h <= 0: the whole target.
     void setClip(const ClipRect& clip);
     const PixelRect& clip() const { return clip_; }
+    /// The rows drawn (the whole target unless a band was set), across the target's width.
+    PixelRect band() const { return {0, bandY0_, width_, bandY1_}; }
     /// Fills the band (the whole target unless one was set) with 0xRRGGBB; ignores the clip.
     void clear(uint32_t rgb);
     /// Fills the pixels whose centres the triangle covers, source over, colours interpolated
@@ -46,6 +48,11 @@ class Rasterizer {
     /// Runs of flat-coloured triangles fanned around one corner into a convex shape (circles,
     /// quads) are filled as that one shape, which is much faster.
     void triangles(const RasterVertex* vertices, size_t count);
+    /// True when the triangles are sure to paint every pixel of the band opaque (so that a
+    /// clear under them can be left out): pairs of opaque triangles tiling axis-aligned
+    /// rectangles that span the target's width and stack over the band's rows. Anything
+    /// else, however it is shaped, answers false.
+    bool covers(const RasterVertex* vertices, size_t count) const;
     /// Blends `argb` through `coverage` (w x h bytes, `maskStride` per row, 255 = full) with
     /// its top-left pixel at (x, y).
     void mask(int x, int y, const uint8_t* coverage, int w, int h, int maskStride, uint32_t argb);
@@ -55,6 +62,10 @@ class Rasterizer {
 
   private:
     using Point = raster::Point;
+    struct RowRange {
+        int64_t from, to; ///< rows [from, to)
+    };
+    bool rectangleRows(const RasterVertex* pair, RowRange& rows) const;
     static size_t fanRun(const RasterVertex* tris, size_t left);
     bool offClip(const RasterVertex* v, size_t count) const;
     bool fan(const RasterVertex* tris, size_t count);

@@ -5,6 +5,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace wr {
@@ -84,12 +85,18 @@ void SdlCanvas::draw(const DrawList& list, const ViewInfo& view, Color backgroun
     int bands = RasterBands::bandsFor(h);
     if (bandLimit_ > 0) bands = std::min(bands, bandLimit_);
     bands_.run(bands, [&](int band) { plan_.makeVertices(band, bands); });
+    split_.plan(h, bands);
+    bandSeconds_.assign(static_cast<size_t>(bands), 0.0);
     bands_.run(bands, [&](int band) {
+        auto started = std::chrono::steady_clock::now();
         Rasterizer r;
         r.setTarget(pixels, w, h, stride);
-        r.setBand(h * band / bands, h * (band + 1) / bands);
+        r.setBand(split_.start(band), split_.start(band + 1));
         plan_.paint(r);
+        bandSeconds_[static_cast<size_t>(band)] =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     });
+    split_.learn(bandSeconds_);
     SDL_UnlockSurface(surface_);
     evictTexts();
 }

@@ -4,6 +4,7 @@
 // same pixels. Text runs are rendered once by SDL2_ttf, kept as coverage masks and blended in
 // draw order.
 #include "platform/render/Drawable.h"
+#include "platform/render/backend/BandSplit.h"
 #include "platform/render/backend/FontCache.h"
 #include "platform/render/backend/FramePlan.h"
 #include "platform/render/backend/RasterBands.h"
@@ -57,6 +58,8 @@ class SdlCanvas {
     SDL_Surface* surface_ = nullptr;
     FramePlan plan_;
     RasterBands bands_;
+    BandSplit split_;
+    std::vector<double> bandSeconds_; ///< how long each band of the last frame took
     std::string error_;
     std::unordered_map<std::string, CachedText> texts_;
     long frame_ = 0;
