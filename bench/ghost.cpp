@@ -1,7 +1,7 @@
 // The ghost's cost in a drawn frame of a level run: LV0 is ridden once to keep a ghost, then
 // ridden again with every frame simulated and drawn off-screen, the ghost shown on every other
 // frame (it never changes the run). Prints the median frame with and without the ghost and the
-// difference as a share of the frame; the goal is at most 5 %.
+// difference as a share of that frame and of a 60 fps frame; the goal is at most 5 %.
 #include "app/App.h"
 #include "economy/SettingsKeys.h"
 #include "platform/render/RenderSystem.h"
@@ -21,6 +21,7 @@ namespace {
 
 constexpr long kFrameLimit = 60 * 60;
 constexpr double kGoalShare = 0.05;
+constexpr double kFrameBudgetMs = 1000.0 / 60;
 
 wr::LaunchOptions levelRun(const std::filesystem::path& dir, const char* script) {
     wr::LaunchOptions o;
@@ -77,8 +78,8 @@ int main() {
     double a = median(with), b = median(without), share = (a - b) / b;
     std::printf("ghost: %zu drawn frames of LV0 at 1280x720, software renderer\n",
                 with.size() + without.size());
-    std::printf("median frame %.3f ms with the ghost, %.3f ms without: %+.3f ms, %+.1f %% "
-                "(goal <= %.0f %%)\n",
-                a, b, a - b, share * 100, kGoalShare * 100);
+    std::printf("median frame %.3f ms with the ghost, %.3f ms without: %+.3f ms, %+.1f %% of "
+                "the drawn frame, %+.2f %% of a 60 fps frame (goal <= %.0f %%)\n",
+                a, b, a - b, share * 100, (a - b) / kFrameBudgetMs * 100, kGoalShare * 100);
     return 0;
 }
