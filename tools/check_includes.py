@@ -14,7 +14,7 @@ import re
 import sys
 
 # Lowest first. The engine knows no game folder; core holds the framework, the shared types and
-# the narrow links; app is the composition root on top.
+# the narrow links; app is the composition root; tune, the level tuner, drives whole app sessions from above it.
 LAYERS = [
     ["platform"],
     ["core"],
@@ -31,6 +31,7 @@ LAYERS = [
     ["run"],
     ["replay"],
     ["app"],
+    ["tune"],
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/')

@@ -16,6 +16,7 @@
 #include "platform/runtime/RunProblems.h"
 #include "platform/settings/SettingsStore.h"
 #include "replay/ReplayLaunch.h"
+#include "ui/maps/MapRules.h"
 
 #include <CLI/CLI.hpp>
 
@@ -94,6 +95,11 @@ GameSession::~GameSession() {
 bool GameSession::start() {
     std::string scene = options_.scene;
     if (scene.empty()) scene = engine_->buildList().empty() ? "" : engine_->buildList().front();
+    // A level named at launch starts as its map's play button starts it; a replay plays under
+    // the settings it recorded.
+    const MapsInfoScriptObjectAble* map =
+        options_.replayFile.empty() ? maps::mapOfLevel(scene) : nullptr;
+    if (map) maps::choose(*map);
     return engine_->loadSceneNow(scene);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/input/InputBindings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Launch.h"
+#include "platform/runtime/Log.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/ScreenCapture.h"
 
@@ -44,7 +45,13 @@ void wireOptions() {
 }
 
 void wireScreenshots() {
-    ScreenCapture::setHandler([](const std::filesystem::path& path) {
+    // A second instance of the game writes nothing into the data folder it does not hold.
+    std::string readOnly = SettingsStore::current().readOnlyReason();
+    ScreenCapture::setHandler([readOnly](const std::filesystem::path& path) {
+        if (!readOnly.empty()) {
+            logError("screenshot " + path.string() + " not saved: " + readOnly);
+            return false;
+        }
         auto* r = RenderSystem::current();
         if (!r) return false;
         r->captureScreenshot(path.string());

@@ -22,6 +22,9 @@ class Economy : public Component {
 
     /// The balance in gold ("money", 1000 on a first launch).
     int32_t money();
+    /// Forgets the cached balance: the next read takes the one stored in the settings store in
+    /// use (call it after another store became current, as a replay's copy does).
+    void reload() { _money = -1; }
     /// Sets the balance, stores and saves it, posts OnChangeGold. A value above the largest
     /// 32-bit integer stops at it; a value below 0 is refused (false, a log line, no change).
     bool setMoney(int64_t value);

@@ -41,6 +41,9 @@ struct Replay {
     int frameWidth = 0, frameHeight = 0;
     // ---- what the playback needs, exactly ----
     uint64_t seed = 0;
+    /// The score already counted when the run started: a restarted run keeps the points of the
+    /// try before it until its end-of-run screen.
+    int32_t startScore = 0;
     ClockState clock;
     std::map<std::string, SettingValue, std::less<>> settings;
     std::vector<double> frameTimes;

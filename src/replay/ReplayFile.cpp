@@ -57,7 +57,8 @@ nlohmann::json headerJson(const Replay& r) {
                         {"score", r.result.score},
                         {"distance", r.result.distance},
                         {"air_time", r.result.airTime},
-                        {"fractures", r.result.fractures}};
+                        {"fractures", r.result.fractures},
+                        {"start_score", r.startScore}};
     if (!r.challenge.empty()) h["challenge"] = r.challenge; // ordinary runs keep their bytes
     return h;
 }
@@ -205,6 +206,8 @@ std::string readHeader(const nlohmann::json& h, Replay& r) {
         return "header field \"frame_size\" is missing or not two whole numbers from 0 to " +
                std::to_string(static_cast<int>(kMaxFrameSide));
     if (r.level.empty()) return "header field \"level\" is empty";
+    // Files written before runs kept their start score started at none.
+    if (h.contains("start_score") && !field("start_score", r.startScore, kCount)) return why;
     // Only replays of a daily challenge name one.
     if (h.contains("challenge") && !field("challenge", r.challenge))
         return "header field \"challenge\" is not a text";

@@ -12,6 +12,7 @@
 #include "replay/GhostRecorder.h"
 #include "replay/ReplayClock.h"
 #include "replay/ReplayFile.h"
+#include "replay/ReplayLaunch.h"
 #include "replay/ReplayLibrary.h"
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayRecorder.h"
@@ -26,7 +27,9 @@ void installPlayer(Engine& e, const LaunchOptions& o) {
         logError(load.error);
         return;
     }
-    if (std::string why = ReplayFile::incompatibility(*load.replay); !why.empty()) {
+    std::string why = ReplayFile::incompatibility(*load.replay);
+    if (why.empty()) why = ReplayLaunch::levelProblem(load.replay->level, e.buildList());
+    if (!why.empty()) {
         logError(o.replayFile + ": " + why);
         return;
     }
@@ -64,12 +67,15 @@ void installReplayPlayer(Engine& e, const LaunchOptions& o) {
 
 void installReplayRecorder(Engine& e, const LaunchOptions& o) {
     if (!o.replayFile.empty()) return;
+    // The viewer before the recorder: on leaving a replay it gives the player's settings back
+    // before the recorder notes what the next run starts from.
+    e.addSystem<ReplayViewer>(e, o.headless);
     auto& recorder = e.addSystem<ReplayRecorder>(e);
     auto& ghosts = e.addSystem<GhostRecorder>(e, recorder); // samples after the recorder began
-    e.addSystem<ReplayViewer>(e, o.headless);
     std::filesystem::path dir = dataDirectory(o.dataDir);
     if (dir.empty() || o.memorySettings) return;
-    auto& library = e.addSystem<ReplayLibrary>(dir);
+    // A second instance of the game lists the player's replays but keeps none of its own.
+    auto& library = e.addSystem<ReplayLibrary>(dir, SettingsStore::current().readOnlyReason());
     // Only the instance holding the data folder clears what a killed one left in it.
     if (auto* store = e.system<SqliteSettingsStore>(); store && store->holdsDataFolder())
         library.tidyUp();

@@ -1,7 +1,11 @@
 #include "replay/ReplayLaunch.h"
 
+#include "core/SceneNames.h"
+#include "platform/runtime/Engine.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayViewer.h"
+
+#include <algorithm>
 
 namespace wr {
 namespace {
@@ -13,8 +17,14 @@ std::string ReplayLaunch::prepare(const std::string& file, LaunchOptions& option
     if (!load.replay) return load.error;
     if (std::string why = ReplayFile::incompatibility(*load.replay); !why.empty())
         return file + ": " + why;
+    Resources resources;
+    if (std::string why = levelProblem(load.replay->level, Engine::readBuildList(resources));
+        !why.empty())
+        return file + ": " + why;
+    // A windowed game starts in its start menu and plays the replay in the viewer, so nothing
+    // of the level is set up for the player.
+    if (!options.headless) return {};
     options.scene = load.replay->level;
-    if (!options.headless) return {}; // the viewer plays it inside the running game
     options.replayFile = file;
     options.memorySettings = true;
     frames = static_cast<long>(load.replay->frames());
@@ -25,6 +35,15 @@ void ReplayLaunch::startViewer(const std::string& file) {
     ReplayLoad load = ReplayFile::load(file);
     ReplayViewer* viewer = ReplayViewer::current();
     if (load.replay && viewer) viewer->play(std::move(*load.replay), kMenuScene);
+}
+
+std::string ReplayLaunch::levelProblem(const std::string& level,
+                                       const std::vector<std::string>& buildList) {
+    const std::string prefix = scenes::kLevelPrefix;
+    bool named = level.size() > prefix.size() && level.rfind(prefix, 0) == 0 &&
+                 level.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+    if (named && std::find(buildList.begin(), buildList.end(), level) != buildList.end()) return {};
+    return "its level \"" + level + "\" is not a level of this game";
 }
 
 std::string ReplayLaunch::verdict(const nlohmann::json& report) {

@@ -79,8 +79,9 @@ std::string ReplayLibrary::nameOf(const std::string& file) {
     return file.ends_with(ext) ? file.substr(0, file.size() - ext.size()) : file;
 }
 
-ReplayLibrary::ReplayLibrary(const std::filesystem::path& dataDir)
-    : folder_(dataDir / kFolder), table_(settingsFileIn(dataDir), kTable, kHighscoresPerLevel) {
+ReplayLibrary::ReplayLibrary(const std::filesystem::path& dataDir, std::string readOnlyReason)
+    : folder_(dataDir / kFolder), readOnly_(std::move(readOnlyReason)),
+      table_(settingsFileIn(dataDir), kTable, kHighscoresPerLevel, !readOnly_.empty()) {
     g_current = this;
 }
 
@@ -90,6 +91,17 @@ void ReplayLibrary::keepUnreadableRowsAside() {
         readRow(row, problem);
         return problem;
     });
+}
+
+void ReplayLibrary::makeCurrent() {
+    g_current = this;
+}
+
+bool ReplayLibrary::refuses(const std::string& what) const {
+    if (readOnly_.empty()) return false;
+    logError(what + ": nothing is written to " + folder_.parent_path().string() + " (" + readOnly_ +
+             ")");
+    return true;
 }
 
 ReplayLibrary::~ReplayLibrary() {
@@ -129,6 +141,7 @@ std::string ReplayLibrary::tableOf(const Replay& replay) {
 int ReplayLibrary::runRecorded(const Replay& replay) {
     last_ = replay;
     ++runsRecorded_;
+    if (refuses("the run of " + replay.level + " is not ranked")) return lastRank_ = 0;
     lastRank_ = rankInBackground(replay, saveUnique(replay, highscorePrefix(replay)));
     return lastRank_;
 }
@@ -238,6 +251,7 @@ int ReplayLibrary::rank(const Replay& replay, const std::string& file) {
 }
 
 void ReplayLibrary::tidyUp() {
+    if (!readOnly_.empty()) return; // a library that only reads settles nothing
     keepUnreadableRowsAside();
     int parts = DurableFile::removeLeftovers(folder_) +
                 DurableFile::removeLeftovers(folder_.parent_path() / kClipFolder);
@@ -277,6 +291,7 @@ int ReplayLibrary::rankOrphans() {
 }
 
 std::filesystem::path ReplayLibrary::newClipPath(const Replay& replay) const {
+    if (refuses("no clip is saved")) return {};
     auto dir = folder_.parent_path() / kClipFolder;
     std::string base = replay.level + "-" + stamp(replay.date);
     std::error_code ec;
@@ -291,6 +306,7 @@ std::string ReplayLibrary::saveLastRun() {
         logError("save replay: no run has been recorded yet");
         return {};
     }
+    if (refuses("save replay")) return {};
     return saveUnique(*last_,
                       last_->challenge.empty() ? "saved-" : "saved-" + tableOf(*last_) + "-");
 }
@@ -350,6 +366,7 @@ std::string ReplayLibrary::renameProblem(const std::string& from, const std::str
 }
 
 bool ReplayLibrary::rename(const std::string& from, const std::string& to) {
+    if (refuses("rename replay \"" + from + "\"")) return false;
     if (std::string why = renameProblem(from, to); !why.empty()) {
         logError("rename replay \"" + from + "\" to \"" + to + "\": " + why);
         return false;
@@ -387,6 +404,7 @@ void ReplayLibrary::keepRenamedInHighscores(const std::string& from, const std::
 }
 
 bool ReplayLibrary::remove(const std::string& name) {
+    if (refuses("delete replay \"" + name + "\"")) return false;
     auto p = pathOf(name);
     std::error_code ec;
     if (p.empty() || !std::filesystem::remove(p, ec)) {

@@ -34,9 +34,11 @@ class ReplayLibrary : public EngineSystem {
     static constexpr const char* kClipFolder = "clips";
     static constexpr size_t kMaxName = 40; ///< characters of a new name, without the extension
 
-    /// The library in `dataDir` (its replays/ folder and the settings file's table). Rows that
-    /// cannot be read are passed over, so they never stop a run.
-    explicit ReplayLibrary(const std::filesystem::path& dataDir);
+    /// The library in `dataDir` (its replays/ folder and the settings file's table), current
+    /// from now on. Rows that cannot be read are passed over, so they never stop a run. With a
+    /// `readOnlyReason` it only reads: every write is refused with an error line giving that
+    /// reason (another instance holds the folder, a replay is playing).
+    explicit ReplayLibrary(const std::filesystem::path& dataDir, std::string readOnlyReason = {});
     ~ReplayLibrary() override;
 
     /// Settles the folder at the start of the game that holds it: rows that cannot be read
@@ -52,6 +54,12 @@ class ReplayLibrary : public EngineSystem {
     /// The highscore table a run goes into: its level's, or its daily challenge day's own
     /// ("daily-YYYY-MM-DD").
     static std::string tableOf(const Replay& replay);
+    /// Becomes the library current() returns (the player's again after a replay's view).
+    void makeCurrent();
+    /// The data folder the library lives in.
+    std::filesystem::path dataDir() const { return folder_.parent_path(); }
+    /// Why nothing is written through this library ("" when it writes).
+    const std::string& readOnlyReason() const { return readOnly_; }
 
     /// A finished run: ranked, its replay kept while it is in the level's top ten. The row is
     /// written where the settings' saves go; the rank is worked out at once from the rows.
@@ -72,7 +80,8 @@ class ReplayLibrary : public EngineSystem {
     std::filesystem::path bestReplay(const std::string& level) const;
     /// Every replay in the folder, newest first.
     std::vector<ReplayEntry> list() const;
-    /// Where a new clip of `replay` goes: clips/ beside replays/, a name not taken yet.
+    /// Where a new clip of `replay` goes: clips/ beside replays/, a name not taken yet (empty,
+    /// with an error line, when the library only reads).
     std::filesystem::path newClipPath(const Replay& replay) const;
     /// Full path of a file name of the folder; empty when `name` is not a plain file name.
     std::filesystem::path pathOf(const std::string& name) const;
@@ -116,8 +125,11 @@ class ReplayLibrary : public EngineSystem {
     int rank(const Replay& replay, const std::string& file);
     /// Highscore replays no row lists ranked again; the number ranked.
     int rankOrphans();
+    /// True (with an error line naming `what`) when the library only reads.
+    bool refuses(const std::string& what) const;
 
     std::filesystem::path folder_;
+    std::string readOnly_;
     RankedTable table_;
     std::shared_ptr<Unwritten> unwritten_ = std::make_shared<Unwritten>();
     std::optional<Replay> last_;

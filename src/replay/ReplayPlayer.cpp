@@ -1,10 +1,15 @@
 #include "replay/ReplayPlayer.h"
 
+#include "economy/LogicManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Random.h"
+#include "race/CurrentScoreListener.h"
+#include "replay/PlaybackSandbox.h"
+#include "replay/ReplayLibrary.h"
+#include "ui/maps/MapRules.h"
 
 #include <cstdio>
 
@@ -31,6 +36,7 @@ ReplayPlayer::~ReplayPlayer() = default;
 
 void ReplayPlayer::shutdown() {
     if (auto* input = engine_.system<InputSystem>()) input->setPlayback({});
+    sandbox_.reset();
 }
 
 void ReplayPlayer::loadSettings(const Replay& replay) {
@@ -45,6 +51,11 @@ void ReplayPlayer::loadSettings(const Replay& replay) {
     }
 }
 
+void ReplayPlayer::loadRunStart(const Replay& replay) {
+    LogicManager::instance()->CurrrentMap = maps::mapOfLevel(replay.level);
+    CurrentScoreListener::numScore = replay.startScore;
+}
+
 long ReplayPlayer::frame() const {
     return engine_.time().frameCount - replay_.clock.frameCount - 1;
 }
@@ -53,6 +64,9 @@ void ReplayPlayer::sceneUnloaded() {
     if (started_) return;
     // The run's level is about to load: the same sums and draws as when it was recorded.
     started_ = true;
+    // Every service is installed by now: the sandbox takes their place for the playback.
+    sandbox_ = std::make_unique<PlaybackSandbox>(ReplayLibrary::current());
+    loadRunStart(replay_);
     engine_.restoreClockState(replay_.clock);
     Random::seed(replay_.seed);
     if (auto* input = engine_.system<InputSystem>()) input->setPlayback([this] { return due(); });
@@ -87,6 +101,7 @@ void ReplayPlayer::finish() {
     PhysicsWorld* world = PhysicsWorld::current();
     endStateHash_ = world ? hex(world->stateHash()) : "";
     if (!returnToLive_) return;
+    sandbox_.reset(); // the live game writes as usual again
     if (auto* input = engine_.system<InputSystem>()) input->setPlayback({});
     engine_.setClock(std::make_unique<SystemClock>());
 }

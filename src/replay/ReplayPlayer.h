@@ -3,16 +3,19 @@
 // state and settings in place; each frame the input system takes the recorded inputs of that
 // frame instead of live ones, under a clock that returns the recorded frame times. At the last
 // recorded frame it notes the state hash, which matches the recorded one when the run was
-// reproduced bit for bit.
+// reproduced bit for bit. From the level load on, the run plays in a sandbox: no analytics,
+// screenshots or links of the player's.
 #include "platform/runtime/EngineSystem.h"
 #include "replay/Replay.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace wr {
 
 class Engine;
+class PlaybackSandbox;
 
 class ReplayPlayer : public EngineSystem {
   public:
@@ -32,6 +35,9 @@ class ReplayPlayer : public EngineSystem {
 
     /// Puts the recorded settings into the settings store in use.
     static void loadSettings(const Replay& replay);
+    /// What the run started from besides its settings: the map of its level current (as the
+    /// level's play button leaves it) and the score it started with. Only memory changes.
+    static void loadRunStart(const Replay& replay);
 
     void sceneUnloaded() override;
     void render() override;
@@ -49,6 +55,7 @@ class ReplayPlayer : public EngineSystem {
     bool finished_ = false;
     size_t nextInput_ = 0;
     std::string endStateHash_;
+    std::unique_ptr<PlaybackSandbox> sandbox_;
 };
 
 } // namespace wr

@@ -105,6 +105,7 @@ void ReplayRecorder::begin() {
     }
     r.clock = start_.clock;
     r.seed = start_.seed;
+    r.startScore = CurrentScoreListener::numScore;
     r.settings = start_.settings;
     r.skin = equippedSkin(r.settings);
     r.challenge = challengeDay(r.level, r.settings);

@@ -1,5 +1,7 @@
 #include "replay/ReplayViewer.h"
 
+#include "economy/Economy.h"
+#include "economy/LogicManager.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/AnimatedWebpWriter.h"
@@ -13,7 +15,10 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "platform/ui/UiSystem.h"
+#include "race/CurrentScoreListener.h"
+#include "replay/PlaybackSandbox.h"
 #include "replay/ReplayClock.h"
+#include "replay/ReplayLaunch.h"
 #include "replay/ReplayLibrary.h"
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayRecorder.h"
@@ -58,8 +63,17 @@ ReplayViewer* ReplayViewer::current() {
     return g_current;
 }
 
-void ReplayViewer::play(Replay replay, std::string returnScene) {
-    if (!replay_) playerStore_ = &SettingsStore::current();
+bool ReplayViewer::play(Replay replay, std::string returnScene) {
+    if (std::string why = ReplayLaunch::levelProblem(replay.level, engine_.buildList());
+        !why.empty()) {
+        logError("replay of " + replay.date + " not played: " + why);
+        return false;
+    }
+    if (!replay_) {
+        playerStore_ = &SettingsStore::current();
+        playerRun_ = {LogicManager::instance()->CurrrentMap, CurrentScoreListener::numScore};
+        sandbox_ = std::make_unique<PlaybackSandbox>(ReplayLibrary::current());
+    }
     replay_ = std::move(replay);
     returnScene_ = std::move(returnScene);
     if (auto* rec = engine_.system<ReplayRecorder>()) rec->setSuspended(true);
@@ -69,6 +83,7 @@ void ReplayViewer::play(Replay replay, std::string returnScene) {
     clearMarks(); // marks belong to the replay they were set in
     restartRun();
     engine_.setFrameHold([this] { return holdThisFrame(); });
+    return true;
 }
 
 void ReplayViewer::restartRun() {
@@ -114,6 +129,10 @@ void ReplayViewer::sceneUnloaded() {
     if (!replay_) {         // leaving: the old scene is gone, so nothing more writes to the copy
         if (playerStore_) playerStore_->makeCurrent();
         store_.reset();
+        sandbox_.reset();
+        settingsSwapped();
+        LogicManager::instance()->CurrrentMap = playerRun_.map;
+        CurrentScoreListener::numScore = playerRun_.score;
         Input::releaseAll();
         if (auto* rec = engine_.system<ReplayRecorder>()) rec->setSuspended(false);
         return;
@@ -122,6 +141,8 @@ void ReplayViewer::sceneUnloaded() {
     auto fresh = std::make_unique<NullSettingsStore>();
     ReplayPlayer::loadSettings(*replay_);
     store_ = std::move(fresh);
+    settingsSwapped();
+    ReplayPlayer::loadRunStart(*replay_);
     engine_.restoreClockState(replay_->clock);
     Random::seed(replay_->seed);
     engine_.setClock(std::make_unique<ReplayClock>(replay_->frameTimes));
@@ -133,8 +154,22 @@ void ReplayViewer::sceneUnloaded() {
         input->setPlayback([this] { return due(); }, [this](const InputEvent& e) { control(e); });
 }
 
+void ReplayViewer::settingsSwapped() {
+    // What the game keeps in memory of the stored values follows the store now in use, so
+    // gold the replayed run earns stays in its copy.
+    if (Economy* gold = Economy::_instance.get()) gold->reload();
+}
+
 void ReplayViewer::sceneLoaded() {
-    if (replay_) hud_ = engine_.instantiate(Template{kTemplate});
+    if (!replay_) return;
+    if (engine_.activeScene().name() != replay_->level) {
+        // The recorded inputs led out of the run's level: no run of its own goes there.
+        logWarning("replay: its inputs left " + replay_->level + " for " +
+                   engine_.activeScene().name() + "; the playback ends");
+        leave();
+        return;
+    }
+    hud_ = engine_.instantiate(Template{kTemplate});
 }
 
 std::vector<InputEvent> ReplayViewer::due() {
@@ -187,7 +222,8 @@ void ReplayViewer::key(const std::string& name) {
     if (name == "O" || name == "rightstick") markOut();
     if (name == "Backspace") clearMarks();
     if (name == "C" || name == "start")
-        if (ReplayLibrary* lib = ReplayLibrary::current()) saveClip(lib->newClipPath(*replay_));
+        if (ReplayLibrary* lib = sandbox_ ? sandbox_->playerLibrary() : nullptr)
+            saveClip(lib->newClipPath(*replay_)); // the player's own wish: the player's folder
 }
 
 void ReplayViewer::pointer(const InputEvent& e) {
@@ -359,7 +395,7 @@ CrashClip::Window ReplayViewer::clipWindow() const {
 }
 
 bool ReplayViewer::saveClip(const std::filesystem::path& file) {
-    if (!replay_ || savingClip()) return false;
+    if (!replay_ || savingClip() || file.empty()) return false;
     clip_ = clipWindow();
     clipFile_ = file;
     clipNext_ = 0;
@@ -467,6 +503,7 @@ void ReplayViewer::shutdown() {
     restoreRigCamera();
     if (finishing_.valid()) finishing_.wait();
     if (replay_ && playerStore_) playerStore_->makeCurrent();
+    sandbox_.reset();
     if (auto* input = engine_.system<InputSystem>()) input->setPlayback({});
     engine_.setFrameHold({});
 }

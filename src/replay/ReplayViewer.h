@@ -1,11 +1,13 @@
 #pragma once
 // The instant replay: plays a recorded run again inside the running game, against an
-// in-memory copy of its settings, with pause, frame step, 0.25x / 0.5x / 1x and a scrub bar.
+// in-memory copy of its settings and in a sandbox (nothing it does reaches the player's gold,
+// progress or files), with pause, frame step, 0.25x / 0.5x / 1x and a scrub bar.
 // Seeking re-simulates from the level load without drawing. Keyboard (Space, '.', 1 2 3,
 // Left/Right, Home/End, I/O marks, Backspace clears them, Esc), gamepad (a pause, b leave,
 // shoulders seek, x step, stick clicks mark) and mouse (the bar, the IN and OUT buttons) drive
-// it; the game itself only sees the recorded inputs. Leaving restarts the level live. The scrub
-// bar shows the in and out marks as ticks with the marked stretch highlighted.
+// it; the game itself only sees the recorded inputs, and recorded inputs that lead out of the
+// run's level end the playback. Leaving goes to the scene it was asked to, or restarts the level
+// live. The scrub bar shows the in and out marks as ticks with the marked stretch highlighted.
 #include "platform/runtime/EngineSystem.h"
 #include "platform/runtime/Math.h"
 #include "replay/CrashClip.h"
@@ -22,7 +24,9 @@ namespace wr {
 class AnimatedWebpWriter;
 class Engine;
 class GameObject;
+class MapsInfoScriptObjectAble;
 class NullSettingsStore;
+class PlaybackSandbox;
 class SettingsStore;
 struct InputEvent;
 
@@ -39,9 +43,11 @@ class ReplayViewer : public EngineSystem {
     /// The viewer of the running game, if any.
     static ReplayViewer* current();
 
-    /// Plays `replay` from its start (its level loads at the end of this frame). Leaving goes
-    /// to `returnScene`, or the replay's level afresh when empty.
-    void play(Replay replay, std::string returnScene = {});
+    /// Plays `replay` from its start (its level loads at the end of this frame) in a sandbox:
+    /// nothing the replayed run does reaches the player's files. Leaving goes to
+    /// `returnScene`, or the replay's level afresh when empty. False (with an error line, and
+    /// nothing changed) when its level is not a level of the build list.
+    bool play(Replay replay, std::string returnScene = {});
     /// Back to the live game: the player's settings and clock, then the return scene.
     void leave();
     bool active() const { return replay_.has_value(); }
@@ -76,7 +82,8 @@ class ReplayViewer : public EngineSystem {
     CrashClip::Window clipWindow() const;
     /// Plays the clip's stretch at 1x and writes it to `file` (the marks when both are set,
     /// else the seconds around the hardest hit, else the last seconds); the frames are encoded
-    /// off the frame thread and the HUD shows the progress. False when nothing is playing.
+    /// off the frame thread and the HUD shows the progress. False when nothing is playing or
+    /// `file` is empty.
     bool saveClip(const std::filesystem::path& file);
     /// True while a clip is captured or encoded.
     bool savingClip() const { return capturing_ || finishing_.valid(); }
@@ -105,6 +112,7 @@ class ReplayViewer : public EngineSystem {
     void pointer(const InputEvent& e);
     void applySeek(bool inHeldFrame);
     void restartRun();
+    void settingsSwapped();
     void showState();
     std::vector<InputEvent> due();
     double secondsAt(long frame) const;
@@ -123,7 +131,13 @@ class ReplayViewer : public EngineSystem {
     std::optional<Replay> replay_;
     std::string returnScene_;
     std::unique_ptr<NullSettingsStore> store_;
+    std::unique_ptr<PlaybackSandbox> sandbox_;
     SettingsStore* playerStore_ = nullptr;
+    /// The live game's run state in memory while a replay plays, given back on leaving.
+    struct PlayerRun {
+        const MapsInfoScriptObjectAble* map = nullptr;
+        int32_t score = 0;
+    } playerRun_;
     GameObject* hud_ = nullptr;
     bool paused_ = false;
     bool stepRequested_ = false;

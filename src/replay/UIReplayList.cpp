@@ -5,6 +5,7 @@
 #include "platform/ui/UIText.h"
 #include "platform/ui/UITextField.h"
 #include "replay/ReplayFile.h"
+#include "replay/ReplayLaunch.h"
 #include "replay/ReplayLibrary.h"
 #include "replay/ReplayViewer.h"
 
@@ -161,8 +162,9 @@ void UIReplayList::Play(int row) {
     if (!lib || !viewer || file.empty()) return;
     ReplayLoad load = ReplayFile::load(lib->pathOf(file));
     std::string why = load.replay ? ReplayFile::incompatibility(*load.replay) : load.error;
+    if (why.empty()) why = ReplayLaunch::levelProblem(load.replay->level, engine().buildList());
     if (!why.empty()) {
-        logError("replays list: " + why);
+        logError("replays list: " + file + ": " + why);
         setText(std::string(kPanel) + "/Card/Rows/Row" + std::to_string(row) + "/Note", why);
         return;
     }

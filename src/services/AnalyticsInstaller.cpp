@@ -8,6 +8,7 @@
 #include "platform/runtime/Launch.h"
 #include "platform/runtime/Log.h"
 #include "platform/settings/DataDir.h"
+#include "platform/settings/SettingsStore.h"
 #include "services/FBManager.h"
 #include "services/LocalAnalytic.h"
 #include "services/ServiceSettings.h"
@@ -20,6 +21,10 @@ constexpr const char* kAnalyticsFile = "analytics.jsonl";
 std::unique_ptr<AnalyticsService> serviceFor(const LaunchOptions& o) {
     if (o.noAnalytics || ServiceKeys::analyticsEnabled.get() != 1)
         return std::make_unique<NullAnalytics>();
+    if (std::string why = SettingsStore::current().readOnlyReason(); !why.empty()) {
+        logWarning("analytics: " + why + "; no events are written");
+        return std::make_unique<NullAnalytics>();
+    }
     auto dir = dataDirectory(o.dataDir);
     if (dir.empty()) {
         logWarning("analytics: no data folder; no events are written");

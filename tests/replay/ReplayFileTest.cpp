@@ -25,6 +25,7 @@ Replay sample() {
     r.frameWidth = 1600;
     r.frameHeight = 900;
     r.seed = 0xfedcba9876543210ULL;
+    r.startScore = 250;
     r.clock = {123.456789012345, 130.25, 123.44, 7388, 0.02f, 0.02f, 1.0f / 61};
     r.settings = {{"money", int32_t{-5}}, {"RateBigWall", 3.25f}, {"CurrentLevel", "LV3"}};
     r.frameTimes = {1.0 / 60, 1.0 / 60, 1.0 / 60, 0.0213, 1.0 / 144};
@@ -46,6 +47,7 @@ void expectSame(const Replay& a, const Replay& b) {
     EXPECT_EQ(a.wallRate, b.wallRate);
     EXPECT_EQ(a.frameWidth, b.frameWidth);
     EXPECT_EQ(a.seed, b.seed);
+    EXPECT_EQ(a.startScore, b.startScore);
     EXPECT_EQ(a.clock.time, b.clock.time);
     EXPECT_EQ(a.clock.unscaledTime, b.clock.unscaledTime);
     EXPECT_EQ(a.clock.fixedTime, b.clock.fixedTime);
@@ -116,6 +118,15 @@ TEST(ReplayFile, AChallengeRunKeepsItsDayAndAnOrdinaryRunNamesNone) {
     EXPECT_FALSE(header.contains("challenge")) << "an ordinary run's file is as it was";
 }
 
+TEST(ReplayFile, AFileWithoutAStartScoreStartsAtNone) {
+    auto [header, body] = parts();
+    auto h = nlohmann::json::parse(header);
+    h.erase("start_score");
+    ReplayLoad load = ReplayFile::decode(assemble(1, h.dump(), body), "older.wrreplay");
+    ASSERT_TRUE(load.replay) << load.error;
+    EXPECT_EQ(load.replay->startScore, 0);
+}
+
 TEST(ReplayFile, ADamagedFileGivesAClearErrorAndNoCrash) {
     const std::string good = ReplayFile::encode(sample());
     const auto split = parts();
@@ -184,6 +195,13 @@ TEST(ReplayFile, ADamagedFileGivesAClearErrorAndNoCrash) {
          "\"frame_size\""},
         {"huge frame size", assemble(1, headerWith("frame_size", {1600, 1 << 30}), body),
          "\"frame_size\""},
+        {"start score below 0", assemble(1, headerWith("start_score", -3), body),
+         "\"start_score\" is out of range"},
+        {"start score beyond 32 bits",
+         assemble(1, headerWith("start_score", int64_t{1} << 40), body),
+         "\"start_score\" is out of range"},
+        {"start score a fraction", assemble(1, headerWith("start_score", 2.5), body),
+         "\"start_score\" is of the wrong type"},
         {"body cut short", assemble(1, header, body.substr(0, body.size() - 3)), "body ends"},
         {"body with extra bytes", assemble(1, header, body + "xx"), "bytes after the inputs"},
         {"impossible count", assemble(1, header, hugeCount.bytes()), "impossible number"},

@@ -1,12 +1,14 @@
 // Renaming from the start scene's replays list, as a player does it with a script's clicks,
 // typing and keys: a good name renames the file on disk, a refused one keeps the old file and
-// says why in the row, Escape cancels only the edit, and the keyboard menu reaches RENAME.
+// says why in the row, Escape cancels only the edit, and the keyboard menu reaches RENAME. PLAY
+// on a replay that is not of a level says why in its row.
 #include "app/App.h"
 #include "platform/ui/UIText.h"
 #include "platform/ui/UITextField.h"
 #include "replay/ContentVersion.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayLibrary.h"
+#include "replay/ReplayViewer.h"
 #include "replay/UIReplayList.h"
 #include "support/TempDir.h"
 #include "ui/nav/UIMenuNavigator.h"
@@ -152,6 +154,19 @@ TEST_F(ReplayListRenameTest, NamesTheLibraryWouldRefuseAreExplained) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReplayLibrary::current()->renameProblem(f, c.name), c.problem) << c.name;
+}
+
+TEST_F(ReplayListRenameTest, PlayOnAReplayOfTheStartSceneSaysWhyItIsNotPlayed) {
+    Replay hostile = run(9); // the newest: the first row
+    hostile.level = "MainGamePlay";
+    std::string error;
+    auto file = dir_.path() / "data" / ReplayLibrary::kFolder / "shared.wrreplay";
+    ASSERT_TRUE(ReplayFile::save(hostile, file, error)) << error;
+    start("0.5 click Canvas/ReplaysButton\n0.7 click " + std::string(kRows) + "Row0/Play\n");
+    until(1.0);
+    EXPECT_EQ(note(0), "its level \"MainGamePlay\" is not a level of this game");
+    EXPECT_FALSE(ReplayViewer::current()->active());
+    EXPECT_EQ(session_->engine().activeScene().name(), "MainGamePlay");
 }
 
 TEST_F(ReplayListRenameTest, TheKeyboardMenuReachesRename) {

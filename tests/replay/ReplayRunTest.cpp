@@ -2,11 +2,14 @@
 // recording, through the game's own frame loop; the player refuses replays of other versions.
 #include "app/App.h"
 #include "core/EventDispatcher.h"
+#include "economy/SettingsKeys.h"
+#include "platform/settings/SqliteSettingsStore.h"
 #include "race/CurrentScoreListener.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayLaunch.h"
 #include "replay/ReplayLibrary.h"
 #include "replay/ReplayRecorder.h"
+#include "replay/ReplayViewer.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -130,11 +133,99 @@ TEST(ReplayRun, AReplayOfAnotherVersionIsRefusedWithAClearMessage) {
     }
 }
 
+TEST(ReplayRun, OnlyALevelOfTheBuildListIsPlayed) {
+    const std::vector<std::string> list = {"MainGamePlay", "SelectMap", "LV0", "LV14", "Loading"};
+    struct Case {
+        const char* level;
+        bool plays;
+    } cases[] = {{"LV0", true},         {"LV14", true},  {"MainGamePlay", false},
+                 {"Loading", false},    {"LV15", false}, {"LV", false},
+                 {"LV1/../LV0", false}, {"lv0", false},  {"", false}};
+    for (const Case& c : cases) {
+        std::string why = ReplayLaunch::levelProblem(c.level, list);
+        EXPECT_EQ(why.empty(), c.plays) << c.level << ": " << why;
+        if (!c.plays) {
+            EXPECT_NE(why.find(std::string("\"") + c.level + "\""), std::string::npos) << why;
+        }
+    }
+}
+
+TEST(ReplayRun, AWindowedLaunchWithAReplayLeavesThePlayersProgressAsItWas) {
+    test::TempDir dir;
+    Replay recorded = recordRun(dir, false); // a gold-earning run of LV0
+    std::string file = dir.write("run.wrreplay", ReplayFile::encode(recorded)).string();
+    auto data = dir.path() / "data";
+    // The gold, the level current and the free-trial flag, as the store holds them.
+    auto progress = [](const SettingsStore& s) {
+        return std::to_string(s.getInt(Keys::money.key, -1)) + " " +
+               s.getString(Keys::CurrentLevel.key, "") + " " +
+               std::to_string(s.getInt(Keys::ISFREETRIAL.key, -1));
+    };
+    std::string stored;
+    {
+        SqliteSettingsStore store(data / "settings.sqlite3", false);
+        store.setString(Keys::CurrentLevel.key, "LV3"); // played since
+        store.setInt(Keys::isInMenu.key, 1);
+        ASSERT_TRUE(store.save());
+        stored = progress(store);
+    }
+    resetRunCounters();
+    LaunchOptions o = baseOptions(dir);
+    o.headless = false; // as the command line sets a windowed game up
+    long frames = -1;
+    ASSERT_EQ(ReplayLaunch::prepare(file, o, frames), "");
+    EXPECT_FALSE(o.memorySettings) << "the viewer plays it against a copy";
+    o.headless = true; // run by the fixed clock
+    {
+        GameSession session(o);
+        ASSERT_TRUE(session.start());
+        ReplayLaunch::startViewer(file);
+        ReplayViewer* viewer = ReplayViewer::current();
+        ASSERT_NE(viewer, nullptr);
+        for (int i = 0; i < 5000 && viewer->frame() + 1 < viewer->frames(); ++i)
+            session.engine().frame();
+        session.run(120, false); // its results screen
+        viewer->leave();
+        session.run(2, false);
+        EXPECT_EQ(session.engine().activeScene().name(), "MainGamePlay");
+        EXPECT_TRUE(session.finish());
+    }
+    EXPECT_EQ(progress(SqliteSettingsStore(data / "settings.sqlite3", false)), stored);
+}
+
+TEST(ReplayRun, TheCommandLineRefusesAReplayOfTheStartScene) {
+    test::TempDir dir;
+    Replay hostile = recordRun(dir, false);
+    hostile.level = "MainGamePlay";
+    std::string file = dir.write("menu.wrreplay", ReplayFile::encode(hostile)).string();
+    LaunchOptions o = baseOptions(dir);
+    long frames = -1;
+    std::string why = ReplayLaunch::prepare(file, o, frames);
+    EXPECT_NE(why.find("\"MainGamePlay\" is not a level"), std::string::npos) << why;
+    EXPECT_NE(why.find(file), std::string::npos) << "names the file: " << why;
+    EXPECT_TRUE(o.scene.empty() && o.replayFile.empty()) << "nothing is set up to play it";
+}
+
 int runCommandLine(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
     return runApp(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(ReplayRun, PlayingAReplayFromTheCommandLineWritesNothingInTheDataFolder) {
+    test::TempDir dir;
+    Replay recorded = recordRun(dir, false);
+    auto data = dir.path() / "data";
+    std::string file = dir.write("run.wrreplay", ReplayFile::encode(recorded)).string();
+    auto analytics = data / "analytics.jsonl";
+    ASSERT_TRUE(std::filesystem::exists(analytics)) << "the recorded run logged its events";
+    const auto logged = std::filesystem::file_size(analytics);
+    resetRunCounters();
+    EXPECT_EQ(runCommandLine({"wreckride", "--headless", "--mute", "--replay", file, "--data-dir",
+                              data.string()}),
+              0);
+    EXPECT_EQ(std::filesystem::file_size(analytics), logged) << "no event of the playback";
 }
 
 TEST(ReplayRun, TheBestRunIsKeptAndTheCommandLineChecksIt) {

@@ -4,12 +4,20 @@
 #include "replay/ReplayViewer.h"
 #include "app/App.h"
 #include "core/EventDispatcher.h"
+#include "economy/Economy.h"
+#include "economy/LogicManager.h"
+#include "economy/SettingsKeys.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIText.h"
 #include "race/CurrentScoreListener.h"
 #include "replay/ReplayLibrary.h"
+#include "replay/ReplayRecorder.h"
+#include "services/LocalAnalytic.h"
+#include "support/SeenTours.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -22,22 +30,29 @@ namespace {
 
 class ReplayViewerTest : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void SetUp() override { recordLevel(0); }
+    /// A new session on the test's data folder plays LV`number` with the gas held from half a
+    /// second in, through to the end of the run, and keeps its recording in replay_. The run
+    /// starts with `carried` points (a restarted try keeps those of the one before).
+    void recordLevel(int number, int32_t carried = 0) {
+        session_.reset();
         EventDispatcher::resetPostCounts();
-        CurrentScoreListener::numScore = 0;
+        CurrentScoreListener::numScore = carried;
         LaunchOptions o;
         o.headless = true;
         o.mute = true;
         o.ads = "none";
-        o.scene = "LV0";
+        o.scene = "LV" + std::to_string(number);
         o.dataDir = (dir_.path() / "data").string();
         o.inputScript = dir_.write("gas.txt", "0.5 press gas\n").string();
+        if (number != 0) test::markToursSeen(o.dataDir); // about the play, not the preview
         session_ = std::make_unique<GameSession>(o);
         ASSERT_TRUE(session_->start());
         session_->run(60 * 60, true);
         ASSERT_NE(ReplayLibrary::current(), nullptr);
         ASSERT_TRUE(ReplayLibrary::current()->lastRun());
         replay_ = *ReplayLibrary::current()->lastRun();
+        ASSERT_EQ(replay_.level, o.scene);
         viewer_ = ReplayViewer::current();
         ASSERT_NE(viewer_, nullptr);
     }
@@ -79,6 +94,122 @@ TEST_F(ReplayViewerTest, PlaysTheRunToItsRecordedEndAndStaysThere) {
     session_->engine().runFrames(2);
     EXPECT_FALSE(viewer_->active());
     EXPECT_EQ(&SettingsStore::current(), players) << "the player's own settings are back";
+}
+
+TEST_F(ReplayViewerTest, WatchingAGoldEarningRunToItsEndPaysNothing) {
+    SettingsStore& players = SettingsStore::current();
+    const int32_t stored = players.getInt(Keys::money.key, -1);
+    ASSERT_GT(stored, Keys::money.defaultValue) << "the first run of a new player earned gold";
+    ASSERT_EQ(Economy::instance()->money(), stored);
+    const MapsInfoScriptObjectAble* chosen = nullptr; // as in the start menu of a new launch
+    LogicManager::instance()->CurrrentMap = chosen;
+    ASSERT_TRUE(LocalAnalytic::Instance);
+    const float played = LocalAnalytic::Instance->timeInGame();
+    viewer_->play(replay_, "MainGamePlay");
+    runUntil(static_cast<long>(replay_.frames()) - 1);
+    session_->engine().runFrames(120); // the results screen of the replayed run
+    viewer_->leave();
+    session_->engine().runFrames(2);
+    ASSERT_EQ(session_->engine().activeScene().name(), "MainGamePlay");
+    EXPECT_EQ(players.getInt(Keys::money.key, -1), stored);
+    EXPECT_EQ(Economy::instance()->money(), stored) << "the balance in memory too";
+    EXPECT_EQ(LogicManager::instance()->CurrrentMap, chosen) << "the map the player chose";
+    EXPECT_LT(LocalAnalytic::Instance->timeInGame() - played, 0.5f)
+        << "watching is not play time: " << replay_.seconds() << " s watched";
+    constexpr int32_t kPrice = 100;
+    ASSERT_TRUE(Economy::instance()->Purchase(kPrice, {}));
+    EXPECT_EQ(players.getInt(Keys::money.key, -1), stored - kPrice);
+}
+
+TEST_F(ReplayViewerTest, TheEndShowsTheRecordedRunsOwnScore) {
+    const struct Case {
+        const char* name;
+        int level;
+        int32_t carried;
+    } cases[] = {{"LV3, whose missions pay", 3, 0}, {"a restarted try of LV0", 0, 250}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(recordLevel(c.level, c.carried));
+        EXPECT_EQ(replay_.startScore, c.carried);
+        // Watched from the start menu of a new launch: no map chosen, no score counted yet.
+        LogicManager::instance()->CurrrentMap = nullptr;
+        CurrentScoreListener::numScore = 0;
+        viewer_->play(replay_, "MainGamePlay");
+        const long last = static_cast<long>(replay_.frames()) - 1;
+        runUntil(last - 60);
+        viewer_->seek(10); // back: the points scored so far are not counted twice
+        runUntil(last);
+        session_->engine().runFrames(120); // the results screen of the replayed run
+        GameObject* shown = session_->engine().find("Canvas/RaceFinish/Card/ScoreRow/Value");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->getComponent<UIText>()->text, std::to_string(replay_.result.score));
+    }
+}
+
+/// Clicks at frames 20, 40 and 60 that open the start menu's replays list and delete its first
+/// two rows.
+std::vector<ReplayInput> deletingClicks() {
+    const std::string rows = "Canvas/Replays/List/Card/Rows/";
+    auto click = [](uint32_t frame, std::string path) {
+        return ReplayInput{frame, InputEvent{InputEvent::Kind::Click, false, 1, {}, path}};
+    };
+    return {click(20, "Canvas/ReplaysButton"), click(40, rows + "Row1/Delete"),
+            click(60, rows + "Row0/Delete")};
+}
+
+TEST_F(ReplayViewerTest, AReplayOfAnythingButALevelIsRefused) {
+    ASSERT_NE(ReplayLibrary::current()->saveLastRun(), ""); // two replays on disk
+    const size_t kept = ReplayLibrary::current()->list().size();
+    ASSERT_EQ(kept, 2u);
+    SettingsStore* players = &SettingsStore::current();
+    Replay hostile = replay_;
+    hostile.level = "MainGamePlay";
+    hostile.inputs = deletingClicks();
+    hostile.frameTimes.assign(120, 1.0 / 60);
+    EXPECT_FALSE(viewer_->play(hostile));
+    EXPECT_FALSE(viewer_->active());
+    session_->engine().runFrames(120);
+    EXPECT_EQ(ReplayLibrary::current()->list().size(), kept) << "nothing was deleted";
+    EXPECT_EQ(&SettingsStore::current(), players);
+    EXPECT_NE(session_->engine().activeScene().name(), "MainGamePlay");
+}
+
+TEST_F(ReplayViewerTest, InputsThatLeaveTheLevelEndThePlaybackBeforeTheyReachAnything) {
+    ASSERT_NE(ReplayLibrary::current()->saveLastRun(), "");
+    const size_t kept = ReplayLibrary::current()->list().size();
+    SettingsStore* players = &SettingsStore::current();
+    Replay hostile = replay_;
+    hostile.inputs = deletingClicks();
+    ASSERT_TRUE(viewer_->play(hostile, "SelectMap"));
+    runUntil(10);
+    session_->engine().loadScene("MainGamePlay"); // where a recorded click of the run led
+    session_->engine().runFrames(80);
+    EXPECT_FALSE(viewer_->active()) << "the playback ended";
+    EXPECT_EQ(session_->engine().activeScene().name(), "SelectMap") << "where leaving goes";
+    EXPECT_EQ(&SettingsStore::current(), players);
+    EXPECT_EQ(ReplayLibrary::current()->list().size(), kept) << "nothing was deleted";
+}
+
+TEST_F(ReplayViewerTest, TheRunAfterLeavingIsRecordedFromThePlayersOwnSettings) {
+    ASSERT_TRUE(
+        Economy::instance()->Purchase(100, {})); // the player's gold differs from the copy's
+    const int32_t gold = Economy::instance()->money();
+    viewer_->play(replay_); // leaving restarts its level live
+    runUntil(static_cast<long>(replay_.frames()) - 1);
+    session_->engine().runFrames(120); // the replayed run pays its copy
+    viewer_->leave();
+    session_->engine().runFrames(30);
+    ASSERT_EQ(session_->engine().activeScene().name(), "LV0");
+    Input::scriptButton("gas", true);
+    RunSignal::reset();
+    session_->run(60 * 60, true);
+    auto* recorder = session_->engine().system<ReplayRecorder>();
+    ASSERT_TRUE(recorder && recorder->lastRecorded());
+    const Replay& live = *recorder->lastRecorded();
+    ASSERT_NE(live.date + live.endStateHash, replay_.date + replay_.endStateHash);
+    auto money = live.settings.find(Keys::money.key);
+    ASSERT_NE(money, live.settings.end());
+    EXPECT_EQ(std::get<int32_t>(money->second), gold) << "the gold the run started with";
 }
 
 TEST_F(ReplayViewerTest, AReplayStartedFromTheListLeavesToTheStartScene) {

@@ -55,9 +55,8 @@ class RaceFinishLayoutTest : public LevelUiFixture {
     }
     /// The shown texts and controls under `root`, with their screen rectangles.
     void collect(GameObject& root, std::vector<std::pair<GameObject*, ClipRect>>& out) {
-        for (GameObject* o :
-             root.getComponentsInChildren<RectTransform>(false) |
-                 std::views::transform([](RectTransform* rt) { return &rt->gameObject(); })) {
+        for (RectTransform* rt : root.getComponentsInChildren<RectTransform>(false)) {
+            GameObject* o = &rt->gameObject();
             bool text = o->getComponent<UIText>() && !o->getComponent<UIText>()->text.empty();
             bool control = o->getComponent<UISelectable>() != nullptr;
             if (!o->activeInHierarchy() || !(text || control)) continue;

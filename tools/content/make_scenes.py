@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from content_paths import resources_dir  # noqa: E402
-from scenes.common import save, save_template  # noqa: E402
+from scenes.common import GENERATED, save, save_template  # noqa: E402
 import scenes  # noqa: E402
 
 LEVEL_SCRIPT = re.compile(r"^lv(\d+)$")
@@ -39,17 +39,31 @@ def scene_modules():
             yield module
 
 
+def level_contracts(modules):
+    """Every level's contract (scenes/contract.py) with what the level asks of the player: the
+    first paragraph of its script's docstring."""
+    levels = []
+    for module in modules:
+        if getattr(module, "NAME", "").startswith("LV") and hasattr(module, "CONTRACT"):
+            about = " ".join((module.__doc__ or "").strip().split("\n\n")[0].split())
+            levels.append(dict(level=int(module.NAME[2:]), about=about, **module.CONTRACT))
+    return {"comment": GENERATED, "levels": sorted(levels, key=lambda c: c["level"])}
+
+
 def main():
     resources = resources_dir(__doc__.splitlines()[0])
     out = os.path.join(resources, "scenes")
     os.makedirs(out, exist_ok=True)
-    for module in scene_modules():
+    modules = list(scene_modules())
+    for module in modules:
         if hasattr(module, "TEMPLATE"):
             save_template(resources, module.TEMPLATE, module.build())
         else:
             save(out, module.NAME, module.build())
     with open(os.path.join(out, "build_list.json"), "w") as f:
         json.dump(build_list(), f, indent=1)
+    with open(os.path.join(out, "level_contracts.json"), "w") as f:
+        json.dump(level_contracts(modules), f, indent=1)
 
 
 if __name__ == "__main__":

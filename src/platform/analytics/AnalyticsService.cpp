@@ -25,8 +25,10 @@ AnalyticsService& AnalyticsService::current() {
     return *currentService();
 }
 
-void AnalyticsService::setCurrent(std::unique_ptr<AnalyticsService> service) {
-    if (service) currentService() = std::move(service);
+std::unique_ptr<AnalyticsService>
+AnalyticsService::setCurrent(std::unique_ptr<AnalyticsService> service) {
+    if (service) std::swap(currentService(), service);
+    return service;
 }
 
 void LocalAnalyticsLog::initialize() {

@@ -26,7 +26,8 @@ class AnalyticsService {
 
     /// The service of the running game (a null one until one is installed).
     static AnalyticsService& current();
-    static void setCurrent(std::unique_ptr<AnalyticsService> service);
+    /// Puts `service` in place (a null one changes nothing) and hands back the one it replaces.
+    static std::unique_ptr<AnalyticsService> setCurrent(std::unique_ptr<AnalyticsService> service);
 };
 
 /// Reports nothing (analytics switched off, tests).

@@ -86,8 +86,9 @@ LinkOpener& LinkOpener::current() {
     return *currentOpener();
 }
 
-void LinkOpener::setCurrent(std::unique_ptr<LinkOpener> opener) {
-    if (opener) currentOpener() = std::move(opener);
+std::unique_ptr<LinkOpener> LinkOpener::setCurrent(std::unique_ptr<LinkOpener> opener) {
+    if (opener) std::swap(currentOpener(), opener);
+    return opener;
 }
 
 bool XdgLinkOpener::launch(const std::string& link) {

@@ -23,8 +23,9 @@ class LinkOpener {
 
     /// The opener of the running game (a null one until one is installed).
     static LinkOpener& current();
-    /// Installs `opener` as the current one.
-    static void setCurrent(std::unique_ptr<LinkOpener> opener);
+    /// Installs `opener` as the current one (a null one changes nothing) and hands back the
+    /// one it replaces.
+    static std::unique_ptr<LinkOpener> setCurrent(std::unique_ptr<LinkOpener> opener);
 
   protected:
     /// Hands an allowed link on; false (with a log line) when that fails.

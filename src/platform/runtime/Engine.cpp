@@ -35,23 +35,29 @@ Engine::Engine(std::unique_ptr<Clock> clock, std::filesystem::path resourceRoot)
 }
 
 void Engine::loadBuildList() {
+    buildList_ = readBuildList(resources_);
+}
+
+std::vector<std::string> Engine::readBuildList(Resources& resources) {
+    std::vector<std::string> names;
     std::string error;
-    const nlohmann::json* list = resources_.json(kBuildListResource, &error);
+    const nlohmann::json* list = resources.json(kBuildListResource, &error);
     if (!list) {
         logError("the build list cannot be read: " + error + "; no scene can be loaded by index");
-        return;
+        return names;
     }
     if (!list->is_array()) {
-        logError(resources_.pathOf(kBuildListResource).string() + ": not a list of scene names");
-        return;
+        logError(resources.pathOf(kBuildListResource).string() + ": not a list of scene names");
+        return names;
     }
     for (auto& n : *list) {
         if (n.is_string())
-            buildList_.push_back(n.get<std::string>());
+            names.push_back(n.get<std::string>());
         else
-            logError(resources_.pathOf(kBuildListResource).string() + ": " + n.dump() +
+            logError(resources.pathOf(kBuildListResource).string() + ": " + n.dump() +
                      " is not a scene name");
     }
+    return names;
 }
 
 Engine::~Engine() {

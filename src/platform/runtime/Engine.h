@@ -118,6 +118,9 @@ class Engine {
     // ---- scenes ----
     /// Build list names: index i holds the scene at build index i.
     const std::vector<std::string>& buildList() const { return buildList_; }
+    /// The scene names of the build list in `resources`, in order (an error line for what
+    /// cannot be read), as an engine on them loads it.
+    static std::vector<std::string> readBuildList(Resources& resources);
     int buildIndexOf(std::string_view name) const;
     const Scene& activeScene() const { return *active_; }
     /// Switches to the scene at the end of this frame.

@@ -82,20 +82,23 @@ nlohmann::json RankedTable::parseFields(std::string_view text) {
     return fields.is_discarded() ? nlohmann::json() : fields;
 }
 
-RankedTable::RankedTable(std::filesystem::path file, std::string name, size_t keep)
+RankedTable::RankedTable(std::filesystem::path file, std::string name, size_t keep, bool readOnly)
     : file_(std::move(file)), name_(std::move(name)), keep_(keep) {
     if (!validName(name_)) {
         logError("ranked table: \"" + name_ + "\" is not a table name");
         return;
     }
+    std::error_code ec;
+    if (readOnly && !std::filesystem::is_regular_file(file_, ec)) return; // nothing stored yet
     auto db = std::make_unique<Db>();
-    int rc = sqlite3_open_v2(file_.c_str(), &db->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(file_.c_str(), &db->db, flags, nullptr);
     if (rc == SQLITE_OK) sqlite3_busy_timeout(db->db, kBusyTimeoutMs);
     if (rc != SQLITE_OK ||
-        !db->exec("CREATE TABLE IF NOT EXISTS " + name_ +
-                  "(id INTEGER PRIMARY KEY AUTOINCREMENT, grp TEXT NOT NULL, score REAL NOT "
-                  "NULL, fields TEXT NOT NULL)")) {
+        (!readOnly &&
+         !db->exec("CREATE TABLE IF NOT EXISTS " + name_ +
+                   "(id INTEGER PRIMARY KEY AUTOINCREMENT, grp TEXT NOT NULL, score REAL NOT "
+                   "NULL, fields TEXT NOT NULL)"))) {
         logError(file_.string() + ": table " + name_ +
                  " cannot be opened: " + (db->db ? db->error() : std::string("out of memory")));
         return;

@@ -28,8 +28,9 @@ class RankedTable {
   public:
     /// Opens (creating when missing) table `name` (letters, digits and '_') in `file`.
     /// A table that cannot be opened logs one error line naming the file; every call then
-    /// fails softly (nothing ranked, nothing listed).
-    RankedTable(std::filesystem::path file, std::string name, size_t keep);
+    /// fails softly (nothing ranked, nothing listed). With `readOnly` the file is only read:
+    /// nothing is created, and a missing file or table lists nothing.
+    RankedTable(std::filesystem::path file, std::string name, size_t keep, bool readOnly = false);
     ~RankedTable();
     RankedTable(const RankedTable&) = delete;
     RankedTable& operator=(const RankedTable&) = delete;

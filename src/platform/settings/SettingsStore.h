@@ -66,6 +66,9 @@ class SettingsStore : public EngineSystem {
     /// go: on the writer thread when saves are written in the background (after the tasks
     /// queued before it, and before the store closes), else here and now.
     virtual void runWhereSavesGo(std::function<void()> task) { task(); }
+    /// Why nothing at all may be written into the game's data folder (another instance of the
+    /// game holds it), or empty. Every writer of the folder asks this, not only the store.
+    virtual std::string readOnlyReason() const { return {}; }
     /// Number of keys changed since the last successful save.
     size_t pendingChanges() const { return dirty_.size(); }
 

@@ -65,6 +65,7 @@ class SqliteSettingsStore final : public SettingsStore {
     std::string savingProblem() const override;
     std::string takeNotice() override;
     void keepStoredAside(std::string_view key) const override;
+    std::string readOnlyReason() const override { return shared_ ? lock_.why() : std::string(); }
 
   protected:
     bool write(const std::vector<Change>& changes) override;

@@ -25,8 +25,9 @@ bool ScreenCapture::request(const std::filesystem::path& path) {
     return false;
 }
 
-void ScreenCapture::setHandler(Handler h) {
-    handler() = std::move(h);
+ScreenCapture::Handler ScreenCapture::setHandler(Handler h) {
+    std::swap(handler(), h);
+    return h;
 }
 
 void ScreenCapture::configure(const LaunchOptions& options) {

@@ -16,8 +16,9 @@ class ScreenCapture {
 
     /// Asks for a capture at `path`; the null version logs the request and returns false.
     static bool request(const std::filesystem::path& path);
-    /// Installs the renderer's handler (an empty one restores the null version).
-    static void setHandler(Handler handler);
+    /// Installs the renderer's handler (an empty one restores the null version); hands back
+    /// the one it replaces.
+    static Handler setHandler(Handler handler);
 
     /// The user's data directory, as every file of the game finds it: --data-dir when given,
     /// else the data folder of `userFolder` (empty when no home is known).

@@ -3,6 +3,7 @@
 #include "core/RunLink.h"
 #include "core/SceneNames.h"
 #include "economy/LoadFromResources.h"
+#include "economy/LogicManager.h"
 #include "economy/StorageLocal.h"
 #include "platform/audio/Audio.h"
 #include "platform/runtime/Engine.h"
@@ -10,23 +11,47 @@
 
 namespace wr::maps {
 
-const MapsInfoScriptObjectAble* openMapAfter(const std::string& levelScene) {
+namespace {
+
+/// The map number of a level scene ("LV3" gives 3), or -1 when `scene` is not a level's.
+int levelNumber(const std::string& scene) {
     const std::string prefix = scenes::kLevelPrefix;
-    if (levelScene.rfind(prefix, 0) != 0 || levelScene.size() == prefix.size()) return nullptr;
-    const std::string digits = levelScene.substr(prefix.size());
-    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 6)
-        return nullptr;
-    int next = std::stoi(digits) + 1;
-    Engine* e = Engine::currentIfAny();
+    if (scene.rfind(prefix, 0) != 0 || scene.size() == prefix.size()) return -1;
+    const std::string digits = scene.substr(prefix.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 6) return -1;
+    return std::stoi(digits);
+}
+
+const MapsInfoScriptObjectAble* mapNumbered(int id) {
     LoadFromResources* catalogue = LoadFromResources::instance();
-    if (!e || !catalogue) return nullptr;
-    for (const MapsInfoScriptObjectAble* m : catalogue->GetAllMaps()) {
-        if (!m || m->ID != next) continue;
-        std::string scene = sceneOf(*m);
-        bool ships = e->buildIndexOf(scene) >= 0 && e->resources().exists("scenes/" + scene);
-        return ships && isOpen(*m) ? m : nullptr;
-    }
+    if (id < 0 || !catalogue) return nullptr;
+    for (const MapsInfoScriptObjectAble* m : catalogue->GetAllMaps())
+        if (m && m->ID == id) return m;
     return nullptr;
+}
+
+} // namespace
+
+const MapsInfoScriptObjectAble* mapOfLevel(const std::string& levelScene) {
+    return mapNumbered(levelNumber(levelScene));
+}
+
+void choose(const MapsInfoScriptObjectAble& map) {
+    LogicManager::instance()->setIsFreeTrial(false);
+    LogicManager::instance()->CurrrentMap = &map;
+    StorageLocal::instance()->setCurrentLevel(sceneOf(map));
+    RunLink::setIsInMenu(false);
+    SettingsStore::current().save();
+}
+
+const MapsInfoScriptObjectAble* openMapAfter(const std::string& levelScene) {
+    int number = levelNumber(levelScene);
+    Engine* e = Engine::currentIfAny();
+    const MapsInfoScriptObjectAble* m = number < 0 ? nullptr : mapNumbered(number + 1);
+    if (!e || !m) return nullptr;
+    std::string scene = sceneOf(*m);
+    bool ships = e->buildIndexOf(scene) >= 0 && e->resources().exists("scenes/" + scene);
+    return ships && isOpen(*m) ? m : nullptr;
 }
 
 void play(const char* sound) {

@@ -25,6 +25,13 @@ inline std::string sceneOf(const MapsInfoScriptObjectAble& map) {
 inline bool isOpen(const MapsInfoScriptObjectAble& map) {
     return map.IsFree || map.IsBuyed();
 }
+/// The map whose level scene is `levelScene` ("LV3" gives map 3); nullptr when it is not a
+/// level or no map has that number.
+const MapsInfoScriptObjectAble* mapOfLevel(const std::string& levelScene);
+/// Sets the game up to play `map` as its play button does before leaving: `map` current, no
+/// free trial, its level stored as the current one (the HUD's BEST and the saved best score
+/// are that level's) and the game out of the menu; saves.
+void choose(const MapsInfoScriptObjectAble& map);
 /// The map after the one of the level scene `levelScene` ("LV3" gives map 4) when it is open
 /// and its scene ships; nullptr otherwise (locked, missing, or not a level).
 const MapsInfoScriptObjectAble* openMapAfter(const std::string& levelScene);

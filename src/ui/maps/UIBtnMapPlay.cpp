@@ -34,8 +34,7 @@ void UIBtnMapPlay::onSelected(const EventParam& p) {
 void UIBtnMapPlay::click() {
     maps::play("click");
     if (MapInfo && !isLoading) {
-        LogicManager::instance()->setIsFreeTrial(false);
-        LogicManager::instance()->CurrrentMap = MapInfo;
+        maps::choose(*MapInfo);
         if (UIBGSelect* host = UIBGSelect::Instance())
             UIBGSelect::SetGoFade(host->LoaddingPn.get(), true);
         isLoading = true;

@@ -1,6 +1,7 @@
 """LV0: the first level, a flight over the valley with crates to smash: three flags mark its
 steps, and the last one (100 m) asks for an aimed jump off the wall."""
 from scenes.props import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV0"
 GM = "GameManager"
@@ -44,3 +45,12 @@ def level():
     obj("Missions", None, [comp("AIMove")]),
     {"template": "UI/LevelCanvas", "name": "Canvas", "children": [road_map()]},
 ]
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "aim-1.2", "car_standart", seed=1, preview_seen=False),
+                    witness(1, "gas", "car_standart", seed=1, preview_seen=False),
+                    witness(2, "aim-1.2", "car_standart", seed=1, preview_seen=False),
+                    witness(3, "aim-1.2", "car_standart", seed=1, preview_seen=False),
+                    earners=[top_earner("skill-start", "car_dark", seed=2)])

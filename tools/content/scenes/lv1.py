@@ -2,6 +2,7 @@
 guards where the gas alone lands and the crew around a bomb further out: aim the jump to reach
 them."""
 from scenes.common import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV1"
 
@@ -20,3 +21,10 @@ def build():
                tnts("Crew TNT", [(90.5, FLOOR), (97, FLOOR), (104, FLOOR)]))
     return level_scene(LOOK, hazards, mission_goal("enemies", "Knock down the crew", 0.2), 1.1,
                        [kill_mission((3, 7, 8))], launch=LAUNCH)
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "gas", "car_standart", seed=2),
+                    witness(1, "gas", "car_standart", seed=2),
+                    earners=[top_earner("random-1", "super_motor", seed=1, preview_seen=False)])

@@ -3,6 +3,7 @@ flight path (you stick to it), or land in
 the big box and pile the wreck and the crates stacked before it into it; bubbles bounce you
 back into play."""
 from scenes.props import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV10"
 
@@ -21,3 +22,10 @@ def build():
     tour = [(14, 4, 12), (46, 6, 20), (70, FLOOR + 5, 14), (150, FLOOR + 6, 20, 2.0)]
     return level_scene(LOOK, props, mission_goal("target", "Hit the target", 0.15), 1.5, [], with_boxes=False,
                        tour=tour, launch=LAUNCH)
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "gas", "car_standart", seed=1, preview_seen=False),
+                    witness(1, "gas", "car_standart", seed=1, preview_seen=False),
+                    earners=[top_earner("skill-start", "car_optimus", seed=1, preview_seen=False)])

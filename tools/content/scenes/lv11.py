@@ -2,6 +2,7 @@
 the flight path; catch it, ride it over the tower and come down beyond the last flag when it
 blows up, if the tank's shot has cleared the box out of its way."""
 from scenes.props import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV11"
 
@@ -24,3 +25,12 @@ def build():
     next(o for o in props if o.get("name") == "Rocket")["components"].append(comp("FlagMision21", layer=RIDER))
     return level_scene(LOOK, props, distance_goal("Ride the rocket", 0.03, (500, 1000, 1500)), 1.55, [],
                        with_boxes=False, launch=LAUNCH)
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "gas", "car_monster_truck", seed=1, preview_seen=False),
+                    witness(1, "gas", "car_standart", seed=1, preview_seen=False),
+                    witness(2, "gas-early", "car_monster_truck", seed=3),
+                    witness(3, "gas-early", "car_tank", seed=3),
+                    earners=[top_earner("nitro", "car_dark", seed=1, preview_seen=False)])

@@ -2,6 +2,7 @@
 fire, which only a flat, aimed jump threads; winds lift you, bubbles bounce you, spinners and
 pushers swat you on the way."""
 from scenes.props import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV12"
 
@@ -22,3 +23,12 @@ def build():
              [wind("Tailwind", (140, FLOOR + 3), "right"), finish_flag("Flag", 170)])
     return level_scene(LOOK, props, distance_goal("Fly through the rings", 0.025, (550, 1100, 1650)), 1.6, [],
                        with_boxes=False, launch=LAUNCH)
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "gas", "car_monster_truck", seed=1, preview_seen=False),
+                    witness(1, "gas", "car_standart", seed=1, preview_seen=False),
+                    witness(2, "aim-1.2", "car_standart", seed=1, preview_seen=False),
+                    witness(3, "aim-1.2", "car_standart", seed=1, preview_seen=False),
+                    earners=[top_earner("skill-start", "car_dark", seed=2)])

@@ -2,6 +2,7 @@
 valley; catch the rocket, ride it over the reef and dive into the shark pool when it blows up on the sea floor; the current carries
 you to the far shore."""
 from scenes.props import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV13"
 
@@ -25,3 +26,12 @@ def build():
     next(o for o in props if o.get("name") == "Rocket")["components"].append(comp("FlagMision21", layer=RIDER))
     return level_scene(LOOK, props, distance_goal("Survive the reef", 0.025, (600, 1200, 1800)), 1.65, [],
                        with_boxes=False, profile=PROFILE, launch=LAUNCH)
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "gas", "car_standart", seed=1, preview_seen=False),
+                    witness(1, "gas", "car_standart", seed=1, preview_seen=False),
+                    witness(2, "gas", "car_standart", seed=1, preview_seen=False),
+                    witness(3, "gas", "car_standart", seed=1, preview_seen=False),
+                    earners=[top_earner("skill-start", "car_sport", seed=3)])

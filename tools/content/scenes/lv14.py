@@ -2,6 +2,7 @@
 waiting above the plain flight (an aimed jump catches it) that carries you to a target board
 high above a shark pool, a crew on the floor, bombs, a spinner and a bubble."""
 from scenes.props import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV14"
 
@@ -25,3 +26,12 @@ def build():
     rocket_obj["components"].append(comp("FlagMision21", layer=RIDER))
     return level_scene(LOOK, props, distance_goal("Finish the finale", 0.02, (700, 1400, 2100)), 1.7,
                        [], with_boxes=False, profile=PROFILE, launch=LAUNCH)
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "gas", "car_monster_truck", seed=3),
+                    witness(1, "gas", "car_standart", seed=1, preview_seen=False),
+                    witness(2, "gas", "car_standart", seed=1, preview_seen=False),
+                    witness(3, "gas-early", "car_optimus", seed=2),
+                    earners=[top_earner("nitro", "car_dark", seed=1, preview_seen=False)])

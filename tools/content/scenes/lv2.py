@@ -2,6 +2,7 @@
 the flight, guards and a lookout tower where it lands, and a guard post of bombs further out
 before a spike pit."""
 from scenes.common import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV2"
 
@@ -19,3 +20,11 @@ def build():
                spike_pit("Spikes", 76))
     return level_scene(LOOK, hazards, mission_goal("enemies", "Clear the canyon", 0.18), 1.15,
                        [kill_mission((4, 9, 10))], launch=LAUNCH)
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "gas", "car_standart", seed=2),
+                    witness(1, "gas", "car_standart", seed=2),
+                    witness(2, "gas", "car_standart", seed=2),
+                    earners=[top_earner("gas", "car_jeep", seed=2)])

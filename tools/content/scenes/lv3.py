@@ -2,6 +2,7 @@
 away down a long snowy slope; fly, land and tumble as far as the slope takes you, through the
 crew standing on it."""
 from scenes.common import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV3"
 
@@ -22,3 +23,11 @@ def build():
                [placed("World/Barricade", "Gate %d" % (i + 1), [x, profile_y(PROFILE, x)]) for i, x in enumerate((135, 185, 235))])
     return level_scene(LOOK, hazards, distance_goal("Slide 100 m", 0.07, (250, 500, 750)), 1.2,
                        [distance_mission((170, 225, 275))], with_boxes=False, profile=PROFILE, launch=LAUNCH)
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "gas", "car_standart", seed=3),
+                    witness(1, "gas", "car_standart", seed=3),
+                    witness(2, "gas", "car_standart", seed=3),
+                    earners=[top_earner("nitro", "car_dark", seed=1, preview_seen=False)])

@@ -2,6 +2,7 @@
 patrol, land among the barricades and the bombs between the two arrow towers and
 keep your head down."""
 from scenes.common import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV4"
 
@@ -20,3 +21,12 @@ def build():
                barriers("Gate", [80, 117]))
     return level_scene(LOOK, hazards, mission_goal("enemies", "Storm the fortress", 0.15), 1.2,
                        [kill_mission((4, 7, 8))], launch=LAUNCH)
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "gas", "car_standart", seed=1, preview_seen=False),
+                    witness(1, "gas", "car_standart", seed=1, preview_seen=False),
+                    witness(2, "gas", "car_standart", seed=1, preview_seen=False),
+                    witness(3, "skill-4", "car_suv", seed=2),
+                    earners=[top_earner("random-1", "super_motor", seed=1, preview_seen=False)])

@@ -2,6 +2,7 @@
 a few guards among bombs where it lands, and the big field of contact and timed bombs further
 out, where a nitro or an aimed jump sets off a chain."""
 from scenes.common import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV5"
 
@@ -21,3 +22,12 @@ def build():
                tnts("Sky Mine", [(47, -5), (60, -16)]))
     return level_scene(LOOK, hazards, mission_goal("enemies", "Blow up the crew", 0.16), 1.25,
                        [kill_mission((5, 13, 14))], with_boxes=False, launch=LAUNCH)
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "gas", "car_standart", seed=2),
+                    witness(1, "gas", "car_standart", seed=2),
+                    witness(2, "gas", "car_standart", seed=2),
+                    witness(3, "gas", "car_standart", seed=3),
+                    earners=[top_earner("skill-4", "car_dark", seed=3)])

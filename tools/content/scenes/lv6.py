@@ -2,6 +2,7 @@
 barriers and bombs whose grippy sand stops a plain launch short of the last step; go as far as
 you can."""
 from scenes.common import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV6"
 
@@ -23,3 +24,12 @@ def build():
                [on_profile("World/TNT", "TNT %d" % (i + 1), PROFILE, x, 0.55) for i, x in enumerate((140, 182, 232))])
     return level_scene(LOOK, hazards, distance_goal("Slide 100 m down the dunes", 0.04, (400, 800, 1200)), 1.3,
                        [distance_mission((165, 200, 240))], with_boxes=False, profile=PROFILE, launch=LAUNCH)
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "gas", "car_standart", seed=1, preview_seen=False),
+                    witness(1, "gas", "car_standart", seed=3),
+                    witness(2, "skill-start", "motor_bike", seed=3),
+                    witness(3, "random-1", "motor_bike", seed=1, preview_seen=False),
+                    earners=[top_earner("skill-start", "car_dark", seed=2)])

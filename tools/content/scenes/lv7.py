@@ -2,6 +2,7 @@
 ramp; a spinning crew past it, guards, bombs, rising barriers, spike pits and an arrow tower
 under a stormy sky."""
 from scenes.common import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV7"
 
@@ -22,3 +23,12 @@ def build():
                arrow_trap("Tower", 124) + barricades("Barricade", [84, 127]))
     return level_scene(LOOK, hazards, mission_goal("enemies", "Survive the storm", 0.17), 1.35,
                        [kill_mission((6, 11, 12))], with_boxes=False, launch=LAUNCH)
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "gas", "car_standart", seed=3),
+                    witness(1, "gas", "car_standart", seed=3),
+                    witness(2, "gas", "car_suv", seed=2),
+                    witness(3, "gas", "car_monster_truck", seed=2),
+                    earners=[top_earner("skill-start", "car_monster_truck", seed=2)])

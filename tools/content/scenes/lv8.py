@@ -2,6 +2,7 @@
 sharks wait; fly through the ring, splash into the far end of the bay, where an upwelling lifts
 you out onto the far shore."""
 from scenes.props import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV8"
 
@@ -20,3 +21,11 @@ def build():
              enemies("Swimmer", [(x, FLOOR + ENEMY_CLEARANCE) for x in (104, 108, 112)]))
     return level_scene(LOOK, props, distance_goal("Cross the bay", 0.035, (450, 900, 1350)), 1.4, [],
                        with_boxes=False, profile=PROFILE, launch=LAUNCH)
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "gas", "car_suv", seed=3),
+                    witness(1, "gas", "car_standart", seed=2),
+                    witness(2, "gas", "car_standart", seed=2),
+                    earners=[top_earner("aim-1.2", "super_motor", seed=1, preview_seen=False)])

@@ -1,6 +1,7 @@
 """LV9, Football Field: an uphill run to a short ramp and a low wall; fly through the ring,
 kick the ball waiting before the goal into it, and drop into the big basket further out."""
 from scenes.props import *
+from scenes.contract import contract, top_earner, witness
 
 NAME = "LV9"
 
@@ -16,3 +17,10 @@ def build():
     # A big hoop where aimed flights come down.
     next(o for o in props if o.get("name") == "Basket")["scale"] = [1.8, 1.8]
     return level_scene(LOOK, props, mission_goal("goal", "Score a goal", 0.16), 1.45, [], with_boxes=False, launch=LAUNCH)
+
+
+# What the level promises: runs that reach its steps and goal, and its best-paying run
+# (measured by wreckride-tune; docs/levels.md).
+CONTRACT = contract(witness(0, "gas", "motor_bike", seed=1, preview_seen=False),
+                    witness(1, "gas", "car_standart", seed=1, preview_seen=False),
+                    earners=[top_earner("skill-start", "car_dark", seed=2)])

@@ -1,0 +1,5 @@
+#include "tune/TuneCommand.h"
+
+int main(int argc, char** argv) {
+    return wr::runTuner(argc, argv);
+}
