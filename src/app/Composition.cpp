@@ -18,6 +18,7 @@
 #include "platform/settings/SettingsInstaller.h"
 #include "platform/ui/UISpriteDrawer.h"
 #include "platform/ui/UiSystem.h"
+#include "progression/DailyChallengeSession.h"
 #include "replay/ReplayInstaller.h"
 #include "services/AnalyticsInstaller.h"
 #include "services/ServicesInstaller.h"
@@ -27,10 +28,11 @@ namespace wr {
 void installAll(Engine& e, const LaunchOptions& o) {
     installClock(e, o); // before any service reads the date
     installLinkOpener(e, o);
-    installSettings(e, o);     // early: the services after it read settings
-    installReplayPlayer(e, o); // after the settings store, before the services that read it
-    installRunReport(e, o);    // after the settings store: the stored balance is known
-    installGoldReport(e, o);   // likewise
+    installSettings(e, o);       // early: the services after it read settings
+    installReplayPlayer(e, o);   // after the settings store, before the services that read it
+    installDailyChallenge(e, o); // after the replay player, whose settings mark a challenge
+    installRunReport(e, o);      // after the settings store: the stored balance is known
+    installGoldReport(e, o);     // likewise
     installEffectsReport(e, o);
     installPhysics(e, o); // before services that make bodies
     installAudio(e, o);

@@ -113,6 +113,10 @@ inline constexpr FloatSetting RateBigWall{"RateBigWall", 10.0f};
 /// The same key as the wall slider reads it.
 inline constexpr FloatSetting RateBigWallSlider{"RateBigWall", 0.0f};
 
+// ---- ghost ----
+/// 1: a level run shows the ghost of the level's best run (when there is one).
+inline constexpr IntSetting ghost{"ghost", 1};
+
 // ---- daily rewards ----
 inline constexpr IntSetting LastReward{"LastReward", 0};
 /// Time of the last claim as ISO 8601 text; empty before the first claim.

@@ -1,8 +1,12 @@
 // The headless report's account of progression: the daily-reward calendar's stored state and
-// the achievements reached and collected.
+// the achievements reached and collected, and today's daily challenge.
+#include "economy/CarsInfoObjectsAble.h"
 #include "economy/Catalogue.h"
+#include "economy/PlayerSkinsObjectsAble.h"
 #include "economy/SettingsKeys.h"
+#include "platform/runtime/Engine.h"
 #include "platform/runtime/Launch.h"
+#include "progression/DailyChallenge.h"
 
 namespace wr {
 namespace {
@@ -18,6 +22,19 @@ namespace {
     }
     r["achievements"] = {{"reached", reached}, {"collected", collected}};
 });
+
+[[maybe_unused]] const bool challenge =
+    ReportSections::add("daily_challenge", [](nlohmann::json& r) {
+        if (!Engine::currentIfAny()) return;
+        std::string today = DailyChallenge::today();
+        auto c = DailyChallenge::forDay(today, Catalogue::current());
+        if (!c) return;
+        r["daily_challenge"] = {{"day", c->day},
+                                {"level", c->level},
+                                {"vehicle", c->vehicle->assetPath},
+                                {"skin", c->skin->assetPath},
+                                {"paid_day", DailyChallenge::kPaidDay.get()}};
+    });
 
 } // namespace
 } // namespace wr

@@ -36,6 +36,8 @@ struct Replay {
     bool wallOnBridge = true;
     float wallRate = 0;
     std::string date; ///< UTC, "YYYY-MM-DD HH:MM:SS"
+    /// The day ("YYYY-MM-DD") of the daily challenge this run rode; "" for an ordinary run.
+    std::string challenge;
     int frameWidth = 0, frameHeight = 0;
     // ---- what the playback needs, exactly ----
     uint64_t seed = 0;

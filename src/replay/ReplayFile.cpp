@@ -44,21 +44,23 @@ uint32_t checksum(std::string_view bytes) {
 }
 
 nlohmann::json headerJson(const Replay& r) {
-    return {{"game_version", r.gameVersion},
-            {"content_version", r.contentVersion},
-            {"level", r.level},
-            {"vehicle", r.vehicle},
-            {"skin", r.skin},
-            {"wall_on_bridge", r.wallOnBridge},
-            {"wall_rate", r.wallRate},
-            {"date", r.date},
-            {"frame_size", {r.frameWidth, r.frameHeight}},
-            {"end_state_hash", r.endStateHash},
-            {"score", r.result.score},
-            {"distance", r.result.distance},
-            {"air_time", r.result.airTime},
-            {"fractures", r.result.fractures},
-            {"start_score", r.startScore}};
+    nlohmann::json h = {{"game_version", r.gameVersion},
+                        {"content_version", r.contentVersion},
+                        {"level", r.level},
+                        {"vehicle", r.vehicle},
+                        {"skin", r.skin},
+                        {"wall_on_bridge", r.wallOnBridge},
+                        {"wall_rate", r.wallRate},
+                        {"date", r.date},
+                        {"frame_size", {r.frameWidth, r.frameHeight}},
+                        {"end_state_hash", r.endStateHash},
+                        {"score", r.result.score},
+                        {"distance", r.result.distance},
+                        {"air_time", r.result.airTime},
+                        {"fractures", r.result.fractures},
+                        {"start_score", r.startScore}};
+    if (!r.challenge.empty()) h["challenge"] = r.challenge; // ordinary runs keep their bytes
+    return h;
 }
 
 void writeClock(ByteWriter& w, const ClockState& c) {
@@ -206,6 +208,9 @@ std::string readHeader(const nlohmann::json& h, Replay& r) {
     if (r.level.empty()) return "header field \"level\" is empty";
     // Files written before runs kept their start score started at none.
     if (h.contains("start_score") && !field("start_score", r.startScore, kCount)) return why;
+    // Only replays of a daily challenge name one.
+    if (h.contains("challenge") && !field("challenge", r.challenge))
+        return "header field \"challenge\" is not a text";
     return {};
 }
 

@@ -7,6 +7,9 @@
 #include "platform/runtime/Log.h"
 #include "platform/settings/DataDir.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "progression/DailyChallenge.h"
+#include "replay/GhostPlayer.h"
+#include "replay/GhostRecorder.h"
 #include "replay/ReplayClock.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayLaunch.h"
@@ -68,6 +71,7 @@ void installReplayRecorder(Engine& e, const LaunchOptions& o) {
     // before the recorder notes what the next run starts from.
     e.addSystem<ReplayViewer>(e, o.headless);
     auto& recorder = e.addSystem<ReplayRecorder>(e);
+    auto& ghosts = e.addSystem<GhostRecorder>(e, recorder); // samples after the recorder began
     std::filesystem::path dir = dataDirectory(o.dataDir);
     if (dir.empty() || o.memorySettings) return;
     // A second instance of the game lists the player's replays but keeps none of its own.
@@ -75,7 +79,12 @@ void installReplayRecorder(Engine& e, const LaunchOptions& o) {
     // Only the instance holding the data folder clears what a killed one left in it.
     if (auto* store = e.system<SqliteSettingsStore>(); store && store->holdsDataFolder())
         library.tidyUp();
-    recorder.addListener([&library](const Replay& r) { library.runRecorded(r); });
+    e.addSystem<GhostPlayer>(e, library, dir);
+    recorder.addListener([&library, &ghosts, dir](const Replay& r) {
+        if (library.runRecorded(r) == 1) ghosts.keep(r, dir); // a new best: the table's ghost
+        // Only a live run pays: playbacks are not recorded.
+        if (!r.challenge.empty()) DailyChallenge::payReward(r.challenge, DailyChallenge::today());
+    });
 }
 
 } // namespace wr

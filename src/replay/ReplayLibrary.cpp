@@ -4,6 +4,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/settings/DataDir.h"
 #include "platform/settings/SettingsStore.h"
+#include "progression/DailyChallenge.h"
 #include "replay/ReplayFile.h"
 
 #include <algorithm>
@@ -34,9 +35,16 @@ std::string stamp(const std::string& date) {
     return out;
 }
 
-/// True when `file` is a name runRecorded gives `replay`: "<level>-<stamp>[-N].wrreplay".
+/// What a highscore replay's file name starts with: a challenge run's names its day,
+/// "daily-2027-01-03-"; an ordinary run's nothing.
+std::string highscorePrefix(const Replay& replay) {
+    return replay.challenge.empty() ? "" : DailyChallenge::tableOf(replay.challenge) + "-";
+}
+
+/// True when `file` is a name runRecorded gives `replay`:
+/// "[daily-<day>-]<level>-<stamp>[-N].wrreplay".
 bool isHighscoreName(const std::string& file, const Replay& replay) {
-    std::string base = replay.level + "-" + stamp(replay.date);
+    std::string base = highscorePrefix(replay) + replay.level + "-" + stamp(replay.date);
     std::string ext = ReplayFile::kExtension;
     if (!file.starts_with(base) || !file.ends_with(ext) || file.size() < base.size() + ext.size())
         return false;
@@ -126,11 +134,15 @@ std::string ReplayLibrary::saveUnique(const Replay& replay, const std::string& p
     return name;
 }
 
+std::string ReplayLibrary::tableOf(const Replay& replay) {
+    return replay.challenge.empty() ? replay.level : DailyChallenge::tableOf(replay.challenge);
+}
+
 int ReplayLibrary::runRecorded(const Replay& replay) {
     last_ = replay;
     ++runsRecorded_;
     if (refuses("the run of " + replay.level + " is not ranked")) return lastRank_ = 0;
-    lastRank_ = rankInBackground(replay, saveUnique(replay, ""));
+    lastRank_ = rankInBackground(replay, saveUnique(replay, highscorePrefix(replay)));
     return lastRank_;
 }
 
@@ -145,7 +157,7 @@ int ReplayLibrary::rankInBackground(const Replay& replay, const std::string& fil
     if (!u.table) return rank(replay, file);
     // Its rank now: after every row scoring as much (they came first).
     int better = 0;
-    for (const RankedRow& row : rowsOf(replay.level))
+    for (const RankedRow& row : rowsOf(tableOf(replay)))
         better += row.score >= replay.result.score;
     int rank = better < static_cast<int>(kHighscoresPerLevel) ? better + 1 : 0;
     long ticket;
@@ -153,7 +165,7 @@ int ReplayLibrary::rankInBackground(const Replay& replay, const std::string& fil
         std::lock_guard lock(u.lists);
         ticket = u.nextTicket++;
         u.rows.push_back({ticket, RankedRow{0,
-                                            replay.level,
+                                            tableOf(replay),
                                             static_cast<double>(replay.result.score),
                                             rowFields(replay, file),
                                             {}}});
@@ -225,7 +237,8 @@ std::vector<RankedRow> ReplayLibrary::rowsOf(const std::string& level) const {
 
 int ReplayLibrary::rank(const Replay& replay, const std::string& file) {
     std::vector<RankedRow> dropped;
-    int rank = table_.insert(replay.level, replay.result.score, rowFields(replay, file), dropped);
+    int rank =
+        table_.insert(tableOf(replay), replay.result.score, rowFields(replay, file), dropped);
     std::error_code ec;
     std::string problem;
     for (const RankedRow& row : dropped) {
@@ -294,7 +307,8 @@ std::string ReplayLibrary::saveLastRun() {
         return {};
     }
     if (refuses("save replay")) return {};
-    return saveUnique(*last_, "saved-");
+    return saveUnique(*last_,
+                      last_->challenge.empty() ? "saved-" : "saved-" + tableOf(*last_) + "-");
 }
 
 std::vector<Highscore> ReplayLibrary::highscores(const std::string& level) const {

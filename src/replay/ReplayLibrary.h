@@ -51,6 +51,9 @@ class ReplayLibrary : public EngineSystem {
 
     /// The library of the running game, if any.
     static ReplayLibrary* current();
+    /// The highscore table a run goes into: its level's, or its daily challenge day's own
+    /// ("daily-YYYY-MM-DD").
+    static std::string tableOf(const Replay& replay);
     /// Becomes the library current() returns (the player's again after a replay's view).
     void makeCurrent();
     /// The data folder the library lives in.
@@ -71,7 +74,7 @@ class ReplayLibrary : public EngineSystem {
     /// Saves the last run under its own name; the file name, or "" (with an error line).
     std::string saveLastRun();
 
-    /// The level's highscores, best first.
+    /// The level's (or a table's, see tableOf) highscores, best first.
     std::vector<Highscore> highscores(const std::string& level) const;
     /// The best run's replay file of `level` (empty when there is none).
     std::filesystem::path bestReplay(const std::string& level) const;

@@ -1,5 +1,6 @@
 #include "replay/ReplayRecorder.h"
 
+#include "economy/Catalogue.h"
 #include "economy/SettingsKeys.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -7,6 +8,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Launch.h"
 #include "platform/runtime/Random.h"
+#include "progression/DailyChallenge.h"
 #include "race/CurrentScoreListener.h"
 #include "race/RaceStatsManager.h"
 #include "replay/ContentVersion.h"
@@ -45,6 +47,16 @@ std::string equippedSkin(const std::map<std::string, SettingValue, std::less<>>&
             return key.substr(0, key.size() - kEquippedSkinSuffix.size());
     }
     return {};
+}
+
+/// The day of the daily challenge a run of `level` with `settings` rides ("" for none).
+std::string challengeDay(const std::string& level,
+                         const std::map<std::string, SettingValue, std::less<>>& settings) {
+    auto it = settings.find(DailyChallenge::kActiveDay.key);
+    const std::string* day = it == settings.end() ? nullptr : std::get_if<std::string>(&it->second);
+    if (!day) return {};
+    auto challenge = DailyChallenge::ridden(level, *day, Catalogue::current());
+    return challenge ? challenge->day : std::string();
 }
 
 bool isLevel(const std::string& scene) {
@@ -96,6 +108,7 @@ void ReplayRecorder::begin() {
     r.startScore = CurrentScoreListener::numScore;
     r.settings = start_.settings;
     r.skin = equippedSkin(r.settings);
+    r.challenge = challengeDay(r.level, r.settings);
     current_ = std::move(r);
     endsAtStart_ = RunSignal::endCount();
 }

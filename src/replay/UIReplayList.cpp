@@ -21,11 +21,79 @@ constexpr const char* kRenameHint = "Enter to rename  ·  Esc to cancel";
 std::string describe(const ReplayEntry& e) {
     if (!e.replay) return e.file + " · cannot be read";
     const Replay& r = *e.replay;
-    return levelDisplayName(r.level) + "  ·  " + std::to_string(r.result.score) + " pts  ·  " +
-           vehicleDisplayName(r.vehicle) + "  ·  " + r.date.substr(0, 16);
+    // A challenge's row names its day first; its time of day is enough after that.
+    std::string daily = r.challenge.empty() ? "" : "DAILY " + r.challenge + "  ·  ";
+    std::string when =
+        r.challenge.empty() || r.date.size() < 16 ? r.date.substr(0, 16) : r.date.substr(11, 5);
+    return daily + levelDisplayName(r.level) + "  ·  " + std::to_string(r.result.score) +
+           " pts  ·  " + vehicleDisplayName(r.vehicle) + "  ·  " + when;
+}
+
+/// The number of a level scene ("LV12" -> 12; -1 for other names), for level order.
+int levelNumber(const std::string& level) {
+    size_t digits = level.find_first_of("0123456789");
+    if (digits == std::string::npos) return -1;
+    try {
+        return std::stoi(level.substr(digits));
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+bool startsWith(const std::string& s, std::string_view prefix) {
+    return s.rfind(prefix, 0) == 0;
 }
 
 } // namespace
+
+std::vector<std::string> UIReplayList::filtersOf(const std::vector<ReplayEntry>& entries) {
+    std::vector<std::string> days, levels;
+    for (const ReplayEntry& e : entries) {
+        if (!e.replay) continue;
+        if (!e.replay->challenge.empty()) days.push_back(e.replay->challenge);
+        levels.push_back(e.replay->level);
+    }
+    std::sort(days.begin(), days.end(), std::greater<>());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    std::sort(levels.begin(), levels.end(), [](const std::string& a, const std::string& b) {
+        int na = levelNumber(a), nb = levelNumber(b);
+        return na != nb ? na < nb : a < b;
+    });
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    std::vector<std::string> out{""};
+    for (const std::string& d : days)
+        out.push_back(kChallengeFilter + d);
+    for (const std::string& l : levels)
+        out.push_back(kLevelFilter + l);
+    return out;
+}
+
+bool UIReplayList::passes(const ReplayEntry& entry, const std::string& filter) {
+    if (filter.empty()) return true;
+    if (!entry.replay) return false;
+    if (startsWith(filter, kChallengeFilter))
+        return entry.replay->challenge == filter.substr(std::string_view(kChallengeFilter).size());
+    if (startsWith(filter, kLevelFilter))
+        return entry.replay->level == filter.substr(std::string_view(kLevelFilter).size());
+    return false;
+}
+
+std::string UIReplayList::filterLabel(const std::string& filter) {
+    if (startsWith(filter, kChallengeFilter))
+        return "SHOW: DAILY " + filter.substr(std::string_view(kChallengeFilter).size());
+    if (startsWith(filter, kLevelFilter))
+        return "SHOW: " + levelDisplayName(filter.substr(std::string_view(kLevelFilter).size()));
+    return "SHOW: ALL";
+}
+
+void UIReplayList::NextFilter() {
+    ReplayLibrary* lib = ReplayLibrary::current();
+    std::vector<std::string> filters = filtersOf(lib ? lib->list() : std::vector<ReplayEntry>{});
+    auto it = std::find(filters.begin(), filters.end(), filter_);
+    filter_ = it == filters.end() || it + 1 == filters.end() ? "" : *(it + 1);
+    page_ = 0;
+    refresh();
+}
 
 void UIReplayList::setText(const std::string& child, const std::string& text) {
     if (GameObject* o = gameObject().findChild(child))
@@ -54,6 +122,8 @@ std::string UIReplayList::rowPath(int row) const {
 void UIReplayList::refresh() {
     ReplayLibrary* lib = ReplayLibrary::current();
     std::vector<ReplayEntry> entries = lib ? lib->list() : std::vector<ReplayEntry>{};
+    std::erase_if(entries, [this](const ReplayEntry& e) { return !passes(e, filter_); });
+    setText(std::string(kPanel) + "/Card/Filter/Text", filterLabel(filter_));
     int pages = std::max(1, (static_cast<int>(entries.size()) + kRows - 1) / kRows);
     page_ = std::clamp(page_, 0, pages - 1);
     files_.clear();
@@ -74,8 +144,10 @@ void UIReplayList::refresh() {
                 note.empty() ? entries[at].file : "cannot be played by this version");
     }
     setText(std::string(kPanel) + "/Page",
-            entries.empty() ? "no replays yet: finish a run"
-                            : "page " + std::to_string(page_ + 1) + " / " + std::to_string(pages));
+            entries.empty() && !filter_.empty() ? "none of these: SHOW another"
+            : entries.empty()
+                ? "no replays yet: finish a run"
+                : "page " + std::to_string(page_ + 1) + " / " + std::to_string(pages));
 }
 
 std::string UIReplayList::fileOf(int row) const {

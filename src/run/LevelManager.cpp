@@ -4,6 +4,7 @@
 #include "economy/Catalogue.h"
 #include "platform/runtime/Log.h"
 #include "platform/settings/SettingsStore.h"
+#include "progression/DailyChallenge.h"
 #include "race/SlowmotionManager.h"
 #include "run/GameManager.h"
 #include "vehicles/SimpleCarController.h"
@@ -100,7 +101,8 @@ GameObject* LevelManager::spawnCar(const Template& carTemplate) {
 }
 
 void LevelManager::SetUpStartCar() {
-    CarChoice choice = equippedPaidCar();
+    CarChoice choice = challengeCar();
+    if (!choice.carTemplate) choice = equippedPaidCar();
     if (!choice.carTemplate) choice = equipFirstFreeCar();
     if (!choice.carTemplate) {
         logError("LevelManager: no vehicle to ride (none bought and equipped, none free)");
@@ -147,6 +149,16 @@ void LevelManager::GetCarTempplate() {
     SetUpPlayer(choice.record->isMotor);
     GetTempPlateSkin();
     GameManager::Instance()->Intitial();
+}
+
+LevelManager::CarChoice LevelManager::challengeCar() {
+    auto challenge = DailyChallenge::riddenNow(engine().activeScene().name(), Catalogue::current());
+    if (!challenge) return {};
+    for (const Template& t : CarTemplates)
+        if (const CarsInfoObjectsAble* r = recordOf(t); r && r == challenge->vehicle)
+            return {&t, r};
+    logError("daily challenge " + challenge->day + ": its vehicle has no template");
+    return {};
 }
 
 LevelManager::CarChoice LevelManager::demoCar() {

@@ -65,6 +65,9 @@ class LevelManager : public Component {
     CarChoice equipFirstFreeCar();
     /// The start scene's demo vehicle, or none.
     CarChoice demoCar();
+    /// The daily challenge's vehicle when this level is ridden as today's (or a past day's)
+    /// challenge; none otherwise. Nothing is bought or equipped.
+    CarChoice challengeCar();
     /// Spawns `carTemplate` as the run controller's vehicle (the old one is destroyed).
     GameObject* spawnCar(const Template& carTemplate);
     std::map<std::string, const CarsInfoObjectsAble*> records_;

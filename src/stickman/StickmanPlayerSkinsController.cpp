@@ -2,8 +2,10 @@
 
 #include "core/EventDispatcher.h"
 #include "core/RunLink.h"
+#include "economy/Catalogue.h"
 #include "economy/LoadFromResources.h"
 #include "economy/PlayerSkinsObjectsAble.h"
+#include "progression/DailyChallenge.h"
 
 namespace wr {
 
@@ -19,6 +21,14 @@ void StickmanPlayerSkinsController::onCreate() {
 }
 
 void StickmanPlayerSkinsController::SetupSkin() {
+    // A daily challenge's rider wears the challenge's skin; the player's stays equipped.
+    if (auto challenge =
+            DailyChallenge::riddenNow(engine().activeScene().name(), Catalogue::current());
+        challenge && challenge->skin) {
+        MySkin = challenge->skin;
+        dress(*MySkin);
+        return;
+    }
     MySkin = GetSkinActive();
     if (MySkin) LoadSkin(*MySkin);
 }
@@ -38,6 +48,10 @@ const PlayerSkinsObjectsAble* StickmanPlayerSkinsController::GetSkinActive() {
 void StickmanPlayerSkinsController::LoadSkin(const PlayerSkinsObjectsAble& skin) {
     // The equipped marks follow the skin worn.
     RunLink::ResetEquipSkin(skin);
+    dress(skin);
+}
+
+void StickmanPlayerSkinsController::dress(const PlayerSkinsObjectsAble& skin) {
     // Each part the skin has a sprite for.
     for (auto& part : MyCpnSkins) {
         if (!part) continue;

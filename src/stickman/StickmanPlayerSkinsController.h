@@ -17,7 +17,8 @@ class StickmanPlayerSkinsController : public Component {
 
     const PlayerSkinsObjectsAble* getSkin() const { return MySkin; }
     void setSkin(const PlayerSkinsObjectsAble* v) { MySkin = v; }
-    /// Wears the active skin (when there is one).
+    /// Wears the daily challenge's skin in a challenge run, else the active skin (when there
+    /// is one).
     void SetupSkin();
     /// The first bought and equipped paid skin, else the first free skin (now marked bought
     /// and equipped), else none.
@@ -26,6 +27,10 @@ class StickmanPlayerSkinsController : public Component {
     void LoadSkin(const PlayerSkinsObjectsAble& skin);
 
     void onCreate() override;
+
+  private:
+    /// Dresses the parts in `skin` without marking it equipped.
+    void dress(const PlayerSkinsObjectsAble& skin);
 };
 
 } // namespace wr

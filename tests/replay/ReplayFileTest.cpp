@@ -42,6 +42,7 @@ void expectSame(const Replay& a, const Replay& b) {
     EXPECT_EQ(a.level, b.level);
     EXPECT_EQ(a.vehicle, b.vehicle);
     EXPECT_EQ(a.skin, b.skin);
+    EXPECT_EQ(a.challenge, b.challenge);
     EXPECT_EQ(a.wallOnBridge, b.wallOnBridge);
     EXPECT_EQ(a.wallRate, b.wallRate);
     EXPECT_EQ(a.frameWidth, b.frameWidth);
@@ -107,6 +108,16 @@ TEST(ReplayFile, KeepsEveryValueExactly) {
     expectSame(*load.replay, sample());
 }
 
+TEST(ReplayFile, AChallengeRunKeepsItsDayAndAnOrdinaryRunNamesNone) {
+    Replay daily = sample();
+    daily.challenge = "2027-01-03";
+    ReplayLoad load = ReplayFile::decode(ReplayFile::encode(daily), "daily");
+    ASSERT_TRUE(load.replay) << load.error;
+    expectSame(*load.replay, daily);
+    auto header = nlohmann::json::parse(parts().first);
+    EXPECT_FALSE(header.contains("challenge")) << "an ordinary run's file is as it was";
+}
+
 TEST(ReplayFile, AFileWithoutAStartScoreStartsAtNone) {
     auto [header, body] = parts();
     auto h = nlohmann::json::parse(header);
@@ -165,6 +176,8 @@ TEST(ReplayFile, ADamagedFileGivesAClearErrorAndNoCrash) {
         {"header field missing", assemble(1, headerWith("level", nullptr), body),
          "\"level\" is missing"},
         {"header field mistyped", assemble(1, headerWith("score", "many"), body), "\"score\""},
+        {"challenge mistyped", assemble(1, headerWith("challenge", 20270103), body),
+         "\"challenge\" is not a text"},
         {"distance beyond a float", assemble(1, headerWith("distance", 7.1e192), body),
          "\"distance\" is out of range"},
         {"negative air time", assemble(1, headerWith("air_time", -2.5), body),

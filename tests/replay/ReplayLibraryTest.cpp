@@ -159,6 +159,35 @@ TEST(ReplayLibrary, TidyingUpRanksHighscoreReplaysWithoutARowAndRemovesPartFiles
     EXPECT_EQ(lib.list().size(), 13u) << "ten ranked, two the player's, one unreadable";
 }
 
+TEST(ReplayLibrary, AChallengeRunRanksInItsDaysOwnTableUnderANameWithTheDay) {
+    test::TempDir dir;
+    auto daily = [](int32_t score, int n) {
+        Replay r = run("LV4", score, n);
+        r.challenge = "2027-01-03";
+        return r;
+    };
+    {
+        ReplayLibrary lib(dir.path());
+        lib.runRecorded(run("LV4", 10, 1));
+        EXPECT_EQ(lib.runRecorded(daily(5, 2)), 1) << "first in the day's table";
+    }
+    // A challenge replay a kill left without its row is ranked again in the day's table.
+    std::string error;
+    ASSERT_TRUE(ReplayFile::save(
+        daily(50, 3), dir.path() / "replays/daily-2027-01-03-LV4-20261224-180013.wrreplay", error))
+        << error;
+    ReplayLibrary lib(dir.path());
+    lib.tidyUp();
+    EXPECT_EQ(ReplayLibrary::tableOf(daily(1, 0)), "daily-2027-01-03");
+    auto day = lib.highscores("daily-2027-01-03");
+    ASSERT_EQ(day.size(), 2u);
+    EXPECT_EQ(day[0].result.score, 50);
+    EXPECT_EQ(day[1].replayFile, "daily-2027-01-03-LV4-20261224-180012.wrreplay");
+    auto level = lib.highscores("LV4");
+    ASSERT_EQ(level.size(), 1u) << "the level's own table holds only its ordinary run";
+    EXPECT_EQ(level[0].result.score, 10);
+}
+
 } // namespace
 } // namespace wr
 

@@ -59,14 +59,14 @@ TEST_F(LevelHelpersTest, TheHintBarNamesTheCurrentKeys) {
     engine().frame();
     const std::string& hint = uiComponent<UIText>("botomButton/Help").text;
     EXPECT_EQ(hint, "Gas: hold \u2192 or D  |  Brake: Space  |  hold \u2191 or W to aim the throw  "
-                    "|  Skill: E or Left Shift  |  R: restart  |  P: pause");
+                    "|  Skill: E or Left Shift  |  R: restart  |  G: ghost  |  P: pause");
     ASSERT_TRUE(Input::bindings().rebind("gas", {"L"}));
     ASSERT_TRUE(Input::bindings().rebind("brake", {"B"}));
     ASSERT_TRUE(Input::bindings().rebind("Reset", {"Backspace", "Left"}));
     engine().frame();
     EXPECT_EQ(uiComponent<UIText>("botomButton/Help").text,
               "Gas: hold L  |  Brake: B  |  hold \u2191 or W to aim the throw  |  Skill: E or "
-              "Left Shift  |  Backspace or \u2190: restart  |  P: pause");
+              "Left Shift  |  Backspace or \u2190: restart  |  G: ghost  |  P: pause");
     Input::bindings().resetToDefaults();
     InputBindings::Map none{{"gas", {}}};
     EXPECT_EQ(UIControlsHint::textFor("{gas} {Other} {", none), "(no key) {Other} {");

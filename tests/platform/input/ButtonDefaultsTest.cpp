@@ -14,6 +14,7 @@ using Names = std::vector<std::string>;
 TEST(ButtonDefaults, TheProjectFileGivesTheGamesButtonsKeysAndPads) {
     const ButtonDefaults& d = projectButtonDefaults();
     EXPECT_EQ(d.keys, (InputBindings::Map{{"Direc", {"Up", "W"}},
+                                          {"Ghost", {"G"}},
                                           {"Reset", {"R"}},
                                           {"Skill", {"E", "Left Shift"}},
                                           {"brake", {"Space"}},
@@ -21,7 +22,8 @@ TEST(ButtonDefaults, TheProjectFileGivesTheGamesButtonsKeysAndPads) {
     EXPECT_EQ(d.pad.at("gas"), (Names{"a", "righttrigger"}));
     EXPECT_EQ(d.pad.at("brake"), (Names{"x"}));
     EXPECT_EQ(d.pad.at("Skill"), (Names{"b", "rightshoulder"}));
-    EXPECT_EQ(d.namesList(), "Direc, Reset, Skill, brake, gas");
+    EXPECT_EQ(d.pad.at("Ghost"), (Names{"leftstick"}));
+    EXPECT_EQ(d.namesList(), "Direc, Ghost, Reset, Skill, brake, gas");
 }
 
 struct BrokenCase {

@@ -1,5 +1,5 @@
 """The start scene's replays list: a REPLAYS button and the list panel it opens; each row
-renames, plays or deletes its replay."""
+renames, plays or deletes its replay, and SHOW filters by daily challenge or by level."""
 from scenes.common import *
 
 LIST = "Canvas/Replays"
@@ -24,7 +24,7 @@ def _row(i):
     return obj("Row%d" % i, None, [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, top], sizeDelta=[0, 58]),
                                    comp("UIImage", color=[1, 1, 1, 0.08], cornerRadius=10)], [
         obj("Label", None, [rect(anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], anchoredPosition=[18, 8], sizeDelta=[-360, 30]),
-                            text("", 20, "#FFFFFF", "MiddleLeft", wrap=False, raycastTarget=False)]),
+                            text("", 20, "#FFFFFF", "MiddleLeft", wrap=False, raycastTarget=False, bestFit=True, minSize=13, maxSize=20)]),
         obj("Note", None, [rect(anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], anchoredPosition=[18, -16], sizeDelta=[-360, 20]),
                            text("", 14, "#F6B93B", "MiddleLeft", wrap=False, raycastTarget=False)]),
         _name_field(i),
@@ -51,11 +51,14 @@ def replays_ui():
                "◀", "#57606F", [target(LIST, "PreviousPage", "UIReplayList")], 24, 14),
         button("Next", dict(anchorMin=[0, 0], anchorMax=[0, 0], pivot=[0, 0], anchoredPosition=[104, 22], sizeDelta=[70, 52]),
                "▶", "#57606F", [target(LIST, "NextPage", "UIReplayList")], 24, 14),
+        button("Filter", dict(anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], anchoredPosition=[0, 22], sizeDelta=[380, 52]),
+               "SHOW: ALL", "#3C6382", [target(LIST, "NextFilter", "UIReplayList")], 20, 14),
         button("Close", dict(anchorMin=[1, 0], anchorMax=[1, 0], pivot=[1, 0], anchoredPosition=[-24, 22], sizeDelta=[150, 52]),
                "CLOSE", "#E55039", [target(LIST, "Show", "UIReplayList", "false")], 24, 14),
     ])
-    page = obj("Page", None, [rect(anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], anchoredPosition=[0, -252], sizeDelta=[400, 30]),
-                              text("", 18, "#C9D1DE", raycastTarget=False)])
+    # Right of the title, clear of the SHOW button along the bottom.
+    page = obj("Page", None, [rect(anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], anchoredPosition=[300, 237], sizeDelta=[300, 30]),
+                              text("", 18, "#C9D1DE", raycastTarget=False, bestFit=True, minSize=12, maxSize=18)])
     # A menu panel: keys and the pad move among the list's controls, Escape closes it.
     lst = obj("List", None, [rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]), comp("UIImage", color="#0B1220B0"),
                              comp("UIMenuPanel", firstFocus=LIST + "/List/Card/Rows/Row0/Play")], [card, page])

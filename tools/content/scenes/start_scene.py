@@ -1,6 +1,6 @@
 """MainGamePlay: the start scene, a demo ride behind the start menu: play, shop, settings, the
-gold counter with its video button, the sound switch, more games and quit. The top-left
-corner is kept free for the achievements button."""
+gold counter with its video button, today's daily challenge, the sound switch, more games and
+quit. The top-left corner is kept free for the achievements button."""
 from scenes.common import *
 from scenes.progression_panels import progression_panels
 from scenes.menu_parts import *
@@ -30,6 +30,26 @@ def not_enough():
     ], height=300)
     card["children"][0]["children"][2]["components"].append(comp("UIWatchVideoEnoughtpn"))
     return card
+
+
+def daily_challenge():
+    """Today's challenge on the right, below the title's row: its day, level, vehicle and skin,
+    the reward still to win, RIDE, and arrows through past days."""
+    path = HOST + "/Challenge"
+    op = lambda name: [target(path, name, "UIDailyChallenge")]
+    return obj("Challenge", None, [corner(1, 1, -24, -256, 340, 178), comp("UIImage", color="#1E2430D9", cornerRadius=22),
+                                   comp("UIDailyChallenge", dayText=path + "/Day", detailsText=path + "/Details",
+                                        rewardText=path + "/Reward")], [
+        caption("Day", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -10], sizeDelta=[-24, 28]),
+                "DAILY CHALLENGE", 19, color=GOLD, bestFit=True, minSize=12, maxSize=19),
+        caption("Details", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -42], sizeDelta=[-24, 30]),
+                "", 20, color="#FFFFFF", bestFit=True, minSize=12, maxSize=20),
+        caption("Reward", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -76], sizeDelta=[-24, 24]),
+                "", 16, color=TEAL, bestFit=True, minSize=11, maxSize=16),
+        menu_button("Earlier", corner(0, 0, 14, 14, 58, 52), "<", "#5C677D", op("Earlier"), 28, 18),
+        menu_button("Ride", corner(0.5, 0, 0, 14, 170, 60), "RIDE", ACCENT, op("Ride"), 30, 22),
+        menu_button("Later", corner(1, 0, -14, 14, 58, 52), ">", "#5C677D", op("Later"), 28, 18),
+    ])
 
 
 # The buttons that open the progression and replays panels sit with the menu's own buttons,
@@ -77,6 +97,7 @@ def menu_ui():
         menu_button("MoreGames", corner(0, 0, 104, 24, 180, 64), "MORE GAMES", "#1E2430CC",
                     [target(HOST, "moregame", "UIStartScene")], 22),
         menu_button("Quit", corner(1, 0, -24, 24, 140, 64), "QUIT", "#8D99AE", [target(HOST, "QuitGame", "UIStartScene")], 26),
+        daily_challenge(),
     ] + openers + [
         shop(),
         not_enough(),
