@@ -27,11 +27,9 @@ struct LiveRun {
     size_t lastGhostFrame = 0;
 };
 
-/// Plays LV0 headless with `script` as input, building every frame's draw list (as a window
-/// would), with the setting "ghost" at `ghost`.
-LiveRun playLevel(const test::TempDir& dir, const std::string& script, int ghost) {
-    EventDispatcher::resetPostCounts();
-    CurrentScoreListener::numScore = 0;
+/// A headless, muted LV0 launch in `dir`'s data folder with `script` (written to `file`).
+LaunchOptions lv0Launch(const test::TempDir& dir, const std::string& file,
+                        const std::string& script) {
     LaunchOptions o;
     o.headless = true;
     o.mute = true;
@@ -39,7 +37,16 @@ LiveRun playLevel(const test::TempDir& dir, const std::string& script, int ghost
     o.dataDir = (dir.path() / "data").string();
     o.scene = "LV0";
     o.seed = 11;
-    o.inputScript = dir.write("input.txt", script).string();
+    o.inputScript = dir.write(file, script).string();
+    return o;
+}
+
+/// Plays LV0 headless with `script` as input, building every frame's draw list (as a window
+/// would), with the setting "ghost" at `ghost`.
+LiveRun playLevel(const test::TempDir& dir, const std::string& script, int ghost) {
+    EventDispatcher::resetPostCounts();
+    CurrentScoreListener::numScore = 0;
+    LaunchOptions o = lv0Launch(dir, "input.txt", script);
     GameSession session(o);
     Keys::ghost.set(ghost);
     EXPECT_TRUE(session.start());
@@ -98,14 +105,7 @@ TEST(GhostRun, TheGhostSetsOffWhenTheLiveRunDoes) {
     auto track = GhostTrack::load(GhostTrack::fileFor(dir.path() / "data", "LV0"), error);
     ASSERT_TRUE(track) << error;
     ASSERT_GT(track->runStart, 0) << "the best run started after its load";
-    LaunchOptions o;
-    o.headless = true;
-    o.mute = true;
-    o.ads = "none";
-    o.dataDir = (dir.path() / "data").string();
-    o.scene = "LV0";
-    o.seed = 11;
-    o.inputScript = dir.write("late.txt", "2.5 press gas\n").string(); // two seconds later
+    LaunchOptions o = lv0Launch(dir, "late.txt", "2.5 press gas\n"); // two seconds later
     GameSession session(o);
     ASSERT_TRUE(session.start());
     double atLiveStart = -1;
@@ -137,14 +137,7 @@ TEST(GhostRun, NoGhostRidesOnceTheBestRunsReplayIsDeleted) {
 TEST(GhostRun, APausedRunHoldsItsGhostWhereItWas) {
     test::TempDir dir;
     playLevel(dir, kBestRun, 1);
-    LaunchOptions o;
-    o.headless = true;
-    o.mute = true;
-    o.ads = "none";
-    o.dataDir = (dir.path() / "data").string();
-    o.scene = "LV0";
-    o.seed = 11;
-    o.inputScript = dir.write("input.txt", kOtherRun).string();
+    LaunchOptions o = lv0Launch(dir, "input.txt", kOtherRun);
     GameSession session(o);
     ASSERT_TRUE(session.start());
     session.run(120, false);
