@@ -33,7 +33,7 @@ struct Reader {
 
 /// The run fields of a witness or earner: style, vehicle, seed and preview_seen.
 bool readRun(const nlohmann::json& j, const std::string& where, int level, Reader& in,
-             RunSpec& run) {
+             RunSetup& run) {
     run.level = level;
     if (!j.contains("style") || !j["style"].is_string() ||
         !findTuneStyle(j["style"].get<std::string>()))
@@ -92,7 +92,7 @@ bool readContract(const nlohmann::json& j, const std::string& where, Reader& in,
                         return readWitness(item, at, level, in, w);
                     }) &&
            readList(j, "earners", where, in, c.earners,
-                    [&](const auto& item, const std::string& at, RunSpec& run) {
+                    [&](const auto& item, const std::string& at, RunSetup& run) {
                         return readRun(item, at, level, in, run);
                     });
 }
@@ -103,7 +103,7 @@ int gold(const nlohmann::json& run) {
     return run.value("gold", 0);
 }
 
-bool sameSpec(const nlohmann::json& run, const RunSpec& s) {
+bool sameSetup(const nlohmann::json& run, const RunSetup& s) {
     return run.value("vehicle", std::string()) == s.vehicle &&
            run.value("style", std::string()) == s.style && run.value("seed", 0ULL) == s.seed &&
            run.value("preview_seen", true) == s.previewSeen;
@@ -155,7 +155,7 @@ ContractVerdict witnessesHold(const Runs& runs, const LevelContract* contract) {
     int checked = 0;
     for (const auto& w : contract->witnesses)
         for (const auto* r : runs) {
-            if (!sameSpec(*r, w.run)) continue;
+            if (!sameSetup(*r, w.run)) continue;
             ++checked;
             if (r->contains("error")) {
                 v.holds = false;

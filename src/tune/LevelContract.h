@@ -15,7 +15,7 @@ namespace wr {
 /// A run the level's script names as one that reaches a step (1 to 3) or the goal (step 0).
 struct ContractWitness {
     int step = 0;
-    RunSpec run;
+    RunSetup run;
 };
 
 /// One level's contract as its script states it.
@@ -24,7 +24,7 @@ struct LevelContract {
     std::string about; ///< what the level asks of the player, in words
     std::vector<ContractWitness> witnesses;
     /// The best-paying runs the tuner found: kept in the small grid for the pay cap.
-    std::vector<RunSpec> earners;
+    std::vector<RunSetup> earners;
 };
 
 /// Where the contracts live, relative to the resources.

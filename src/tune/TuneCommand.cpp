@@ -146,7 +146,7 @@ bool writeText(const std::string& path, const std::string& text) {
 
 /// The grid the options ask for; false with an error line for a bad list.
 bool buildGrid(const TuneOptions& o, const std::vector<LevelContract>& contracts,
-               const TuneEconomy& economy, std::vector<RunSpec>& out) {
+               const TuneEconomy& economy, std::vector<RunSetup>& out) {
     TuneGrid g;
     if (o.levels.empty())
         for (const auto& m : economy.maps)
@@ -179,15 +179,15 @@ bool buildGrid(const TuneOptions& o, const std::vector<LevelContract>& contracts
 }
 
 /// Plays the grid in workers, writing each result line as it arrives.
-bool playGrid(const std::vector<RunSpec>& specs, const TuneOptions& o,
+bool playGrid(const std::vector<RunSetup>& setups, const TuneOptions& o,
               std::vector<nlohmann::json>& results) {
     std::ofstream lines(o.runsFile, std::ios::trunc);
     if (!lines) return fail(o.runsFile + ": cannot be written");
     auto scratch =
         std::filesystem::temp_directory_path() / ("wreckride-tune-" + std::to_string(::getpid()));
     int jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::thread::hardware_concurrency());
-    Progress progress(specs.size());
-    runInWorkers(specs, jobs, scratch, [&](size_t, nlohmann::json r) {
+    Progress progress(setups.size());
+    runInWorkers(setups, jobs, scratch, [&](size_t, nlohmann::json r) {
         lines << r.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         results.push_back(std::move(r));
         progress.step();
@@ -250,9 +250,9 @@ int tune(const TuneOptions& o, const std::string& command) {
     if (!o.fromFile.empty()) {
         if (!readResults(o.fromFile, results)) return kFailed;
     } else {
-        std::vector<RunSpec> specs;
-        if (!buildGrid(o, contracts, economy, specs)) return kBadCommandLine;
-        if (!playGrid(specs, o, results)) return kFailed;
+        std::vector<RunSetup> setups;
+        if (!buildGrid(o, contracts, economy, setups)) return kBadCommandLine;
+        if (!playGrid(setups, o, results)) return kFailed;
     }
     sortResults(results);
     nlohmann::json summary = summarize(results, contracts, economy);

@@ -17,21 +17,21 @@ std::vector<bool> previewsOf(PreviewMode mode, int seed) {
     return {seed != 1};
 }
 
-bool sameRun(const RunSpec& a, const RunSpec& b) {
+bool sameRun(const RunSetup& a, const RunSetup& b) {
     return a.level == b.level && a.vehicle == b.vehicle && a.style == b.style && a.seed == b.seed &&
            a.previewSeen == b.previewSeen;
 }
 
-void addOnce(std::vector<RunSpec>& out, const RunSpec& spec) {
+void addOnce(std::vector<RunSetup>& out, const RunSetup& setup) {
     for (const auto& s : out)
-        if (sameRun(s, spec)) return;
-    out.push_back(spec);
+        if (sameRun(s, setup)) return;
+    out.push_back(setup);
 }
 
 } // namespace
 
-std::vector<RunSpec> fullGrid(const TuneGrid& grid) {
-    std::vector<RunSpec> out;
+std::vector<RunSetup> fullGrid(const TuneGrid& grid) {
+    std::vector<RunSetup> out;
     for (int level : grid.levels)
         for (const auto& vehicle : grid.vehicles)
             for (const auto& style : grid.styles)
@@ -41,10 +41,10 @@ std::vector<RunSpec> fullGrid(const TuneGrid& grid) {
     return out;
 }
 
-std::vector<RunSpec> smallGrid(const std::vector<int>& levels,
-                               const std::vector<LevelContract>& contracts,
-                               const std::string& starter) {
-    std::vector<RunSpec> out;
+std::vector<RunSetup> smallGrid(const std::vector<int>& levels,
+                                const std::vector<LevelContract>& contracts,
+                                const std::string& starter) {
+    std::vector<RunSetup> out;
     for (int level : levels) {
         for (const char* style : {"none", "gas"})
             for (bool seen : {true, false})

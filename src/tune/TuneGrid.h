@@ -26,13 +26,13 @@ struct TuneGrid {
 };
 
 /// Every combination of the grid, level by level.
-std::vector<RunSpec> fullGrid(const TuneGrid& grid);
+std::vector<RunSetup> fullGrid(const TuneGrid& grid);
 
 /// The contracts' own grid for `levels`: per level the runs without input and with the gas
 /// alone on the starter (as a first visit and not), and every witness and top earner the
 /// contract states.
-std::vector<RunSpec> smallGrid(const std::vector<int>& levels,
-                               const std::vector<LevelContract>& contracts,
-                               const std::string& starter);
+std::vector<RunSetup> smallGrid(const std::vector<int>& levels,
+                                const std::vector<LevelContract>& contracts,
+                                const std::string& starter);
 
 } // namespace wr

@@ -25,7 +25,7 @@ std::filesystem::path workerLog(const std::filesystem::path& scratch, size_t ind
 }
 
 /// The worker's side: its stdout and stderr go to its log, its result line to `fd`.
-[[noreturn]] void workerMain(const RunSpec& spec, const std::filesystem::path& scratch,
+[[noreturn]] void workerMain(const RunSetup& setup, const std::filesystem::path& scratch,
                              const std::filesystem::path& log, int fd, const TuneRunFn& run) {
     int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out >= 0) {
@@ -34,7 +34,7 @@ std::filesystem::path workerLog(const std::filesystem::path& scratch, size_t ind
         ::close(out);
     }
     std::string line =
-        run(spec, scratch).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        run(setup, scratch).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     const char* p = line.data();
     size_t left = line.size();
     while (left > 0) {
@@ -54,7 +54,7 @@ std::string exitText(int status) {
 }
 
 /// The result of a finished worker: its line, or an error naming what went wrong.
-nlohmann::json resultOf(const RunSpec& spec, Worker& w, int status) {
+nlohmann::json resultOf(const RunSetup& setup, Worker& w, int status) {
     nlohmann::json r = nlohmann::json::parse(w.output, nullptr, false);
     bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (clean && r.is_object()) {
@@ -62,12 +62,12 @@ nlohmann::json resultOf(const RunSpec& spec, Worker& w, int status) {
         std::filesystem::remove(w.log, ec);
         return r;
     }
-    r = specJson(spec);
+    r = setupJson(setup);
     r["error"] = "the worker died (" + exitText(status) + "); its output: " + w.log.string();
     return r;
 }
 
-bool startWorker(const RunSpec& spec, size_t index, const std::filesystem::path& scratch,
+bool startWorker(const RunSetup& setup, size_t index, const std::filesystem::path& scratch,
                  const TuneRunFn& run, std::map<int, Worker>& running) {
     int fds[2];
     if (::pipe(fds) != 0) return false;
@@ -81,7 +81,7 @@ bool startWorker(const RunSpec& spec, size_t index, const std::filesystem::path&
     }
     if (pid == 0) {
         ::close(fds[0]);
-        workerMain(spec, scratch, w.log, fds[1], run);
+        workerMain(setup, scratch, w.log, fds[1], run);
     }
     ::close(fds[1]);
     w.pid = pid;
@@ -90,7 +90,7 @@ bool startWorker(const RunSpec& spec, size_t index, const std::filesystem::path&
 }
 
 /// Reads what the workers wrote; hands the results of those that finished to `done`.
-void collect(const std::vector<RunSpec>& specs, std::map<int, Worker>& running,
+void collect(const std::vector<RunSetup>& setups, std::map<int, Worker>& running,
              const TuneResultFn& done) {
     std::vector<pollfd> fds;
     for (auto& [fd, w] : running)
@@ -111,7 +111,7 @@ void collect(const std::vector<RunSpec>& specs, std::map<int, Worker>& running,
         while (::waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
         }
         size_t index = w.index;
-        nlohmann::json result = resultOf(specs[index], w, status);
+        nlohmann::json result = resultOf(setups[index], w, status);
         running.erase(p.fd);
         done(index, std::move(result));
     }
@@ -119,22 +119,23 @@ void collect(const std::vector<RunSpec>& specs, std::map<int, Worker>& running,
 
 } // namespace
 
-void runInWorkers(const std::vector<RunSpec>& specs, int jobs, const std::filesystem::path& scratch,
-                  const TuneResultFn& done, const TuneRunFn& run) {
+void runInWorkers(const std::vector<RunSetup>& setups, int jobs,
+                  const std::filesystem::path& scratch, const TuneResultFn& done,
+                  const TuneRunFn& run) {
     std::filesystem::create_directories(scratch);
     size_t limit = static_cast<size_t>(jobs < 1 ? 1 : jobs);
     std::map<int, Worker> running;
     size_t next = 0;
-    while (next < specs.size() || !running.empty()) {
-        while (next < specs.size() && running.size() < limit) {
-            if (!startWorker(specs[next], next, scratch, run, running)) {
-                nlohmann::json r = specJson(specs[next]);
+    while (next < setups.size() || !running.empty()) {
+        while (next < setups.size() && running.size() < limit) {
+            if (!startWorker(setups[next], next, scratch, run, running)) {
+                nlohmann::json r = setupJson(setups[next]);
                 r["error"] = std::string("cannot start a worker: ") + std::strerror(errno);
                 done(next, std::move(r));
             }
             ++next;
         }
-        if (!running.empty()) collect(specs, running, done);
+        if (!running.empty()) collect(setups, running, done);
     }
 }
 

@@ -52,7 +52,7 @@ class StepWatch {
     std::set<int> reached_;
 };
 
-LaunchOptions launchOptions(const RunSpec& spec, const std::filesystem::path& scratch) {
+LaunchOptions launchOptions(const RunSetup& setup, const std::filesystem::path& scratch) {
     LaunchOptions o;
     o.headless = true;
     o.mute = true;
@@ -60,8 +60,8 @@ LaunchOptions launchOptions(const RunSpec& spec, const std::filesystem::path& sc
     o.noAnalytics = true;
     o.memorySettings = true; // the store lives in memory: runs never touch a player's data
     o.dataDir = scratch.string();
-    o.scene = "LV" + std::to_string(spec.level);
-    o.seed = spec.seed;
+    o.scene = "LV" + std::to_string(setup.level);
+    o.seed = setup.seed;
     return o;
 }
 
@@ -74,12 +74,12 @@ std::string writeScript(const TuneStyle& style, const std::filesystem::path& scr
 }
 
 /// Only `vehicle` is bought and equipped; the level's preview seen or not.
-void prepareStore(const RunSpec& spec) {
+void prepareStore(const RunSetup& setup) {
     for (const auto* car : Catalogue::current().cars()) {
-        car->setEquiped(car->id == spec.vehicle);
-        if (car->id == spec.vehicle) car->setIsBuyed(true);
+        car->setEquiped(car->id == setup.vehicle);
+        if (car->id == setup.vehicle) car->setIsBuyed(true);
     }
-    Keys::CameraCenimatic_.set(kFirstLevelBuildIndex + spec.level, spec.previewSeen ? 1 : 0);
+    Keys::CameraCenimatic_.set(kFirstLevelBuildIndex + setup.level, setup.previewSeen ? 1 : 0);
 }
 
 bool knownVehicle(const std::string& id) {
@@ -132,28 +132,29 @@ void fillResult(nlohmann::json& out, const nlohmann::json& r, const StepWatch& w
 
 } // namespace
 
-nlohmann::json specJson(const RunSpec& spec) {
-    return {{"level", spec.level},
-            {"vehicle", spec.vehicle},
-            {"style", spec.style},
-            {"seed", spec.seed},
-            {"preview_seen", spec.previewSeen}};
+nlohmann::json setupJson(const RunSetup& setup) {
+    return {{"level", setup.level},
+            {"vehicle", setup.vehicle},
+            {"style", setup.style},
+            {"seed", setup.seed},
+            {"preview_seen", setup.previewSeen}};
 }
 
-nlohmann::json runTuneSpec(const RunSpec& spec, const std::filesystem::path& scratch) {
-    nlohmann::json out = specJson(spec);
-    const TuneStyle* style = findTuneStyle(spec.style);
-    if (!style) return failed(out, "unknown style \"" + spec.style + "\"");
-    if (!knownVehicle(spec.vehicle)) return failed(out, "unknown vehicle \"" + spec.vehicle + "\"");
+nlohmann::json runTuneSetup(const RunSetup& setup, const std::filesystem::path& scratch) {
+    nlohmann::json out = setupJson(setup);
+    const TuneStyle* style = findTuneStyle(setup.style);
+    if (!style) return failed(out, "unknown style \"" + setup.style + "\"");
+    if (!knownVehicle(setup.vehicle))
+        return failed(out, "unknown vehicle \"" + setup.vehicle + "\"");
     EventDispatcher::resetPostCounts();
     CurrentScoreListener::numScore = 0;
-    LaunchOptions options = launchOptions(spec, scratch);
+    LaunchOptions options = launchOptions(setup, scratch);
     options.inputScript = writeScript(*style, scratch);
     GameSession session(options);
-    prepareStore(spec);
+    prepareStore(setup);
     if (!session.start()) return failed(out, "the scene " + options.scene + " does not load");
-    if (!makeMapCurrent(spec.level))
-        return failed(out, "no map record has ID " + std::to_string(spec.level));
+    if (!makeMapCurrent(setup.level))
+        return failed(out, "no map record has ID " + std::to_string(setup.level));
     StepWatch watch;
     session.run(style->script.empty() ? kIdleFrameLimit : kTuneFrameLimit, true);
     fillResult(out, session.report(), watch);

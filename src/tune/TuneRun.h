@@ -11,7 +11,7 @@
 namespace wr {
 
 /// What to run.
-struct RunSpec {
+struct RunSetup {
     int level = 0;       ///< map number: the scene "LV<level>"
     std::string vehicle; ///< vehicle record id, e.g. "car_standart"
     std::string style;   ///< a tuner style name (tune/TuneStyle.h)
@@ -19,8 +19,8 @@ struct RunSpec {
     bool previewSeen = true; ///< false: a first visit, the preview tour plays
 };
 
-/// The spec as JSON fields (level, vehicle, style, seed, preview_seen).
-nlohmann::json specJson(const RunSpec& spec);
+/// The setup as JSON fields (level, vehicle, style, seed, preview_seen).
+nlohmann::json setupJson(const RunSetup& setup);
 
 /// Longest run the tuner waits for: two minutes of game.
 inline constexpr long kTuneFrameLimit = 120 * 60;
@@ -28,12 +28,12 @@ inline constexpr long kTuneFrameLimit = 120 * 60;
 /// and whatever the level does by itself.
 inline constexpr long kIdleFrameLimit = 40 * 60;
 
-/// Plays `spec` in this process and returns its result line: the spec's fields, then
+/// Plays `setup` in this process and returns its result line: the setup's fields, then
 /// "ended" (the run ended by itself), "frames", "gold" (earned), "score", "distance",
 /// "height", "air_time", "fractures", "kills", "steps" (the road map's step at the end),
 /// "reached" (every step some mission named, ascending), "goal" (the goal's progress),
 /// "errors" (error lines logged). `scratch` is a folder for the run's input script.
-/// On a run that cannot start: the spec's fields and "error".
-nlohmann::json runTuneSpec(const RunSpec& spec, const std::filesystem::path& scratch);
+/// On a run that cannot start: the setup's fields and "error".
+nlohmann::json runTuneSetup(const RunSetup& setup, const std::filesystem::path& scratch);
 
 } // namespace wr

@@ -46,10 +46,10 @@ std::vector<LevelContract> contracts() {
     return out;
 }
 
-std::vector<nlohmann::json> play(const std::vector<RunSpec>& specs) {
+std::vector<nlohmann::json> play(const std::vector<RunSetup>& setups) {
     test::TempDir scratch;
-    std::vector<nlohmann::json> results(specs.size());
-    runInWorkers(specs, kWorkers, scratch.path(),
+    std::vector<nlohmann::json> results(setups.size());
+    runInWorkers(setups, kWorkers, scratch.path(),
                  [&](size_t i, nlohmann::json r) { results[i] = std::move(r); });
     return results;
 }

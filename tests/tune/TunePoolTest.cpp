@@ -14,13 +14,13 @@ namespace wr {
 namespace {
 
 TEST(TunePool, EveryRunGivesOneResultAndAFailedRunSaysWhy) {
-    std::vector<RunSpec> specs = {{1, "car_standart", "gaz", 1, true},
-                                  {1, "no_such_car", "gas", 1, true},
-                                  {99, "car_standart", "none", 1, true}};
+    std::vector<RunSetup> setups = {{1, "car_standart", "gaz", 1, true},
+                                    {1, "no_such_car", "gas", 1, true},
+                                    {99, "car_standart", "none", 1, true}};
     test::TempDir scratch;
-    std::vector<nlohmann::json> results(specs.size());
+    std::vector<nlohmann::json> results(setups.size());
     int calls = 0;
-    runInWorkers(specs, 2, scratch.path(), [&](size_t i, nlohmann::json r) {
+    runInWorkers(setups, 2, scratch.path(), [&](size_t i, nlohmann::json r) {
         results.at(i) = std::move(r);
         ++calls;
     });
@@ -32,18 +32,19 @@ TEST(TunePool, EveryRunGivesOneResultAndAFailedRunSaysWhy) {
 }
 
 TEST(TunePool, AWorkerThatDiesGivesAnErrorAndKeepsItsOutput) {
-    std::vector<RunSpec> specs = {{1, "a", "gas", 1, true}, {2, "b", "gas", 1, true}};
+    std::vector<RunSetup> setups = {{1, "a", "gas", 1, true}, {2, "b", "gas", 1, true}};
     test::TempDir scratch;
-    std::vector<nlohmann::json> results(specs.size());
+    std::vector<nlohmann::json> results(setups.size());
     runInWorkers(
-        specs, 2, scratch.path(), [&](size_t i, nlohmann::json r) { results.at(i) = std::move(r); },
-        [](const RunSpec& spec, const std::filesystem::path&) -> nlohmann::json {
-            if (spec.level == 2) {
+        setups, 2, scratch.path(),
+        [&](size_t i, nlohmann::json r) { results.at(i) = std::move(r); },
+        [](const RunSetup& setup, const std::filesystem::path&) -> nlohmann::json {
+            if (setup.level == 2) {
                 std::fprintf(stderr, "the last words\n");
                 std::fflush(stderr);
                 std::abort();
             }
-            return specJson(spec);
+            return setupJson(setup);
         });
     EXPECT_FALSE(results[0].contains("error")) << results[0];
     const std::string error = results[1].value("error", "");

@@ -1,8 +1,8 @@
 #pragma once
-// The one resolver of the folders the game keeps its files in, after the XDG base directory
-// specification: data (settings, replays, clips, screenshots, analytics), config (the player's
-// gamepad mappings) and state. A relative or empty $XDG_*_HOME is ignored, as the specification
-// says, so every file lands in the same place whatever the working folder.
+// The one resolver of the folders the game keeps its files in, by the XDG base directory rules:
+// data (settings, replays, clips, screenshots, analytics), config (the player's gamepad
+// mappings) and state. A relative or empty $XDG_*_HOME is ignored, as those rules say, so every
+// file lands in the same place whatever the working folder.
 #include <filesystem>
 #include <string_view>
 
