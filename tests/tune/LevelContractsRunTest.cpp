@@ -30,12 +30,12 @@ const std::map<int, std::set<std::string>> kKnownFailures = {
     {5, {Contract::gasNotLastStep, Contract::payCap, Contract::curve}},
     {6, {Contract::curve}},
     {7, {Contract::payCap, Contract::curve}},
-    {8, {Contract::stepsReachable, Contract::stepsCompatible, Contract::payCap, Contract::curve}},
-    {9, {Contract::stepsReachable, Contract::stepsCompatible, Contract::payCap, Contract::curve}},
-    {10, {Contract::stepsReachable, Contract::stepsCompatible, Contract::payCap, Contract::curve}},
+    {8, {Contract::payCap, Contract::curve}},
+    {9, {Contract::curve}},
+    {10, {Contract::payCap, Contract::curve}},
     {11, {Contract::payCap, Contract::curve}},
     {12, {Contract::payCap, Contract::curve}},
-    {13, {Contract::gasNotLastStep, Contract::curve}},
+    {13, {Contract::curve}},
     {14, {Contract::payCap}},
 };
 
