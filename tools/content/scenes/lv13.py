@@ -24,7 +24,7 @@ def build():
              [current("Upwelling", (175, FLOOR - 6.5), "up", (9, 12)), finish_flag("Far Shore", 184)] +
              enemies("Diver", [(x, FLOOR + ENEMY_CLEARANCE) for x in (110, 114, 190)]))
     next(o for o in props if o.get("name") == "Rocket")["components"].append(comp("FlagMision21", layer=RIDER))
-    return level_scene(LOOK, props, distance_goal("Survive the reef", 0.025, (600, 1200, 1800)), 1.65, [],
+    return level_scene(LOOK, props, distance_goal("Survive the reef", 0.0019, (9900, 12100, 14300)), 1.65, [],
                        with_boxes=False, profile=PROFILE, launch=LAUNCH)
 
 
