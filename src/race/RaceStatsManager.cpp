@@ -1,5 +1,9 @@
 #include "race/RaceStatsManager.h"
 
+#include "core/EventDispatcher.h"
+#include "core/RoadType.h"
+#include "economy/LogicManager.h"
+#include "economy/MapsInfoScriptObjectAble.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
 #include "progression/LevelGoalManager.h"
@@ -18,10 +22,28 @@ RaceStatsManager* RaceStatsManager::Instance() {
 void RaceStatsManager::onCreate() {
     instance.reset(this);
     defaultStatsSumizer = [this](const RaceStats& s) { return DefaultGold(s); };
+    RegisterListener(this, EventID::OnNoteRoadMap, &RaceStatsManager::OnNoteRoadEvent);
 }
 
 void RaceStatsManager::onDestroy() {
+    RemoveEvent(this, EventID::OnNoteRoadMap, &RaceStatsManager::OnNoteRoadEvent);
     if (instance.get() == this) instance.reset();
+}
+
+void RaceStatsManager::OnNoteRoadEvent(const EventParam& obj) {
+    int32_t& furthest = currentRaceStats.roadStep;
+    int32_t next = furthest + 1;
+    if (auto road = obj.get<RoadType>()) next = static_cast<int32_t>(*road);
+    if (next > furthest && next <= kRoadSteps) furthest = next;
+}
+
+int32_t RaceStatsManager::StepGold(int32_t step) {
+    LogicManager* logic = LogicManager::instance();
+    const MapsInfoScriptObjectAble* map = logic ? logic->CurrrentMap : nullptr;
+    if (!map || step < 1 || step > kRoadSteps) return 0;
+    const MapsMission& m = map->MapMission.MissionMap;
+    const int32_t rewards[] = {m.MissionVal1, m.MissionVal2, m.MissionVal3};
+    return rewards[step - 1];
 }
 
 void RaceStatsManager::CalculateStats(float airTime, float maxXPos, float maxYPos,
@@ -32,6 +54,9 @@ void RaceStatsManager::CalculateStats(float airTime, float maxXPos, float maxYPo
     s.maxDistance = std::max(0.0f, maxXPos - ramp.x);
     s.airTime = airTime;
     s.totalMoneyEarned = defaultStatsSumizer ? defaultStatsSumizer(s) : DefaultGold(s);
+    // The road map pays the reward of its furthest step (the rewards grow step by step, so the
+    // best step is paid, not the sum): the gold a player sees on the map's steps.
+    s.totalMoneyEarned += StepGold(s.roadStep);
     addGoalReward(s);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Keeps the run's statistics and turns them into gold when the run ends.
+#include "core/EventParam.h"
 #include "core/RaceStats.h"
 #include "platform/runtime/Reflect.h"
 
@@ -18,6 +19,8 @@ class RaceStatsManager : public Component {
     static constexpr float kGoldDivisor = 200;
     /// Gold is paid in whole steps of this many coins.
     static constexpr float kGoldStep = 5;
+    /// Steps of a level's road map.
+    static constexpr int32_t kRoadSteps = 3;
 
     /// The scene's statistics manager (set at creation).
     static inline Ref<RaceStatsManager> instance;
@@ -36,6 +39,12 @@ class RaceStatsManager : public Component {
     static int32_t RoundToPercistence(float value, float percistance);
     /// The default gold formula for `stats` with this level's money modifier.
     int32_t DefaultGold(const RaceStats& stats) const;
+    /// Notes a road-map step the run reached: the step the event names, or the one after the
+    /// furthest so far when it names none. The furthest step stays; one past the last is ignored.
+    void OnNoteRoadEvent(const EventParam& obj);
+    /// The gold the road map pays for `step` (1 to 3): that step's reward on the current map;
+    /// 0 for no step or without a current map.
+    static int32_t StepGold(int32_t step);
 
     void onCreate() override;
     void onDestroy() override;

@@ -19,7 +19,7 @@ def build():
                enemies("Guard", enemy_row(64, FLOOR, 3)) + tnts("TNT", [(69, FLOOR), (95, FLOOR)]) +
                enemies("Crew", enemy_row(86, FLOOR, 4) + enemy_row(92, FLOOR, 4) + enemy_row(99, FLOOR, 4)) +
                tnts("Crew TNT", [(90.5, FLOOR), (97, FLOOR), (104, FLOOR)]))
-    return level_scene(LOOK, hazards, mission_goal("enemies", "Knock down the crew", 0.2), 1.1,
+    return level_scene(LOOK, hazards, mission_goal("enemies", "Knock down the crew", 0.2), 0.8,
                        [kill_mission((3, 7, 8))], launch=LAUNCH)
 
 

@@ -33,7 +33,7 @@ def build():
              [finish_flag("Flag", 150)])
     # The preview shows the board, then the ledge and the box, then the flag.
     tour = [(14, 4, 12), (46, 6, 20), (BOX_X - 6, FLOOR + 12, 16), (150, FLOOR + 6, 20, 2.0)]
-    return level_scene(LOOK, props, mission_goal("target", "Hit the target", 0.15), 1.5, [], with_boxes=False,
+    return level_scene(LOOK, props, mission_goal("target", "Hit the target", 0.0167), 1.5, [], with_boxes=False,
                        tour=tour, launch=LAUNCH)
 
 

@@ -41,7 +41,7 @@ def build():
              [step_flag("Far Shore", 172), far_cliff()] +
              enemies("Diver", [(x, FLOOR + ENEMY_CLEARANCE) for x in (92, 96, 182)]))
     next(o for o in props if o.get("name") == "Rocket")["components"].append(comp("FlagMision21", layer=RIDER))
-    return level_scene(LOOK, props, distance_goal("Survive the reef", 0.025, (600, 1200, 1800)), 1.65, [],
+    return level_scene(LOOK, props, distance_goal("Survive the reef", 0.0019, (9900, 12100, 14300)), 1.65, [],
                        with_boxes=False, profile=PROFILE, launch=LAUNCH)
 
 

@@ -18,7 +18,7 @@ def build():
                enemies("Post", enemy_row(86, FLOOR, 4, 1.4) + enemy_row(93, FLOOR, 4, 1.4) + enemy_row(100, FLOOR, 4, 1.4)) +
                tnts("TNT", [(91.5, FLOOR), (98.5, FLOOR), (105, FLOOR)]) +
                spike_pit("Spikes", 76))
-    return level_scene(LOOK, hazards, mission_goal("enemies", "Clear the canyon", 0.18), 1.15,
+    return level_scene(LOOK, hazards, mission_goal("enemies", "Clear the canyon", 0.18), 0.4,
                        [kill_mission((4, 9, 10))], launch=LAUNCH)
 
 

@@ -21,7 +21,7 @@ def build():
     hazards = (perches("Flyer", enemy_arc(40, -2.0, 5, dx=4.5, **FLIGHT)) +
                enemies("Skier", on_slope([96, 110, 124, 150, 176, 202, 228])) +
                [placed("World/Barricade", "Gate %d" % (i + 1), [x, profile_y(PROFILE, x)]) for i, x in enumerate((135, 185, 235))])
-    return level_scene(LOOK, hazards, distance_goal("Slide 100 m", 0.07, (250, 500, 750)), 1.2,
+    return level_scene(LOOK, hazards, distance_goal("Slide 100 m", 0.0194, (900, 1100, 1300)), 1.2,
                        [distance_mission((170, 225, 275))], with_boxes=False, profile=PROFILE, launch=LAUNCH)
 
 

@@ -21,7 +21,7 @@ def build():
     props = (rings("Ring", [44], **FLIGHT) + pool("Bay", 56, barrel_x=17) +
              [current("Upwelling", (91, FLOOR - 6.5), "up", (9, 12)), step_flag("Far Shore", 100)] +
              enemies("Swimmer", [(x, FLOOR + ENEMY_CLEARANCE) for x in (104, 108, 112)]))
-    return level_scene(LOOK, props, distance_goal("Cross the bay", 0.035, (450, 900, 1350)), 1.4, [],
+    return level_scene(LOOK, props, distance_goal("Cross the bay", 0.0051, (3400, 4200, 4950)), 1.4, [],
                        with_boxes=False, profile=PROFILE, launch=LAUNCH)
 
 
