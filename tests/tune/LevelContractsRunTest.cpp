@@ -23,7 +23,7 @@ constexpr int kWorkers = 1;
 /// for the next map in 3 to 8 good runs.
 const std::map<int, std::set<std::string>> kKnownFailures = {
     {0, {Contract::payCap}},
-    {1, {Contract::stepsReachable, Contract::stepsCompatible, Contract::payCap, Contract::curve}},
+    {1, {Contract::payCap, Contract::curve}},
     {2, {Contract::stepsReachable, Contract::stepsCompatible, Contract::payCap, Contract::curve}},
     {3, {Contract::stepsReachable, Contract::curve}},
     {4, {Contract::payCap, Contract::curve}},
