@@ -24,7 +24,7 @@ constexpr int kWorkers = 1;
 const std::map<int, std::set<std::string>> kKnownFailures = {
     {0, {Contract::payCap}},
     {1, {Contract::payCap, Contract::curve}},
-    {2, {Contract::stepsReachable, Contract::stepsCompatible, Contract::payCap, Contract::curve}},
+    {2, {Contract::payCap, Contract::curve}},
     {3, {Contract::stepsReachable, Contract::curve}},
     {4, {Contract::payCap, Contract::curve}},
     {5, {Contract::gasNotLastStep, Contract::payCap, Contract::curve}},
