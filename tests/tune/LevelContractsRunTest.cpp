@@ -25,7 +25,7 @@ const std::map<int, std::set<std::string>> kKnownFailures = {
     {0, {Contract::payCap}},
     {1, {Contract::payCap, Contract::curve}},
     {2, {Contract::payCap, Contract::curve}},
-    {3, {Contract::stepsReachable, Contract::curve}},
+    {3, {Contract::curve}},
     {4, {Contract::payCap, Contract::curve}},
     {5, {Contract::gasNotLastStep, Contract::payCap, Contract::curve}},
     {6, {Contract::curve}},
