@@ -27,7 +27,7 @@ const std::map<int, std::set<std::string>> kKnownFailures = {
     {2, {Contract::payCap, Contract::curve}},
     {3, {Contract::curve}},
     {4, {Contract::payCap, Contract::curve}},
-    {5, {Contract::gasNotLastStep, Contract::payCap, Contract::curve}},
+    {5, {Contract::payCap, Contract::curve}},
     {6, {Contract::curve}},
     {7, {Contract::payCap, Contract::curve}},
     {8, {Contract::stepsReachable, Contract::stepsCompatible, Contract::payCap, Contract::curve}},
