@@ -20,10 +20,6 @@ constexpr int kWorkers = 1;
 /// The contracts each level is known to break today, by level: kill steps ask for more kills
 /// than any run makes, steps exclude each other, and the gas alone completes whole levels.
 const std::map<int, std::set<std::string>> kKnownFailures = {
-    {1, {Contract::stepsReachable, Contract::stepsCompatible}},
-    {2, {Contract::stepsReachable, Contract::stepsCompatible}},
-    {3, {Contract::stepsReachable}},
-    {5, {Contract::gasNotLastStep}},
 };
 
 std::vector<LevelContract> contracts() {
