@@ -4,6 +4,7 @@
 #include "platform/runtime/Log.h"
 
 #include <array>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <set>
@@ -46,6 +47,7 @@ struct State {
     InputBindings bindings;
     PadBindings padBindings;
     bool textInput = false;
+    InputDevice lastDevice = InputDevice::Keyboard;
     std::string typed, pendingTyped;
     std::vector<std::string> editKeys, pendingEditKeys;
     std::set<std::string, std::less<>> missingReported; ///< required buttons said missing
@@ -179,6 +181,7 @@ void Input::scriptButton(std::string_view button, bool held) {
 
 void Input::keyEvent(std::string_view key, bool down) {
     State& s = state();
+    if (down) s.lastDevice = InputDevice::Keyboard;
     if (down && s.textInput) {
         s.pendingEditKeys.emplace_back(key);
         return;
@@ -191,6 +194,7 @@ void Input::keyEvent(std::string_view key, bool down) {
 
 void Input::gamepadButton(std::string_view button, bool down) {
     State& s = state();
+    if (down) s.lastDevice = InputDevice::Gamepad;
     if (down && s.textInput) {
         s.pendingEditKeys.push_back(std::string(kPadKeyPrefix) + std::string(button));
         return;
@@ -208,6 +212,7 @@ void Input::gamepadButton(std::string_view button, bool down) {
 }
 
 void Input::mouseButtonEvent(int button, bool down) {
+    if (down) state().lastDevice = InputDevice::Keyboard;
     if (button >= 0 && button < kMouseButtons) state().mouse[button].set("mouse", down);
 }
 
@@ -261,6 +266,24 @@ void Input::snapshot() {
     s.editKeys = std::exchange(s.pendingEditKeys, {});
     s.delta = s.livePointer - s.pointer;
     s.pointer = s.livePointer;
+}
+
+InputDevice Input::lastDevice() {
+    return state().lastDevice;
+}
+
+std::string Input::padButtonLabel(std::string_view button) {
+    static const std::map<std::string, std::string, std::less<>> names{
+        {"leftshoulder", "LB"},     {"rightshoulder", "RB"},  {"lefttrigger", "LT"},
+        {"righttrigger", "RT"},     {"leftstick", "L3"},      {"rightstick", "R3"},
+        {"dpup", "D-pad up"},       {"dpdown", "D-pad down"}, {"dpleft", "D-pad left"},
+        {"dpright", "D-pad right"}, {"back", "Back"},         {"start", "Start"},
+        {"guide", "Guide"}};
+    if (auto it = names.find(button); it != names.end()) return it->second;
+    std::string out(button);
+    for (char& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
 }
 
 void Input::reset() {

@@ -23,6 +23,9 @@
 
 namespace wr {
 
+/// Where the player's last press came from.
+enum class InputDevice { Keyboard, Gamepad };
+
 class Input {
   public:
     // ---- reading (game code) ----
@@ -36,6 +39,11 @@ class Input {
     static bool GetKey(std::string_view key);
     static bool GetKeyDown(std::string_view key);
     static bool GetKeyUp(std::string_view key);
+    /// The device of the last key or button press: the keyboard (or the mouse) or a gamepad.
+    /// Prompts name that device's keys or buttons.
+    static InputDevice lastDevice();
+    /// How a gamepad button (SDL name: "a", "leftshoulder", "dpup") is printed: "A", "LB".
+    static std::string padButtonLabel(std::string_view button);
     /// Gamepad buttons also read as keys named this prefix + the SDL button name ("Pad a").
     static constexpr const char* kPadKeyPrefix = "Pad ";
     /// Keys (and "Pad ..." buttons) pressed since the previous frame, in name order.

@@ -4,6 +4,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Launch.h"
 #include "platform/runtime/Log.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ScreenCapture.h"
@@ -238,6 +239,10 @@ bool UiSystem::scriptedClick(const std::string& objectPath) {
     return false;
 }
 
+void UiSystem::setTextScale(float scale) {
+    textScale_ = std::clamp(scale, 0.5f, 2.0f);
+}
+
 Color UiSystem::materialColor(const std::string& name) const {
     auto it = materials_.find(name);
     return it == materials_.end() ? Color{} : it->second;
@@ -249,7 +254,9 @@ void UiSystem::setMaterialColor(const std::string& name, Color c) {
 
 void installUi(Engine& e, const LaunchOptions& o) {
     ScreenCapture::configure(o);
-    e.addSystem<UiSystem>(e);
+    auto& ui = e.addSystem<UiSystem>(e);
+    ui.setTextScale(
+        static_cast<float>(SettingsStore::current().getInt(UiSystem::kTextSizeKey, 100)) / 100.0f);
 }
 
 } // namespace wr
