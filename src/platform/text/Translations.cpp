@@ -50,8 +50,7 @@ Translations* Translations::current() {
     return e ? e->system<Translations>() : nullptr;
 }
 
-std::string Translations::systemLanguage(
-    const std::function<const char*(const char*)>& getenv) {
+std::string Translations::systemLanguage(const std::function<const char*(const char*)>& getenv) {
     auto value = [&](const char* name) {
         const char* v = getenv(name);
         return std::string_view(v ? v : "");
@@ -117,8 +116,8 @@ void installTranslations(Engine& e, const LaunchOptions&) {
     dirs.push_back(root.parent_path() / "locale");
     dirs.emplace_back("/usr/share/locale");
     auto& t = e.addSystem<Translations>(std::move(dirs));
-    t.setLanguage(SettingsStore::current().getString(Translations::kLanguageKey,
-                                                     Translations::kSystem));
+    t.setLanguage(
+        SettingsStore::current().getString(Translations::kLanguageKey, Translations::kSystem));
 }
 
 } // namespace wr

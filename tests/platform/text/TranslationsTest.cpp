@@ -59,7 +59,9 @@ TEST(Translations, TheSystemLanguageFollowsGettextsOrder) {
     const Case cases[] = {
         {"nothing set", {}, "en"},
         {"LANG", {{"LANG", "de_DE.UTF-8"}}, "de"},
-        {"LC_MESSAGES before LANG", {{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "es_ES.UTF-8"}}, "es"},
+        {"LC_MESSAGES before LANG",
+         {{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "es_ES.UTF-8"}},
+         "es"},
         {"LC_ALL before LC_MESSAGES", {{"LC_ALL", "de_AT"}, {"LC_MESSAGES", "es_ES"}}, "de"},
         {"LANGUAGE before the locale", {{"LANGUAGE", "es"}, {"LC_ALL", "de_DE"}}, "es"},
         {"LANGUAGE list: first shipped", {{"LANGUAGE", "fr_FR:it:de_CH:es"}}, "de"},
@@ -83,10 +85,10 @@ TEST(Translations, PlaceholdersAreFilledInTheTranslatedOrder) {
     test::TempDir dir;
     dir.write("xx.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
                        "msgid \"Unlock {1} for {2} gold?\"\nmsgstr \"{2} Gold: {1}?\"\n");
-    ASSERT_EQ(std::system(("msgfmt -o " + (dir / "xx.mo").string() + " " +
-                           (dir / "xx.po").string())
-                              .c_str()),
-              0);
+    ASSERT_EQ(
+        std::system(
+            ("msgfmt -o " + (dir / "xx.mo").string() + " " + (dir / "xx.po").string()).c_str()),
+        0);
     test::showThrough(engine, "xx", test::catalogueAt(dir / "xx.mo"));
     struct Case {
         std::string_view msgid;
@@ -97,7 +99,9 @@ TEST(Translations, PlaceholdersAreFilledInTheTranslatedOrder) {
         {"Unlock {1} for {2} gold?", {"Green Hills", "1,000"}, "1,000 Gold: Green Hills?"},
         {"untranslated {1}", {"x"}, "untranslated x"},
         {"{1}{1} repeated", {"ab"}, "abab repeated"},
-        {"{2} missing, {} empty, {x} not a number", {"a"}, "{2} missing, {} empty, {x} not a number"},
+        {"{2} missing, {} empty, {x} not a number",
+         {"a"},
+         "{2} missing, {} empty, {x} not a number"},
         {"no placeholder", {"unused"}, "no placeholder"},
     };
     for (const Case& c : cases) {
@@ -108,8 +112,8 @@ TEST(Translations, PlaceholdersAreFilledInTheTranslatedOrder) {
 
 TEST(Translations, ALanguageIsChosenByCodeAndAMissingOneLeavesEnglish) {
     Engine engine;
-    auto& t = engine.addSystem<Translations>(std::vector<std::filesystem::path>{
-        "/nonexistent", WR_LOCALE_DIR});
+    auto& t = engine.addSystem<Translations>(
+        std::vector<std::filesystem::path>{"/nonexistent", WR_LOCALE_DIR});
     struct Case {
         const char* chosen;
         const char* active;
@@ -134,7 +138,8 @@ TEST(Translations, ALanguageIsChosenByCodeAndAMissingOneLeavesEnglish) {
         }
     }
     // A locale folder without the catalogue: an error line naming what is missing.
-    auto& lonely = engine.addSystem<Translations>(std::vector<std::filesystem::path>{"/nonexistent"});
+    auto& lonely =
+        engine.addSystem<Translations>(std::vector<std::filesystem::path>{"/nonexistent"});
     LogCapture::clear();
     lonely.setLanguage("de");
     EXPECT_EQ(lonely.active(), "en");
