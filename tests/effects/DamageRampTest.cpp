@@ -30,9 +30,8 @@ TEST(DamageRamp, RisesInBrightnessAsSeenWithEveryCommonDeficiency) {
         const char* name;
         Color (*see)(Color);
     };
-    const std::array<Vision, 3> visions{{{"normal", [](Color c) { return c; }},
-                                         {"protanopia", protan},
-                                         {"deuteranopia", deutan}}};
+    const std::array<Vision, 3> visions{
+        {{"normal", [](Color c) { return c; }}, {"protanopia", protan}, {"deuteranopia", deutan}}};
     for (const Vision& v : visions) {
         SCOPED_TRACE(v.name);
         float last = -1;
