@@ -1,7 +1,7 @@
 // The menus as a player of another language sees them: every text drawn on the start menu, its
 // daily reward window, the settings screen and the shop comes from the catalogue (the marking
 // catalogue shows which did), and in the longest translations at the largest text size on an
-// 800x600 screen no text leaves its box and nothing covers anything else.
+// 800x600 screen (and at 1280x720) no text leaves its box and nothing covers anything else.
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "support/Catalogues.h"
@@ -26,11 +26,11 @@ struct MenuScreen {
 
 const MenuScreen kScreens[] = {
     {"start menu", {}, {"Canvas"}},
-    {"settings", {"Canvas/Menu/SettingsButton"}, {"Canvas/SettingsPn"}},
-    {"shop: vehicles", {"Canvas/Menu/ShopButton"}, {"Canvas/ShopPn"}},
+    {"settings", {"Canvas/Menu/SettingsButton"}, {"Canvas/SettingsPn", "Canvas/Gold"}},
+    {"shop: vehicles", {"Canvas/Menu/ShopButton"}, {"Canvas/ShopPn", "Canvas/Gold"}},
     {"shop: outfits",
      {"Canvas/Menu/ShopButton", "Canvas/ShopPn/Shop/Card/BtnAvatar"},
-     {"Canvas/ShopPn"}},
+     {"Canvas/ShopPn", "Canvas/Gold"}},
 };
 
 bool hasLetters(const std::string& s) {
@@ -105,19 +105,22 @@ TEST_F(TranslatedMenusTest, EveryTextDrawnOnTheMenusComesFromTheCatalogue) {
     }
 }
 
-TEST_F(TranslatedMenusTest, TheLongestTranslationsAtTheLargestTextSizeFitAt800x600) {
+TEST_F(TranslatedMenusTest, TheLongestTranslationsAtTheLargestTextSizeFitAt800x600AndAt720p) {
     for (const char* code : {"de", "es"}) {
         for (const MenuScreen& s : kScreens) {
-            SCOPED_TRACE(std::string(code) + ": " + s.name);
-            openThrough(code, test::shippedCatalogue(code), 1.5f);
-            engine().system<UiSystem>()->setScreenSize({800, 600});
-            show(s);
-            runFrames(1);
-            test::ScreenBoxes boxes;
-            for (const char* root : s.roots)
-                test::collectBoxes(object(root), boxes);
-            ASSERT_GT(boxes.size(), 3u);
-            test::expectTidy(boxes, {800, 600});
+            for (Vec2 screen : {Vec2{800, 600}, Vec2{1280, 720}}) {
+                SCOPED_TRACE(std::string(code) + ": " + s.name + " at " +
+                             std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+                openThrough(code, test::shippedCatalogue(code), 1.5f);
+                engine().system<UiSystem>()->setScreenSize(screen);
+                show(s);
+                runFrames(1);
+                test::ScreenBoxes boxes;
+                for (const char* root : s.roots)
+                    test::collectBoxes(object(root), boxes);
+                ASSERT_GT(boxes.size(), 3u);
+                test::expectTidy(boxes, screen);
+            }
         }
     }
 }
