@@ -67,10 +67,13 @@ void UIControlsHint::refresh() {
     const InputBindings::Map& now = pad ? Input::padBindings().all() : Input::bindings().all();
     const Translations* t = Translations::current();
     std::string language = t ? t->active() : "";
-    if (!label || (filled_ && now == shown_ && pad == shownPad_ && language == shownLanguage_))
+    PadLayout layout = Input::padLayout();
+    if (!label || (filled_ && now == shown_ && pad == shownPad_ && layout == shownLayout_ &&
+                   language == shownLanguage_))
         return;
     shown_ = now;
     shownPad_ = pad;
+    shownLayout_ = layout;
     shownLanguage_ = language;
     filled_ = true;
     label->text = textFor(pad && !padFormat.empty() ? padFormat : format, now, pad);

@@ -1,6 +1,7 @@
 #pragma once
 // The hint bar of a level: its text names the keys bound now, so a rebinding shows at once;
 // after a gamepad press it names the pad's buttons instead (until a key is pressed again).
+#include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/UIText.h"
@@ -36,6 +37,7 @@ class UIControlsHint : public Component {
     void refresh();
     InputBindings::Map shown_;
     bool shownPad_ = false;
+    PadLayout shownLayout_ = PadLayout::Xbox;
     std::string shownLanguage_;
     bool filled_ = false;
 };

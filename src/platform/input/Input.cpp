@@ -48,6 +48,7 @@ struct State {
     PadBindings padBindings;
     bool textInput = false;
     InputDevice lastDevice = InputDevice::Keyboard;
+    PadLayout padLayout = PadLayout::Xbox;
     std::string typed, pendingTyped;
     std::vector<std::string> editKeys, pendingEditKeys;
     std::set<std::string, std::less<>> missingReported; ///< required buttons said missing
@@ -272,14 +273,39 @@ InputDevice Input::lastDevice() {
     return state().lastDevice;
 }
 
+PadLayout Input::padLayout() {
+    return state().padLayout;
+}
+
+void Input::setPadLayout(PadLayout layout) {
+    state().padLayout = layout;
+}
+
 std::string Input::padButtonLabel(std::string_view button) {
-    static const std::map<std::string, std::string, std::less<>> names{
-        {"leftshoulder", "LB"},     {"rightshoulder", "RB"},  {"lefttrigger", "LT"},
-        {"righttrigger", "RT"},     {"leftstick", "L3"},      {"rightstick", "R3"},
-        {"dpup", "D-pad up"},       {"dpdown", "D-pad down"}, {"dpleft", "D-pad left"},
-        {"dpright", "D-pad right"}, {"back", "Back"},         {"start", "Start"},
-        {"guide", "Guide"}};
-    if (auto it = names.find(button); it != names.end()) return it->second;
+    using Names = std::map<std::string, std::string, std::less<>>;
+    static const Names common{{"dpup", "D-pad up"},     {"dpdown", "D-pad down"},
+                              {"dpleft", "D-pad left"}, {"dpright", "D-pad right"},
+                              {"back", "Back"},         {"start", "Start"},
+                              {"guide", "Guide"}};
+    static const Names xbox{{"leftshoulder", "LB"}, {"rightshoulder", "RB"}, {"lefttrigger", "LT"},
+                            {"righttrigger", "RT"}, {"leftstick", "L3"},     {"rightstick", "R3"}};
+    static const Names playStation{
+        {"a", "\u2715"},       {"b", "\u25cb"},        {"x", "\u25a1"},
+        {"y", "\u25b3"},       {"leftshoulder", "L1"}, {"rightshoulder", "R1"},
+        {"lefttrigger", "L2"}, {"righttrigger", "R2"}, {"leftstick", "L3"},
+        {"rightstick", "R3"},  {"back", "Share"},      {"start", "Options"},
+        {"guide", "PS"}};
+    // SDL reports a Nintendo pad's buttons by their labels, so A stays A.
+    static const Names nintendo{
+        {"leftshoulder", "L"},  {"rightshoulder", "R"}, {"lefttrigger", "ZL"},
+        {"righttrigger", "ZR"}, {"leftstick", "L3"},    {"rightstick", "R3"},
+        {"back", "\u2212"},     {"start", "+"},         {"guide", "Home"}};
+    PadLayout layout = state().padLayout;
+    const Names& own = layout == PadLayout::PlayStation ? playStation
+                       : layout == PadLayout::Nintendo  ? nintendo
+                                                        : xbox;
+    if (auto it = own.find(button); it != own.end()) return it->second;
+    if (auto it = common.find(button); it != common.end()) return it->second;
     std::string out(button);
     for (char& c : out)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -1,6 +1,6 @@
 // The prompts follow the device played last: after a key press the start menu, the settings
-// screen and the level's hint bar name keys, after a gamepad press the pad's buttons, and a
-// key press brings the keys back.
+// screen and the level's hint bar name keys, after a gamepad press the pad's buttons (as that
+// kind of pad labels them), and a key press brings the keys back.
 #include "platform/input/Input.h"
 #include "ui/LevelUiFixture.h"
 #include "ui/MenuFixture.h"
@@ -90,6 +90,36 @@ TEST_F(HintBarPrompts, TheLevelsHintBarNamesKeysOrPadButtons) {
     frames(1);
     EXPECT_NE(hint().find("Gas: hold B"), std::string::npos) << hint();
     Input::padBindings().resetToDefaults();
+}
+
+TEST_F(HintBarPrompts, PadButtonsAreNamedAsTheKindOfPadLabelsThem) {
+    struct Case {
+        PadLayout layout;
+        const char* a;
+        const char* y;
+        const char* rightTrigger;
+        const char* back;
+        const char* gasHint;
+    } cases[] = {
+        {PadLayout::Xbox, "A", "Y", "RT", "Back", "Gas: hold A or RT"},
+        {PadLayout::PlayStation, "\u2715", "\u25b3", "R2", "Share", "Gas: hold \u2715 or R2"},
+        {PadLayout::Nintendo, "A", "Y", "ZR", "\u2212", "Gas: hold A or ZR"},
+    };
+    Input::padBindings().resetToDefaults();
+    openLevel("LV0");
+    pressOn(*this, kPad.name, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a + std::string(" ") + c.rightTrigger);
+        Input::setPadLayout(c.layout);
+        EXPECT_EQ(Input::padButtonLabel("a"), c.a);
+        EXPECT_EQ(Input::padButtonLabel("y"), c.y);
+        EXPECT_EQ(Input::padButtonLabel("righttrigger"), c.rightTrigger);
+        EXPECT_EQ(Input::padButtonLabel("back"), c.back);
+        EXPECT_EQ(Input::padButtonLabel("dpup"), "D-pad up");
+        frames(1);
+        std::string hint = uiComponent<UIText>("botomButton/Help").text;
+        EXPECT_NE(hint.find(c.gasHint), std::string::npos) << hint;
+    }
 }
 
 } // namespace
