@@ -2,8 +2,10 @@
 // The game's translations: the catalogue of the chosen language, looked up by the English
 // source text. Catalogues are GNU gettext's (po/*.po, compiled by msgfmt into
 // <locale folder>/<language>/LC_MESSAGES/wreckride.mo); the language is a setting, "system"
-// following LANGUAGE, LC_ALL, LC_MESSAGES and LANG as gettext does. UI code reaches it through
-// tr() (platform/text/Tr.h).
+// following LANGUAGE, LC_ALL, LC_MESSAGES and LANG in gettext's order (LANGUAGE counts under the
+// C locale too: a player who sets it wants that language). The locale folders are
+// $WR_LOCALEDIR, then locale/ beside the resources' folder (a build tree's locale/, an install's
+// share/locale), then /usr/share/locale. UI code reaches it through tr() (platform/text/Tr.h).
 #include "platform/runtime/EngineSystem.h"
 #include "platform/text/MoCatalogue.h"
 

@@ -1,5 +1,6 @@
 #include "platform/ui/UIText.h"
 
+#include "platform/runtime/Engine.h"
 #include "platform/text/Tr.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTree.h"

@@ -240,7 +240,7 @@ bool UiSystem::scriptedClick(const std::string& objectPath) {
 }
 
 void UiSystem::setTextScale(float scale) {
-    textScale_ = std::clamp(scale, 0.5f, 2.0f);
+    textScale_ = std::clamp(scale, kSmallestTextSize / 100.0f, kLargestTextSize / 100.0f);
 }
 
 Color UiSystem::materialColor(const std::string& name) const {
@@ -255,8 +255,17 @@ void UiSystem::setMaterialColor(const std::string& name, Color c) {
 void installUi(Engine& e, const LaunchOptions& o) {
     ScreenCapture::configure(o);
     auto& ui = e.addSystem<UiSystem>(e);
-    ui.setTextScale(
-        static_cast<float>(SettingsStore::current().getInt(UiSystem::kTextSizeKey, 100)) / 100.0f);
+    int percent =
+        SettingsStore::current().getInt(UiSystem::kTextSizeKey, UiSystem::kDefaultTextSize);
+    if (percent < UiSystem::kSmallestTextSize || percent > UiSystem::kLargestTextSize) {
+        logWarning("settings: \"" + std::string(UiSystem::kTextSizeKey) + "\" is " +
+                   std::to_string(percent) + " percent, outside " +
+                   std::to_string(UiSystem::kSmallestTextSize) + ".." +
+                   std::to_string(UiSystem::kLargestTextSize) + "; " +
+                   std::to_string(UiSystem::kDefaultTextSize) + " is used");
+        percent = UiSystem::kDefaultTextSize;
+    }
+    ui.setTextScale(static_cast<float>(percent) / 100.0f);
 }
 
 } // namespace wr

@@ -25,6 +25,7 @@ class UiSystem : public EngineSystem {
   public:
     /// The setting holding the text size in percent (100, 125, 150).
     static constexpr const char* kTextSizeKey = "text-size";
+    static constexpr int kDefaultTextSize = 100, kSmallestTextSize = 50, kLargestTextSize = 200;
     /// Pixels a press must travel before it becomes a drag (scroll views).
     static constexpr float kDragThreshold = 10;
 
@@ -62,7 +63,7 @@ class UiSystem : public EngineSystem {
 
     /// Multiplies every UI text's size (the player's text size setting: 1, 1.25, 1.5).
     float textScale() const { return textScale_; }
-    /// Sets the text size (clamped to 0.5..2).
+    /// Sets the text size (clamped to 0.5..2, the smallest and largest text sizes).
     void setTextScale(float scale);
 
     /// Shared material colours by name ("" is the default material).

@@ -159,5 +159,22 @@ TEST_F(SettingsTest, TheAccessibilityOptionsApplyAtOnceAndAreKeptForTheNextStart
     EXPECT_TRUE(component<UIToggle>(card + "ColourSafe").isOn);
 }
 
+TEST_F(SettingsTest, AStoredTextSizeOutOfRangeIsSaidAndTheDefaultUsed) {
+    struct Case {
+        int stored;
+        float scale;
+        bool warned;
+    } cases[] = {{150, 1.5f, false}, {400, 1, true}, {0, 1, true}, {-125, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Keys::text_size.set(c.stored);
+        SettingsStore::current().save();
+        LogCapture::clear();
+        startSession(launchOptions("MainGamePlay"));
+        EXPECT_FLOAT_EQ(engine().system<UiSystem>()->textScale(), c.scale);
+        EXPECT_EQ(LogCapture::contains("\"text-size\" is " + std::to_string(c.stored)), c.warned);
+    }
+}
+
 } // namespace
 } // namespace wr
