@@ -1,7 +1,8 @@
 // The menus as a player of another language sees them: every text drawn on the start menu, its
-// daily reward window, the settings screen and the shop comes from the catalogue (the marking
-// catalogue shows which did), and in the longest translations at the largest text size on an
-// 800x600 screen (and at 1280x720) no text leaves its box and nothing covers anything else.
+// daily reward window, the settings screen, the shop and the map selection comes from the
+// catalogue (the marking catalogue shows which did), and in the longest translations at the
+// largest text size on an 800x600 screen (and at 1280x720) no text leaves its box and nothing
+// covers anything else.
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "support/Catalogues.h"
@@ -17,20 +18,29 @@
 namespace wr {
 namespace {
 
-/// A screen of the start scene and how a player opens it from the start menu.
+/// A screen of a menu scene and how a player opens it from the scene's first screen.
 struct MenuScreen {
     const char* name;
+    const char* scene;
     std::vector<const char*> clicks;
     std::vector<const char*> roots; ///< what the screen shows (its layout is checked)
 };
 
 const MenuScreen kScreens[] = {
-    {"start menu", {}, {"Canvas"}},
-    {"settings", {"Canvas/Menu/SettingsButton"}, {"Canvas/SettingsPn", "Canvas/Gold"}},
-    {"shop: vehicles", {"Canvas/Menu/ShopButton"}, {"Canvas/ShopPn", "Canvas/Gold"}},
+    {"start menu", "MainGamePlay", {}, {"Canvas"}},
+    {"settings",
+     "MainGamePlay",
+     {"Canvas/Menu/SettingsButton"},
+     {"Canvas/SettingsPn", "Canvas/Gold"}},
+    {"shop: vehicles",
+     "MainGamePlay",
+     {"Canvas/Menu/ShopButton"},
+     {"Canvas/ShopPn", "Canvas/Gold"}},
     {"shop: outfits",
+     "MainGamePlay",
      {"Canvas/Menu/ShopButton", "Canvas/ShopPn/Shop/Card/BtnAvatar"},
      {"Canvas/ShopPn", "Canvas/Gold"}},
+    {"map selection", "SelectMap", {}, {"Canvas"}},
 };
 
 bool hasLetters(const std::string& s) {
@@ -42,11 +52,12 @@ bool hasLetters(const std::string& s) {
 class TranslatedMenusTest : public test::MenuFixture {
   protected:
     /// The start scene, its texts through `catalogue` from its first frame, at `textScale`.
-    void openThrough(const std::string& code, MoCatalogue catalogue, float textScale = 1) {
-        open("MainGamePlay");
+    void openThrough(const std::string& scene, const std::string& code, MoCatalogue catalogue,
+                     float textScale = 1) {
+        open(scene);
         test::showThrough(engine(), code, std::move(catalogue));
         engine().system<UiSystem>()->setTextScale(textScale);
-        engine().loadScene("MainGamePlay");
+        engine().loadScene(scene);
         runFrames(3);
     }
     void show(const MenuScreen& s) {
@@ -95,11 +106,11 @@ class TranslatedMenusTest : public test::MenuFixture {
 };
 
 TEST_F(TranslatedMenusTest, EveryTextDrawnOnTheMenusComesFromTheCatalogue) {
-    openThrough("xx", test::markedCatalogue());
+    openThrough("MainGamePlay", "xx", test::markedCatalogue());
     expectEveryTextTranslated("daily reward window");
     for (const MenuScreen& s : kScreens) {
         SCOPED_TRACE(s.name);
-        openThrough("xx", test::markedCatalogue());
+        openThrough(s.scene, "xx", test::markedCatalogue());
         show(s);
         expectEveryTextTranslated(s.name);
     }
@@ -111,7 +122,7 @@ TEST_F(TranslatedMenusTest, TheLongestTranslationsAtTheLargestTextSizeFitAt800x6
             for (Vec2 screen : {Vec2{800, 600}, Vec2{1280, 720}}) {
                 SCOPED_TRACE(std::string(code) + ": " + s.name + " at " +
                              std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
-                openThrough(code, test::shippedCatalogue(code), 1.5f);
+                openThrough(s.scene, code, test::shippedCatalogue(code), 1.5f);
                 engine().system<UiSystem>()->setScreenSize(screen);
                 show(s);
                 runFrames(1);
