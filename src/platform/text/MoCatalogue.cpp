@@ -68,10 +68,10 @@ bool MoCatalogue::parse(std::string_view bytes, std::string_view name, std::stri
         if (!w.string(originals + size_t{i} * 8, id) ||
             !w.string(translations + size_t{i} * 8, text))
             return fail("entry " + std::to_string(i) + " points outside the file");
-        if (id.empty() || id.find('\x04') != std::string_view::npos) continue; // header, context
-        id = id.substr(0, id.find('\0'));       // a plural's singular
-        text = text.substr(0, text.find('\0')); // its first form
-        if (!text.empty()) texts_.emplace(std::string(id), std::string(text));
+        if (id.find('\x04') != std::string_view::npos) continue; // a text with a context
+        id = id.substr(0, id.find('\0'));                        // a plural's singular
+        text = text.substr(0, text.find('\0'));                  // its first form
+        if (!id.empty() && !text.empty()) texts_.emplace(std::string(id), std::string(text));
     }
     return true;
 }

@@ -12,9 +12,68 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace wr {
 namespace {
+
+/// A little-endian .mo file holding `entries` (original, translation) in the given order.
+std::string moBytes(const std::vector<std::pair<std::string, std::string>>& entries) {
+    auto word = [](std::string& out, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out += static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    uint32_t n = static_cast<uint32_t>(entries.size());
+    uint32_t originals = 28, translations = originals + 8 * n, strings = translations + 8 * n;
+    std::string head, tables, pool;
+    word(head, 0x950412de);
+    word(head, 0);
+    word(head, n);
+    word(head, originals);
+    word(head, translations);
+    word(head, 0);
+    word(head, 0);
+    std::string first, second;
+    for (const auto& [id, text] : entries) {
+        word(first, static_cast<uint32_t>(id.size()));
+        word(first, strings + static_cast<uint32_t>(pool.size()));
+        pool += id + '\0';
+        word(second, static_cast<uint32_t>(text.size()));
+        word(second, strings + static_cast<uint32_t>(pool.size()));
+        pool += text + '\0';
+    }
+    return head + first + second + pool;
+}
+
+TEST(MoCatalogue, PluralsKeepTheirFirstFormAndNoEntryTranslatesTheEmptyText) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"little-endian", WR_SOURCE_DIR "/fuzz/corpus/mo_catalogue/small.mo"},
+        {"big-endian", WR_SOURCE_DIR "/fuzz/corpus/mo_catalogue/small-big-endian.mo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoCatalogue m = test::catalogueAt(c.file);
+        ASSERT_NE(m.find("SETTINGS"), nullptr);
+        EXPECT_EQ(*m.find("SETTINGS"), "EINSTELLUNGEN");
+        ASSERT_NE(m.find("one"), nullptr);
+        EXPECT_EQ(*m.find("one"), "eins");
+        EXPECT_EQ(m.find("PLAY"), nullptr) << "a text with a context is not the plain text";
+    }
+    // A plural whose singular is empty would otherwise translate "" (every empty label).
+    MoCatalogue m;
+    std::string error;
+    ASSERT_TRUE(
+        m.parse(moBytes({{"", "header"}, {"\0many"s, "viele\0"s}, {"A", "B"}}), "x.mo", error))
+        << error;
+    EXPECT_EQ(m.find(""), nullptr);
+    EXPECT_EQ(m.size(), 1u);
+}
 
 TEST(MoCatalogue, ReadsWhatMsgfmtWroteAndRefusesBrokenFiles) {
     MoCatalogue de = test::shippedCatalogue("de");
