@@ -10,8 +10,8 @@ ROOT = "."
 CARD = "Card"
 ACTIONS = [("gas", "Gas"), ("brake", "Brake"), ("Direc", "Aim the throw (hold)"), ("Reset", "Restart")]
 ROW_STEP = 54
-LEFT_STEP = 46  # between the rows of the left column
-LEFT_TOP = -110
+LEFT_STEP = 42  # between the rows of the left column
+LEFT_TOP = -104
 
 
 def left_row(i):
@@ -19,7 +19,7 @@ def left_row(i):
 
 
 def slider(name, y, path):
-    return obj(name, None, [corner(0, 1, 30, y, 380, 40)], [
+    return obj(name, None, [corner(0, 1, 30, y, 380, 38)], [
         caption("Label", rect(anchorMin=[0, 0], anchorMax=[0.36, 1], sizeDelta=[0, 0]), name.upper(), 20, align="MiddleLeft",
                 bestFit=True, minSize=11, maxSize=20),
         obj("Slider", None, [rect(anchorMin=[0.4, 0.5], anchorMax=[1, 0.5], sizeDelta=[0, 22]),
@@ -33,19 +33,19 @@ def slider(name, y, path):
 
 
 def toggle(name, text_, y, path, op):
-    return obj(name, None, [corner(0, 1, 30, y, 380, 40), comp("UIImage", color="#00000000"),
+    return obj(name, None, [corner(0, 1, 30, y, 380, 38), comp("UIImage", color="#00000000"),
                             comp("UIToggle", isOn=False, graphic=path + "/Box/Check",
                                  onValueChanged=[target(ROOT, op, "UISettingsPanel")])], [
         caption("Label", rect(anchorMin=[0, 0], anchorMax=[0.86, 1], sizeDelta=[0, 0]), text_, 20, align="MiddleLeft",
                 bestFit=True, minSize=11, maxSize=20),
-        image("Box", corner(1, 0.5, 0, 0, 36, 36), "#FFFFFF", 10, [
+        image("Box", corner(1, 0.5, 0, 0, 34, 34), "#FFFFFF", 10, [
             image("Check", fill(sizeDelta=[-12, -12]), ACCENT, 6, raycastTarget=False)], raycastTarget=False),
     ])
 
 
 def choice(name, text_, y, path, op):
     """A row whose button shows the chosen value; pressing it moves to the next value."""
-    return obj(name, None, [corner(0, 1, 30, y, 380, 40)], [
+    return obj(name, None, [corner(0, 1, 30, y, 380, 38)], [
         caption("Label", rect(anchorMin=[0, 0], anchorMax=[0.46, 1], sizeDelta=[0, 0]), text_, 20, align="MiddleLeft",
                 bestFit=True, minSize=11, maxSize=20),
         obj("Value", None, [rect(anchorMin=[0.48, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
@@ -82,11 +82,11 @@ def controls():
 
 
 def build():
-    card = obj(CARD, None, [rect(sizeDelta=[960, 560]), comp("UIImage", color="#F4F1EA", cornerRadius=26, shadowColor=[0, 0, 0, 0.4])], [
+    card = obj(CARD, None, [rect(sizeDelta=[960, 520]), comp("UIImage", color="#F4F1EA", cornerRadius=26, shadowColor=[0, 0, 0, 0.4])], [
         caption("Title", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -18], sizeDelta=[-40, 56]), "SETTINGS", 42),
-        caption("SoundTitle", corner(0, 1, 30, -80, 380, 28), "SOUND AND SCREEN", 17, color="#6B7280", align="MiddleLeft",
+        caption("SoundTitle", corner(0, 1, 30, -76, 380, 26), "SOUND AND SCREEN", 17, color="#6B7280", align="MiddleLeft",
                 bestFit=True, minSize=9, maxSize=17),
-        caption("ControlsTitle", corner(1, 1, -30, -80, 440, 28), "CONTROLS", 17, color="#6B7280", align="MiddleLeft",
+        caption("ControlsTitle", corner(1, 1, -30, -76, 440, 26), "CONTROLS", 17, color="#6B7280", align="MiddleLeft",
                 bestFit=True, minSize=9, maxSize=17),
         slider("Music", left_row(0), CARD + "/Music"),
         slider("Effects", left_row(1), CARD + "/Effects"),
