@@ -4,14 +4,15 @@
 #include "economy/StorageLocal.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
+#include "platform/text/Tr.h"
 
 namespace wr {
 namespace {
 
 /// "Green Hills" for a level of the catalogue, the menus by their own names.
 std::string destinationText(const std::string& scene) {
-    if (scene == "SelectMap") return "Map selection";
-    if (scene == UILoading::kFallbackScene) return "Main menu";
+    if (scene == "SelectMap") return tr("Map selection");
+    if (scene == UILoading::kFallbackScene) return tr("Main menu");
     return levelTitle(scene);
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the game into a temporary prefix, moves the prefix elsewhere and plays LV0 headless
-# from the moved copy (the installed game finds its resources relative to itself); validates
-# the installed menu entry and AppStream metadata.
+# from the moved copy (the installed game finds its resources and its translations relative to
+# itself); validates the installed menu entry and AppStream metadata.
 set -euo pipefail
 build_dir=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/wr-install-XXXXXX")
@@ -14,14 +14,18 @@ prefix=$work/moved
 desktop-file-validate "$prefix/share/applications/io.github.wreckride.Wreckride.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/io.github.wreckride.Wreckride.metainfo.xml" >/dev/null
 for f in share/icons/hicolor/scalable/apps/wreckride.svg share/icons/hicolor/256x256/apps/wreckride.png \
-         share/man/man6/wreckride.6 share/wreckride/Sounds/Win.wav share/wreckride/scenes/build_list.json; do
+         share/man/man6/wreckride.6 share/wreckride/Sounds/Win.wav share/wreckride/scenes/build_list.json \
+         share/locale/de/LC_MESSAGES/wreckride.mo share/locale/es/LC_MESSAGES/wreckride.mo; do
   test -s "$prefix/$f" || { echo "not installed: $f"; exit 1; }
 done
 
-env -u WR_RESOURCES SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+env -u WR_RESOURCES -u WR_LOCALEDIR LANGUAGE=de SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
   "$prefix/bin/wreckride" --headless --scene LV0 --frames 60 --data-dir "$work/data" \
-  --report "$work/report.json" >/dev/null
+  --report "$work/report.json" >/dev/null 2>"$work/play-err"
 grep -q '"scene": "LV0"' "$work/report.json" || { echo "the installed game did not play LV0"; exit 1; }
+if grep -q "translations:" "$work/play-err"; then
+  echo "the installed game did not find its German catalogue:"; cat "$work/play-err"; exit 1
+fi
 
 # Without any resources the game names the places it looked in.
 cp "$prefix/bin/wreckride" "$work/lonely"
