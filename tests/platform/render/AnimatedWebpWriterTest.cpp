@@ -18,9 +18,8 @@ std::vector<uint32_t> frame(int i) {
     std::vector<uint32_t> px(static_cast<size_t>(kSrcWidth) * kSrcHeight);
     for (int y = 0; y < kSrcHeight; ++y)
         for (int x = 0; x < kSrcWidth; ++x)
-            px[static_cast<size_t>(y) * kSrcWidth + static_cast<size_t>(x)] =
-                static_cast<uint32_t>(((x + 7 * i) & 0xff) << 16 | ((y * 3 + i) & 0xff) << 8 |
-                                      ((x ^ y) & 0xff));
+            px[static_cast<size_t>(y) * kSrcWidth + static_cast<size_t>(x)] = static_cast<uint32_t>(
+                ((x + 7 * i) & 0xff) << 16 | ((y * 3 + i) & 0xff) << 8 | ((x ^ y) & 0xff));
     return px;
 }
 
