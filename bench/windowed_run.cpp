@@ -81,11 +81,11 @@ Run scriptedRun(const std::filesystem::path& dir, int index, bool capped) {
         if (session.run(1, true) == 0) break;
         double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         r.frameMs.push_back(ms);
-        if (wr::RunSignal::hasEnded()) break;
         double now = session.engine().time().unscaledTime;
         if (ms > kWorstTargetMs)
             r.slow.push_back(
                 {f, now, std::chrono::duration<double>(t0.time_since_epoch()).count(), ms});
+        if (wr::RunSignal::hasEnded()) break;
         if (now > kCrashWindowS) r.settledWorstMs = std::max(r.settledWorstMs, ms);
         if (physics && crashAt < 0 && f > kSettleFrames &&
             physics->bodyCount() >= bodies + kBodyJump)
@@ -153,8 +153,8 @@ int main(int argc, char** argv) {
         all.insert(all.end(), r.frameMs.begin(), r.frameMs.end());
         crashWorst.push_back(r.crashWorstMs);
         for (const SlowFrame& sf : r.slow)
-            std::printf("run %d: frame %ld at %.3f s of the run (clock %.6f) took %.2f ms\n",
-                        i + 1, sf.frame, sf.gameSeconds, sf.clockSeconds, sf.ms);
+            std::printf("run %d: frame %ld at %.3f s of the run (clock %.6f) took %.2f ms\n", i + 1,
+                        sf.frame, sf.gameSeconds, sf.clockSeconds, sf.ms);
     }
     std::filesystem::remove_all(dir);
     if (all.empty()) return 1;

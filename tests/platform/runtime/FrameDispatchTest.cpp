@@ -97,10 +97,12 @@ TEST_F(FrameDispatch, TheCachedActiveStateFollowsEveryChange) {
         {"the grandparent active again", [&] { root.setActive(true); }, true},
         {"moved under an inactive object", [&] { leaf.setParent(&off); }, false},
         {"that object activated", [&] { off.setActive(true); }, true},
-        {"moved back, the old parent deactivated", [&] {
+        {"moved back, the old parent deactivated",
+         [&] {
              mid.setActive(false);
              leaf.setParent(&mid);
-         }, false},
+         },
+         false},
         {"moved to the scene root", [&] { leaf.setParent(nullptr); }, true},
     };
     for (const Case& c : cases) {
