@@ -102,6 +102,7 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
     componentListDirty_ = true;
     auto obj = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& ref = *obj;
+    hierarchyChanged();
     if (parent) {
         ref.parent_ = parent;
         parent->children_.push_back(std::move(obj));
@@ -114,6 +115,7 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
 
 void Engine::adopt(std::vector<std::unique_ptr<GameObject>> roots, GameObject* parent) {
     componentListDirty_ = true;
+    hierarchyChanged();
     std::vector<GameObject*> placed;
     for (auto& r : roots) {
         placed.push_back(r.get());
@@ -176,6 +178,7 @@ GameObject* Engine::instantiate(const Template& t, Vec3 position, Quat rotation,
         obj->transform().setPosition(position);
         obj->transform().setRotation(rotation);
         obj->parent_ = nullptr;
+        hierarchyChanged();
     } else {
         obj->transform().setLocalPosition(position);
         obj->transform().setLocalRotation(rotation);
@@ -257,6 +260,7 @@ std::unique_ptr<GameObject> Engine::detach(GameObject& o) {
         p = take(o.scene_->roots_);
     o.parent_ = nullptr;
     o.scene_ = nullptr;
+    hierarchyChanged();
     return p;
 }
 
@@ -280,6 +284,7 @@ void Engine::destroyTree(GameObject& o) {
     for (auto& s : systems_)
         s.system->objectDestroyed(o);
     o.destroyed_ = true;
+    hierarchyChanged();
     o.lifetime_.end();
 }
 
@@ -454,19 +459,43 @@ void Engine::switchScene(const std::string& name) {
 
 // ---------------------------------------------------------------- frame loop
 
+void Engine::rebuildComponentLists() {
+    if (!componentListDirty_) return;
+    componentList_.clear();
+    for (auto& list : momentLists_)
+        list.clear();
+    forEachObject([&](GameObject& o) {
+        for (auto& c : o.components_) {
+            componentList_.push_back(c.get());
+            for (int m = 0; m < kMomentCount; ++m)
+                if (c->implements(static_cast<Moment>(m)))
+                    momentLists_[static_cast<size_t>(m)].push_back(c.get());
+        }
+    });
+    componentListDirty_ = false;
+}
+
 void Engine::forEachEnabled(const std::function<void(Component&)>& fn) {
-    if (componentListDirty_) {
-        componentList_.clear();
-        forEachObject([&](GameObject& o) {
-            for (auto& c : o.components_)
-                componentList_.push_back(c.get());
-        });
-        componentListDirty_ = false;
-    }
+    rebuildComponentLists();
     // Iterate a copy: moments may add components (they join the next pass).
-    iterationList_ = componentList_;
-    for (Component* c : iterationList_)
+    std::vector<Component*> pass = componentList_;
+    for (Component* c : pass)
         if (c->enabled_ && c->started_ && !c->destroyed_ && c->object_->activeInHierarchy()) fn(*c);
+}
+
+template <class Fn> void Engine::forEachIn(Moment m, Fn fn) {
+    rebuildComponentLists();
+    auto i = static_cast<size_t>(m);
+    // Walk a copy: moments may add components (they join the next pass). A walk of the same
+    // moment inside this one gets a copy of its own.
+    std::vector<Component*> nested;
+    std::vector<Component*>& pass = momentWalking_[i] ? nested : momentPasses_[i];
+    bool outer = !momentWalking_[i];
+    pass = momentLists_[i];
+    momentWalking_[i] = true;
+    for (Component* c : pass)
+        if (c->enabled_ && c->started_ && !c->destroyed_ && c->object_->activeInHierarchy()) fn(*c);
+    if (outer) momentWalking_[i] = false;
 }
 
 void Engine::notifyChanged(GameObject& o) {
@@ -498,7 +527,7 @@ void Engine::runPhysicsSteps() {
         physicsAccumulator_ -= step;
         time_.inFixedStep = true;
         time_.deltaTime = step;
-        forEachEnabled([](Component& c) { c.onFixedUpdate(); });
+        forEachIn(Moment::FixedUpdate, [](Component& c) { c.onFixedUpdate(); });
         for (auto& s : systems_)
             s.system->physicsStep(step);
         time_.fixedTime += step;
@@ -547,10 +576,10 @@ void Engine::runFrame(bool draw) {
     runPhysicsSteps();
     for (auto& s : systems_)
         s.system->inputSnapshot();
-    forEachEnabled([](Component& c) { c.onUpdate(); });
+    forEachIn(Moment::Update, [](Component& c) { c.onUpdate(); });
     scheduler_.resumeTimed();
     scheduler_.runInvokes();
-    forEachEnabled([](Component& c) { c.onLateUpdate(); });
+    forEachIn(Moment::LateUpdate, [](Component& c) { c.onLateUpdate(); });
     for (auto& s : systems_)
         s.system->presentation();
     if (draw)
@@ -590,7 +619,7 @@ void Engine::restoreClockState(const ClockState& s) {
 }
 
 void Engine::setAppPaused(bool paused) {
-    forEachEnabled([paused](Component& c) { c.onAppPause(paused); });
+    forEachIn(Moment::AppPause, [paused](Component& c) { c.onAppPause(paused); });
     for (auto& s : systems_)
         s.system->appPaused(paused);
 }
