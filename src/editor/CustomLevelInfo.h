@@ -12,7 +12,7 @@ class CustomLevelInfo : public Component {
   public:
     std::string levelName;
     std::string fileHash;
-    std::vector<std::string> pieceKinds;  ///< the kind of each piece, in file order
+    std::vector<std::string> pieceKinds; ///< the kind of each piece, in file order
 
     /// {kind: {"placed": n, "hit": m}} over the scene's pieces now.
     nlohmann::json hits() const;

@@ -20,8 +20,7 @@ void chooseCustomLevel(const std::string& scene) {
     SettingsStore::current().save();
 }
 
-std::string openCustomLevel(Engine& engine, const std::filesystem::path& file,
-                            std::string& error) {
+std::string openCustomLevel(Engine& engine, const std::filesystem::path& file, std::string& error) {
     std::string scene = prepareCustomLevel(engine, file, error);
     if (!scene.empty()) chooseCustomLevel(scene);
     return scene;

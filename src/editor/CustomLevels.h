@@ -12,8 +12,8 @@ class Engine;
 /// One level file of the levels folder.
 struct CustomLevelEntry {
     std::filesystem::path file;
-    std::string name;   ///< the level's name, or the problem when the file is refused
-    std::string scene;  ///< its scene name (customLevelScene), "" when refused
+    std::string name;  ///< the level's name, or the problem when the file is refused
+    std::string scene; ///< its scene name (customLevelScene), "" when refused
     int32_t bestScore = 0;
     bool valid = false;
 };
@@ -26,8 +26,7 @@ void chooseCustomLevel(const std::string& scene);
 
 /// Reads the level file `file`, hands its scene to `engine`, and chooses it (see
 /// chooseCustomLevel); the scene name, or "" with `error` naming the file and the fault.
-std::string openCustomLevel(Engine& engine, const std::filesystem::path& file,
-                            std::string& error);
+std::string openCustomLevel(Engine& engine, const std::filesystem::path& file, std::string& error);
 
 /// For a replay of the level scene `replayLevel`: when it is a custom level, the level file
 /// it plays on. With `levelFile` named, that file must be the very one the replay was made on

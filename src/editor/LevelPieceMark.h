@@ -14,8 +14,8 @@ class LevelPieceMark : public Component {
     static constexpr float kMovedMetres = 0.25f;
     static constexpr float kTurnedDegrees = 8;
 
-    std::string kind;   ///< the piece's palette kind
-    int32_t index = 0;  ///< its place in the level file
+    std::string kind;  ///< the piece's palette kind
+    int32_t index = 0; ///< its place in the level file
 
     /// True once the piece was hit (see the file comment).
     bool wasHit() const;

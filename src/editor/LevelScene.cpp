@@ -1,10 +1,13 @@
 #include "editor/LevelScene.h"
 
 #include "core/SceneNames.h"
+#include "economy/CarsInfoObjectsAble.h"
+#include "economy/Catalogue.h"
 #include "editor/LevelFile.h"
 #include "editor/LevelPalette.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Resources.h"
+#include "replay/ContentVersion.h"
 
 #include <cmath>
 #include <cstdio>
@@ -48,18 +51,21 @@ void applySettings(const LevelPiece& p, const PieceKind& kind, const std::string
                    Json& object, Json& extras) {
     auto value = [&](const char* key) { return setting(p, kind, key); };
     Json& comps = object["components"];
-    if (p.kind == "ground") comps.push_back(comp("BoxCollider2D", {{"friction", value("friction")}}));
+    if (p.kind == "ground")
+        comps.push_back(comp("BoxCollider2D", {{"friction", value("friction")}}));
     if (p.kind == "slope")
         comps.push_back(comp("PolygonCollider2D", {{"friction", value("friction")}}));
-    if (p.kind == "bomb-timed") comps.push_back(comp("TNTTimeScript", {{"TimePower", value("fuse")}}));
-    if (p.kind == "arrow-tower") comps.push_back(comp("ArrowController", {{"Force", value("force")}}));
+    if (p.kind == "bomb-timed")
+        comps.push_back(comp("TNTTimeScript", {{"TimePower", value("fuse")}}));
+    if (p.kind == "arrow-tower")
+        comps.push_back(comp("ArrowController", {{"Force", value("force")}}));
     if (p.kind == "special-box")
         comps.push_back(comp("WoodBoxSpecial", {{"Score", std::lround(value("score"))}}));
     if (p.kind == "flag") {
         double reach = value("reach");
-        comps.push_back(comp("BoxCollider2D", {{"size", {2, reach}},
-                                               {"offset", {0, reach / 2 - 2}},
-                                               {"isTrigger", true}}));
+        comps.push_back(
+            comp("BoxCollider2D",
+                 {{"size", {2, reach}}, {"offset", {0, reach / 2 - 2}}, {"isTrigger", true}}));
     }
     if (p.kind == "rocket") {
         double reach = value("reach"), rise = value("rise");
@@ -67,8 +73,8 @@ void applySettings(const LevelPiece& p, const PieceKind& kind, const std::string
         const double along[] = {0.5, 1.0};
         for (int i = 0; i < 2; ++i) {
             std::string way = name + " Way " + std::to_string(i + 1);
-            extras.push_back({{"name", way},
-                              {"position", {p.x + reach * along[i], p.y + rise * along[i]}}});
+            extras.push_back(
+                {{"name", way}, {"position", {p.x + reach * along[i], p.y + rise * along[i]}}});
             list.push_back(way);
         }
         comps.push_back(comp("WayPoints", {{"speed", value("speed")}, {"wayPointList", list}}));
@@ -81,15 +87,14 @@ void applySettings(const LevelPiece& p, const PieceKind& kind, const std::string
             double x = p.x - kPoolHalfWidth + 8 +
                        static_cast<double>(i) * (2 * kPoolHalfWidth - 16) /
                            static_cast<double>(std::max(sharks - 1, 1L));
-            group.push_back(
-                {{"template", "World/Water/Shark"},
-                 {"name", "Shark " + std::to_string(i + 1)},
-                 {"position", {x, p.y - 4 - 3 * static_cast<double>(i % 2)}},
-                 {"components",
-                  {comp("SharkMovement", {{"MinX", p.x - kPoolHalfWidth + 2},
-                                          {"MaxX", p.x + kPoolHalfWidth - 2},
-                                          {"MinY", p.y - kPoolDepth - 2},
-                                          {"MaxY", p.y - 0.5}})}}});
+            group.push_back({{"template", "World/Water/Shark"},
+                             {"name", "Shark " + std::to_string(i + 1)},
+                             {"position", {x, p.y - 4 - 3 * static_cast<double>(i % 2)}},
+                             {"components",
+                              {comp("SharkMovement", {{"MinX", p.x - kPoolHalfWidth + 2},
+                                                      {"MaxX", p.x + kPoolHalfWidth - 2},
+                                                      {"MinY", p.y - kPoolDepth - 2},
+                                                      {"MaxY", p.y - 0.5}})}}});
         }
         if (!group.empty())
             extras.push_back({{"name", name + " Sharks"},
@@ -152,18 +157,33 @@ Json missionsObject(const LevelRecord& r) {
     Json comps = {comp("AIMove")};
     if (hasStep(r, "distance")) {
         Json t = stepTargets(r, "distance", kNeverReached);
-        comps.push_back(comp("roadMissionLV0", {{"targetDistance", t[0]},
-                                                {"targetDistance1", t[1]},
-                                                {"targetDistance2", t[2]}}));
+        comps.push_back(
+            comp("roadMissionLV0",
+                 {{"targetDistance", t[0]}, {"targetDistance1", t[1]}, {"targetDistance2", t[2]}}));
     }
     if (hasStep(r, "enemies") || r.goalKind == "enemies") {
         Json t = stepTargets(r, "enemies", kNeverCounted);
         if (!hasStep(r, "enemies")) t = {r.goalTarget, kNeverCounted, kNeverCounted};
-        comps.push_back(comp("EnemyControllerMission", {{"ValEnemyDie1", t[0]},
-                                                        {"ValEnemyDie2", t[1]},
-                                                        {"ValEnemyDie3", t[2]}}));
+        comps.push_back(
+            comp("EnemyControllerMission",
+                 {{"ValEnemyDie1", t[0]}, {"ValEnemyDie2", t[1]}, {"ValEnemyDie3", t[2]}}));
     }
     return {{"name", "Missions"}, {"components", comps}};
+}
+
+/// The shell's level manager riding `vehicle` (a vehicle record's id).
+Json withVehicle(Json levelManager, const std::string& vehicle) {
+    for (Json& c : levelManager["components"])
+        if (c.value("type", "") == "LevelManager") c["levelVehicle"] = vehicle;
+    return levelManager;
+}
+
+/// Empty when `vehicle` is "any" or a vehicle of the catalogue, else the fault.
+std::string vehicleProblem(const std::string& vehicle) {
+    if (vehicle == "any") return {};
+    for (const CarsInfoObjectsAble* car : Catalogue::current().cars())
+        if (car && car->id == vehicle) return {};
+    return "record: vehicle: \"" + vehicle + "\" is no vehicle of this game";
 }
 
 } // namespace
@@ -199,6 +219,8 @@ bool buildLevelScene(Resources& resources, const LevelDocument& doc, const std::
             objects.push_back(goalObject(doc.record));
         else if (name == "Missions")
             objects.push_back(missionsObject(doc.record));
+        else if (name == "LevelManager" && doc.record.vehicle != "any")
+            objects.push_back(withVehicle(o, doc.record.vehicle));
         else
             objects.push_back(o);
     }
@@ -225,19 +247,42 @@ bool buildLevelScene(Resources& resources, const LevelDocument& doc, const std::
     return true;
 }
 
+namespace {
+
+/// Checks what the file cannot tell (the vehicle), builds the scene and hands it over.
+std::string provideScene(Engine& engine, const LevelDocument& doc, const std::string& hash,
+                         const std::string& where, std::string& error) {
+    if (std::string why = vehicleProblem(doc.record.vehicle); !why.empty()) {
+        error = where + ": " + why;
+        return {};
+    }
+    Json scene;
+    if (!buildLevelScene(engine.resources(), doc, hash, scene, error)) {
+        error = where + ": " + error;
+        return {};
+    }
+    std::string name = customLevelScene(hash);
+    engine.resources().provide("scenes/" + name, std::move(scene));
+    return name;
+}
+
+} // namespace
+
 std::string prepareCustomLevel(Engine& engine, const std::filesystem::path& file,
                                std::string& error) {
     LevelDocument doc;
     LevelFileInfo info;
     if (!readLevelFile(file, doc, info, error)) return {};
-    Json scene;
-    if (!buildLevelScene(engine.resources(), doc, info.hash, scene, error)) {
-        error = file.string() + ": " + error;
+    return provideScene(engine, doc, info.hash, file.string(), error);
+}
+
+std::string prepareLevelDocument(Engine& engine, const LevelDocument& doc, std::string& error) {
+    if (std::string why = levelProblem(doc); !why.empty()) {
+        error = "the level: " + why;
         return {};
     }
-    std::string name = customLevelScene(info.hash);
-    engine.resources().provide("scenes/" + name, std::move(scene));
-    return name;
+    const std::string hash = levelFileHash(levelFileText(doc, ContentVersion::current()));
+    return provideScene(engine, doc, hash, "the level", error);
 }
 
 } // namespace wr

@@ -36,4 +36,8 @@ bool buildLevelScene(Resources& resources, const LevelDocument& doc, const std::
 std::string prepareCustomLevel(Engine& engine, const std::filesystem::path& file,
                                std::string& error);
 
+/// prepareCustomLevel() for a document not (yet) saved, such as the editor's test ride: the
+/// scene is named after the bytes a save would write now, so it is the saved file's scene.
+std::string prepareLevelDocument(Engine& engine, const LevelDocument& doc, std::string& error);
+
 } // namespace wr

@@ -8,9 +8,10 @@
 #include "editor/LevelFile.h"
 #include "editor/LevelPalette.h"
 #include "editor/LevelScene.h"
-#include "support/EngineFixture.h"
 #include "platform/runtime/Resources.h"
 #include "platform/runtime/RunProblems.h"
+#include "replay/ContentVersion.h"
+#include "support/EngineFixture.h"
 #include "support/LevelRun.h"
 
 #include <gtest/gtest.h>
@@ -96,15 +97,39 @@ TEST_F(CustomLevelTest, ARunPaysTheFixedGoldAndNoMissionOfTheMapCurrentBefore) {
 }
 
 TEST_F(CustomLevelTest, ABadLevelFileIsRefusedAtLaunchNamingTheField) {
-    LaunchOptions o = launchOptions("");
-    o.levelFile = dir_.write("bad.json", R"({"format": 1, "record": {"name": "x",
-        "goal": {"kind": "distance", "target": 50}}, "pieces": [{"kind": "crate", "x": "far", "y": 0}]})")
-                      .string();
-    makeSession(o);
-    EXPECT_FALSE(session().start());
-    EXPECT_NE(lastLogLine().find("bad.json: pieces[0] (crate): x: expected a number"),
-              std::string::npos)
-        << lastLogLine();
+    const std::string goal = R"("goal": {"kind": "distance", "target": 50})";
+    const std::string bridge = R"({"kind": "bridge", "x": 9, "y": 0})";
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"far.json",
+         R"({"format": 1, "record": {"name": "x", )" + goal + R"(}, "pieces": [)" + bridge +
+             R"(, {"kind": "crate", "x": "far", "y": 0}]})",
+         "far.json: pieces[1] (crate): x: expected a number"},
+        {"ufo.json",
+         R"({"format": 1, "record": {"name": "x", "vehicle": "car_ufo", )" + goal +
+             R"(}, "pieces": [)" + bridge + "]}",
+         "ufo.json: record: vehicle: \"car_ufo\" is no vehicle of this game"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        LaunchOptions o = launchOptions("");
+        o.levelFile = dir_.write(c.file, c.text).string();
+        makeSession(o);
+        EXPECT_FALSE(session().start());
+        EXPECT_NE(lastLogLine().find(c.message), std::string::npos) << lastLogLine();
+    }
+}
+
+TEST_F(CustomLevelTest, TheLevelsVehicleRidesWithoutBeingBoughtOrEquipped) {
+    LevelDocument doc = crateLevel();
+    doc.record.vehicle = "car_jeep";
+    Json r = playToEnd(levelLaunch(doc));
+    EXPECT_NE(r["vehicle"].get<std::string>().find("Jeep"), std::string::npos) << r["vehicle"];
+    EXPECT_EQ(r["state"], "after_gameplay");
 }
 
 std::string slurp(const std::filesystem::path& p) {
@@ -124,7 +149,8 @@ TEST_F(CustomLevelTest, AReplayPlaysOnItsOwnLevelFileAndAChangedFileIsRefused) {
     playToEnd(o);
     closeEngine();
     std::vector<std::filesystem::path> replays;
-    for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(o.dataDir) / "replays"))
+    for (auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(o.dataDir) / "replays"))
         replays.push_back(e.path());
     ASSERT_EQ(replays.size(), 1u);
     const std::string replay = replays[0].string();
@@ -134,8 +160,8 @@ TEST_F(CustomLevelTest, AReplayPlaysOnItsOwnLevelFileAndAChangedFileIsRefused) {
     // Found in levels/ by its hash, it plays and ends as recorded.
     std::string report = (dir_.path() / "check.json").string();
     test::resetRunCounters();
-    EXPECT_EQ(runCommandLine({"wreckride", "--headless", "--mute", "--replay", replay,
-                              "--data-dir", o.dataDir, "--report", report}),
+    EXPECT_EQ(runCommandLine({"wreckride", "--headless", "--mute", "--replay", replay, "--data-dir",
+                              o.dataDir, "--report", report}),
               0);
     EXPECT_EQ(Json::parse(slurp(report))["replay"]["matches"], true);
 
@@ -155,14 +181,32 @@ TEST_F(CustomLevelTest, AReplayPlaysOnItsOwnLevelFileAndAChangedFileIsRefused) {
         std::string levelFile = c.levelFile;
         std::string why = findReplayLevelFile(scene, o.dataDir, levelFile);
         EXPECT_NE(why.find(c.message), std::string::npos) << why;
-        std::vector<std::string> args = {"wreckride", "--headless", "--mute", "--replay", replay,
-                                         "--data-dir", o.dataDir};
+        std::vector<std::string> args = {"wreckride", "--headless", "--mute", "--replay",
+                                         replay,      "--data-dir", o.dataDir};
         if (!c.levelFile.empty()) args.push_back(c.levelFile);
         test::resetRunCounters();
         EXPECT_EQ(runCommandLine(args), 1);
     }
     std::string none;
     EXPECT_EQ(findReplayLevelFile("LV3", o.dataDir, none), "") << "a shipped level needs no file";
+}
+
+TEST_F(CustomLevelTest, AnUnsavedLevelPlaysAsTheSceneItsSaveWillHave) {
+    makeSession(launchOptions(""));
+    std::string error;
+    const LevelDocument doc = crateLevel();
+    std::string scene = prepareLevelDocument(session().engine(), doc, error);
+    ASSERT_FALSE(scene.empty()) << error;
+    auto file = dir_.path() / "saved.json";
+    ASSERT_TRUE(writeLevelFile(file, doc, ContentVersion::current(), error)) << error;
+    EXPECT_EQ(prepareCustomLevel(session().engine(), file, error), scene)
+        << "the test ride's best score and replays are the saved level's";
+    EXPECT_TRUE(session().engine().loadSceneNow(scene)) << lastLogLine();
+
+    LevelDocument bad = doc;
+    bad.pieces.clear();
+    EXPECT_EQ(prepareLevelDocument(session().engine(), bad, error), "");
+    EXPECT_NE(error.find("one launch bridge"), std::string::npos) << error;
 }
 
 TEST_F(CustomLevelTest, EveryKindBuildsIntoTheShellScene) {

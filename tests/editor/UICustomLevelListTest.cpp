@@ -16,7 +16,8 @@ namespace {
 
 std::string textAt(GameSession& s, const std::string& path) {
     GameObject* o = s.engine().find(path);
-    return o && o->getComponent<UIText>() ? o->getComponent<UIText>()->text : "<missing " + path + ">";
+    return o && o->getComponent<UIText>() ? o->getComponent<UIText>()->text
+                                          : "<missing " + path + ">";
 }
 
 TEST(UICustomLevelList, TheTabListsTheLevelFilesAndPlaysOne) {
@@ -34,9 +35,10 @@ TEST(UICustomLevelList, TheTabListsTheLevelFilesAndPlaysOne) {
     o.ads = "none";
     o.scene = "SelectMap";
     o.dataDir = data.string();
-    o.inputScript = dir.write("open.txt", "0.5 click Canvas/CustomLevelsButton\n"
-                                          "1.0 click Canvas/CustomLevels/List/Card/Rows/Row0/Play\n")
-                        .string();
+    o.inputScript =
+        dir.write("open.txt", "0.5 click Canvas/CustomLevelsButton\n"
+                              "1.0 click Canvas/CustomLevels/List/Card/Rows/Row0/Play\n")
+            .string();
     GameSession session(o);
     ASSERT_TRUE(session.start());
     for (int i = 0; i < 600 && session.engine().time().time < 0.9; ++i)
