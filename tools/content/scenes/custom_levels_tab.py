@@ -20,8 +20,8 @@ def _row(i):
 
 
 def custom_levels_ui():
-    """The tab button (top of the map selection, left of the gold) and the list it opens."""
-    opener = button("CustomLevelsButton", dict(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-360, -24],
+    """The tab button (top left of the map selection, beside BACK) and the list it opens."""
+    opener = button("CustomLevelsButton", dict(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[24 + 150 + 10, -24],
                                                sizeDelta=[230, 56]),
                     "CUSTOM LEVELS", "#3C6382", [target(LIST, "Show", "UICustomLevelList", "true")], 22, 18)
     card = obj("Card", None, [rect(anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[900, 560]),

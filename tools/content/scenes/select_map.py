@@ -92,10 +92,11 @@ def build():
     canvas = obj(HOST, None, [comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=0.5, sortingOrder=1),
                               comp("UIBGSelect", BGBuyMap="Canvas/BGBuyMap", BGNotEnough="Canvas/BGNotEnough", LoaddingPn="Canvas/LoaddingPn"),
                               comp("UIMenuNavigator", firstFocus="Canvas/Details/Buttons/Play", onEscape=[target(HOST, "back", "UIBGSelect")]), note], [
-        # Clear of the gold counter and the video button on the right (and as far from the left
-        # edge), so a long translation shrinks instead of running under them.
+        # Clear of BACK and CUSTOM LEVELS on the left (and as far from the right edge, where the
+        # gold counter and the video button take less), so a long translation shrinks instead of
+        # running under them.
         caption("Title", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -18],
-                              sizeDelta=[-2 * (24 + 76 + 10 + 230 + 16), 70]),
+                              sizeDelta=[-2 * (24 + 150 + 10 + 230 + 16), 70]),
                 "SELECT MAP", 56, color="#FFFFFF", shadowColor=[0.1, 0.12, 0.2, 0.65]),
         menu_button("Back", corner(0, 1, 24, -24, 150, 62), "BACK", "#8D99AE", [target(HOST, "back", "UIBGSelect")], 28),
         gold_counter("Canvas/Gold", corner(1, 1, -110, -24, 230, 56)),
