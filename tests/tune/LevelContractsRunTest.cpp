@@ -17,10 +17,9 @@ namespace {
 /// One worker: ctest already runs the levels side by side.
 constexpr int kWorkers = 1;
 
-/// The contracts each level is known to break today, by level: kill steps ask for more kills
-/// than any run makes, steps exclude each other, and the gas alone completes whole levels.
-const std::map<int, std::set<std::string>> kKnownFailures = {
-};
+/// The contracts a level is known to break, by level: none today. A break found later may be
+/// listed here while the level is reworked; the test fails once it holds again.
+const std::map<int, std::set<std::string>> kKnownFailures = {};
 
 std::vector<LevelContract> contracts() {
     std::string error;
