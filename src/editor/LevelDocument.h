@@ -10,11 +10,11 @@ namespace wr {
 
 /// One placed piece: a palette kind (see pieceKinds()) at a spot, turned and scaled.
 struct LevelPiece {
-    std::string kind;                        ///< a palette kind, e.g. "crate" or "bomb-timed"
-    float x = 0, y = 0;                      ///< metres; the vehicle starts at (0, 0)
-    float angle = 0;                         ///< degrees, counter-clockwise
-    float scale = 1;                         ///< within the kind's limits
-    std::map<std::string, double> settings;  ///< the kind's settings; a missing one uses its default
+    std::string kind;                       ///< a palette kind, e.g. "crate" or "bomb-timed"
+    float x = 0, y = 0;                     ///< metres; the vehicle starts at (0, 0)
+    float angle = 0;                        ///< degrees, counter-clockwise
+    float scale = 1;                        ///< within the kind's limits
+    std::map<std::string, double> settings; ///< the kind's settings; a missing one uses its default
 
     bool operator==(const LevelPiece&) const = default;
 };
@@ -30,12 +30,12 @@ struct LevelStep {
 
 /// What a level is besides its pieces.
 struct LevelRecord {
-    std::string name;              ///< shown in the map selection
-    std::string theme = "meadow";  ///< a backdrop theme (see themeNames())
-    std::string goalKind = "distance";  ///< see goalKinds()
-    double goalTarget = 100;       ///< metres for "distance", a count for the others
-    std::vector<LevelStep> steps;  ///< up to kMaxSteps road-map steps
-    std::string vehicle = "any";   ///< a vehicle's name, or "any" for the equipped one
+    std::string name;                  ///< shown in the map selection
+    std::string theme = "meadow";      ///< a backdrop theme (see themeNames())
+    std::string goalKind = "distance"; ///< see goalKinds()
+    double goalTarget = 100;           ///< metres for "distance", a count for the others
+    std::vector<LevelStep> steps;      ///< up to kMaxSteps road-map steps
+    std::string vehicle = "any";       ///< a vehicle's name, or "any" for the equipped one
 
     static constexpr size_t kMaxSteps = 3;
 
