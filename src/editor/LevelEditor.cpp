@@ -130,6 +130,7 @@ void LevelEditor::makePalette() {
 }
 
 void LevelEditor::onUpdate() {
+    if (leaving_) return;
     if (!dialogOpen()) {
         keys();
         padButtons();
@@ -137,6 +138,7 @@ void LevelEditor::onUpdate() {
     } else if (!Input::textInput() && Input::GetKeyDown("Escape")) {
         Stay();
     }
+    if (leaving_) return; // the session is gone with the editor
     applyCamera();
     refreshPanel();
 }
@@ -174,8 +176,8 @@ void LevelEditor::keys() {
     if (Input::GetKeyDown("S")) pan(0, -step);
     if (Input::GetKeyDown("Q")) s.rotateBy(EditorState::kTurnStep);
     if (Input::GetKeyDown("E")) s.rotateBy(-EditorState::kTurnStep);
-    if (Input::GetKeyDown("]")) s.scaleBy(1);
-    if (Input::GetKeyDown("[")) s.scaleBy(-1);
+    if (Input::GetKeyDown("]") || Input::GetKeyDown("X")) s.scaleBy(1);
+    if (Input::GetKeyDown("[") || Input::GetKeyDown("Z")) s.scaleBy(-1);
     if (Input::GetKeyDown("=") || Input::GetKeyDown("Keypad +")) zoom(1 / kZoomStep);
     if (Input::GetKeyDown("-") || Input::GetKeyDown("Keypad -")) zoom(kZoomStep);
     if (Input::GetKeyDown("Delete") || Input::GetKeyDown("Backspace")) Delete();
@@ -352,6 +354,7 @@ void LevelEditor::SaveAndLeave() {
 }
 
 void LevelEditor::LeaveNow() {
+    leaving_ = true;
     EditorSession::close();
     engine().loadScene(scenes::kMenu);
 }
@@ -497,6 +500,7 @@ void LevelEditor::refreshPanel() {
 }
 
 void LevelEditor::draw(DrawList& out, const ViewInfo& view) {
+    if (leaving_) return;
     int layer = layer_.get("Default", "LevelEditor");
     EditorState& s = state();
     // The grid over what the view shows, a stronger line every few cells.

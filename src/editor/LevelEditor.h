@@ -109,6 +109,7 @@ class LevelEditor : public Component, public Drawable {
     };
     std::optional<Drag> drag_;
     std::optional<Vec2> panFrom_;
+    bool leaving_ = false; ///< left for the menu: the session is closed
 };
 
 } // namespace wr

@@ -93,7 +93,7 @@ def status_bar():
         caption("Text", rect(anchorMin=[0, 0], anchorMax=[0.5, 1], sizeDelta=[-20, 0], anchoredPosition=[6, 0]), "", 16,
                 color="#FFFFFF", align="MiddleLeft", bestFit=True, minSize=10, maxSize=16),
         caption("Keys", rect(anchorMin=[0.5, 0], anchorMax=[1, 1], sizeDelta=[-20, 0]),
-                "arrows move  Q E turn  [ ] scale  Tab next  Del delete  Ctrl+D/Z/Y/S copy undo redo save  WASD drag pan  wheel zoom",
+                "arrows move  Q E turn  Z X scale  Tab next  Del delete  Ctrl+D/Z/Y/S copy undo redo save  WASD drag pan  wheel zoom",
                 12, color="#C8D6E5", align="MiddleRight", bestFit=True, minSize=8, maxSize=12),
     ])
 
