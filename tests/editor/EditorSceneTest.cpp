@@ -6,9 +6,13 @@
 #include "editor/LevelEditor.h"
 #include "editor/LevelFile.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/runtime/Engine.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIText.h"
 #include "platform/ui/UITextField.h"
+#include "platform/ui/UiSystem.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +194,36 @@ TEST_F(EditorScene, LeavingWithNothingChangedGoesStraightToTheMenu) {
     s->run(script.frames() + 5, false);
     EXPECT_EQ(s->engine().activeScene().name(), "MainGamePlay");
     EXPECT_FALSE(std::filesystem::exists(levels() / "my-level.json"));
+}
+
+TEST_F(EditorScene, EveryButtonFitsOnTheScreenWithoutCoveringAnother) {
+    Script script;
+    script.place("bomb-timed", 0, 0); // the piece's rows show too
+    const std::pair<int, int> sizes[] = {{1280, 720}, {800, 600}};
+    for (auto [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        auto s = openEditor(script);
+        RenderSystem::current()->setOffscreenSize(w, h);
+        s->run(script.frames(), false);
+        s->engine().system<UiSystem>()->setScreenSize({float(w), float(h)});
+        s->engine().system<UiSystem>()->layoutAll();
+        std::vector<std::pair<std::string, ClipRect>> buttons;
+        for (UIButton* b : s->engine().findObjectsOfType<UIButton>())
+            if (auto* rt = b->gameObject().getComponent<RectTransform>())
+                buttons.emplace_back(b->gameObject().path(), rt->screenRect());
+        ASSERT_GT(buttons.size(), 30u);
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            auto& [path, r] = buttons[i];
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= w && r.y + r.h <= h)
+                << path << " at " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+            for (size_t j = i + 1; j < buttons.size(); ++j) {
+                const ClipRect& o = buttons[j].second;
+                bool apart =
+                    r.x + r.w <= o.x || o.x + o.w <= r.x || r.y + r.h <= o.y || o.y + o.h <= r.y;
+                EXPECT_TRUE(apart) << path << " covers " << buttons[j].first;
+            }
+        }
+    }
 }
 
 } // namespace

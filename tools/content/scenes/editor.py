@@ -26,24 +26,26 @@ def step(row, way):
     return [target(EDITOR, "Step", "LevelEditor", "%s:%d" % (row, way))]
 
 
-def tool(name, t, x, width, op, color="#3C6382"):
-    return button(name, dict(anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], anchoredPosition=[x, 0], sizeDelta=[width, 40]),
-                  t, color, [target(EDITOR, op, "LevelEditor")], 17, 10)
+def tool(name, t, x, width, op, color="#3C6382", edge=0):
+    return button(name, dict(anchorMin=[edge, 0.5], anchorMax=[edge, 0.5], pivot=[edge, 0.5], anchoredPosition=[x, 0], sizeDelta=[width, 40]),
+                  t, color, [target(EDITOR, op, "LevelEditor")], 16, 10)
 
 
 def top_bar():
-    tools = [("Undo", "UNDO", 86, "Undo"), ("Redo", "REDO", 86, "Redo"), ("Duplicate", "COPY", 86, "Duplicate"),
-             ("Delete", "DELETE", 92, "Delete"), ("Ride", "TEST RIDE (T)", 150, "TestRide"), ("Save", "SAVE", 86, "Save")]
-    children, x = [], 470
+    """The title, the level's name and the tools; BACK keeps to the right edge, so the bar fits
+    an 800 x 600 window too."""
+    tools = [("Undo", "UNDO", 72, "Undo"), ("Redo", "REDO", 72, "Redo"), ("Duplicate", "COPY", 72, "Duplicate"),
+             ("Delete", "DELETE", 82, "Delete"), ("Ride", "TEST RIDE (T)", 140, "TestRide"), ("Save", "SAVE", 72, "Save")]
+    children, x = [], 384
     for name, t, width, op in tools:
         children.append(tool(name, t, x, width, op, ACCENT if name == "Ride" else "#3C6382"))
-        x += width + 8
-    children.append(tool("Back", "BACK", x + 10, 86, "Leave", "#57606F"))
+        x += width + 6
+    children.append(tool("Back", "BACK", -12, 80, "Leave", "#57606F", edge=1))
     return obj("Top", None, [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, 56]),
                              comp("UIImage", color=PANEL)], [
-        caption("Title", rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], anchoredPosition=[16, 0], sizeDelta=[190, 40]),
-                "EDITOR", 26, color=GOLD, align="MiddleLeft"),
-        obj("Name", None, [rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], anchoredPosition=[186, 0], sizeDelta=[270, 40]),
+        caption("Title", rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], anchoredPosition=[14, 0], sizeDelta=[120, 40]),
+                "EDITOR", 24, color=GOLD, align="MiddleLeft"),
+        obj("Name", None, [rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], anchoredPosition=[130, 0], sizeDelta=[244, 40]),
                            comp("UIImage", color="#0B1220", cornerRadius=8),
                            comp("UITextField", maxLength=40, onSubmit=[target(EDITOR, "Rename", "LevelEditor")])], [
             obj("Text", None, [rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-20, 0]),
@@ -90,11 +92,11 @@ def properties():
 def status_bar():
     return obj("Status", None, [rect(anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], sizeDelta=[0, 40]),
                                 comp("UIImage", color=PANEL)], [
-        caption("Text", rect(anchorMin=[0, 0], anchorMax=[0.5, 1], sizeDelta=[-20, 0], anchoredPosition=[6, 0]), "", 16,
-                color="#FFFFFF", align="MiddleLeft", bestFit=True, minSize=10, maxSize=16),
-        caption("Keys", rect(anchorMin=[0.5, 0], anchorMax=[1, 1], sizeDelta=[-20, 0]),
-                "arrows move  Q E turn  Z X scale  Tab next  Del delete  Ctrl+D/Z/Y/S copy undo redo save  WASD drag pan  wheel zoom",
-                12, color="#C8D6E5", align="MiddleRight", bestFit=True, minSize=8, maxSize=12),
+        caption("Text", rect(anchorMin=[0, 0], anchorMax=[0.42, 1], sizeDelta=[-20, 0], anchoredPosition=[6, 0]), "", 16,
+                color="#FFFFFF", align="MiddleLeft", bestFit=True, minSize=10, maxSize=16, wrap=False),
+        caption("Keys", rect(anchorMin=[0.42, 0], anchorMax=[1, 1], sizeDelta=[-20, 0]),
+                "arrows move  Q/E turn  Z/X scale  Tab select  Del delete  Ctrl+D/Z/Y/S copy/undo/redo/save  drag or WASD pan  wheel zoom",
+                12, color="#C8D6E5", align="MiddleRight", bestFit=True, minSize=7, maxSize=12, wrap=False),
     ])
 
 
