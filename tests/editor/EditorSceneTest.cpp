@@ -196,6 +196,44 @@ TEST_F(EditorScene, LeavingWithNothingChangedGoesStraightToTheMenu) {
     EXPECT_FALSE(std::filesystem::exists(levels() / "my-level.json"));
 }
 
+TEST_F(EditorScene, TheNameFieldRenamesTheLevelAsOneUndoableEdit) {
+    Script script;
+    script.click("Canvas/Top/Name").key("Backspace", 8).add("type Cliff Drop").key("Return");
+    long renamed = script.frames();
+    script.wait(0.2).ctrl("Z");
+    auto s = openEditor(script);
+    s->run(renamed, false);
+    EXPECT_EQ(editing().document().record.name, "Cliff Drop");
+    EXPECT_EQ(LevelEditor::saveFileName(editing()), "cliff-drop.json");
+    s->run(script.frames() - renamed, false);
+    EXPECT_EQ(editing().document().record.name, "My level");
+}
+
+TEST_F(EditorScene, ARideLeavesTheEditorAsItWasAndTheRideKeyComesBack) {
+    Script script;
+    script.place("crate", -4, 0).place("bomb", 4, 0).key("Tab").key("W");
+    script.ctrl("Z");
+    long edited = script.frames();
+    script.wait(1).key(EditorSession::kRideKey);
+    long back = script.frames() + 5;
+    auto s = openEditor(script);
+    s->run(edited, false);
+    EditorState before = editing();
+    ASSERT_EQ(before.document().pieces.size(), 3u);
+    ASSERT_TRUE(before.history().canRedo());
+    // A ride in a shipped level stands in for the level's own scene.
+    EditorSession::current().startRide("LV0");
+    s->run(30, false);
+    ASSERT_EQ(s->engine().activeScene().name(), "LV0");
+    EXPECT_TRUE(EditorSession::current().riding());
+    s->run(back - edited - 30, false);
+    ASSERT_EQ(s->engine().activeScene().name(), "Editor");
+    EditorState after = editing();
+    after.status = before.status;
+    EXPECT_EQ(after, before) << "document, history, selection and camera as they were";
+    EXPECT_FALSE(EditorSession::current().riding());
+}
+
 TEST_F(EditorScene, EveryButtonFitsOnTheScreenWithoutCoveringAnother) {
     Script script;
     script.place("bomb-timed", 0, 0); // the piece's rows show too
