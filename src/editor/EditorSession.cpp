@@ -6,7 +6,14 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
 
+#include <algorithm>
+
 namespace wr {
+namespace {
+
+constexpr int kHintLayer = 50;
+
+} // namespace
 
 EditorSession& EditorSession::current() {
     bool fresh = !_instance;
@@ -57,6 +64,21 @@ void EditorSession::onUpdate() {
     if (Engine::current().activeScene().name() != rideScene)
         return; // loading, or left for elsewhere
     if (Input::GetKeyDown(kRideKey)) endRide();
+}
+
+bool EditorSession::visible() const {
+    return riding() && isActiveAndEnabled() && Engine::current().activeScene().name() == rideScene;
+}
+
+void EditorSession::draw(DrawList& out, const ViewInfo& view) {
+    float size = std::max(14.0f, view.screenHeight / 40);
+    Vec2 at{view.screenWidth * 0.5f, view.screenHeight - 2.2f * size};
+    // Over the level's interface (its canvases sort below 50).
+    out.rect(DrawSpace::Screen, kHintLayer, 0, {at.x - 9 * size, at.y - 0.3f * size},
+             {at.x + 9 * size, at.y + 1.4f * size}, {0.04f, 0.07f, 0.13f, 0.7f});
+    out.text(DrawSpace::Screen, kHintLayer, 1,
+             std::string("TEST RIDE  -  ") + kRideKey + ": back to the editor", at, size,
+             {1, 1, 1, 1}, TextAlign::Center);
 }
 
 WR_REGISTER_COMPONENT(EditorSession);

@@ -4,13 +4,14 @@
 // as it was. It ends when the editor is left for the menu.
 #include "core/PersistentSingleton.h"
 #include "editor/EditorState.h"
+#include "platform/render/Drawable.h"
 
 #include <filesystem>
 #include <string>
 
 namespace wr {
 
-class EditorSession : public PersistentSingleton<EditorSession> {
+class EditorSession : public PersistentSingleton<EditorSession>, public Drawable {
   public:
     /// The key that starts a test ride in the editor and ends it during the ride.
     static constexpr const char* kRideKey = "T";
@@ -38,6 +39,9 @@ class EditorSession : public PersistentSingleton<EditorSession> {
 
     /// During a test ride, the ride key goes back to the editor.
     void onUpdate() override;
+    /// During a test ride, a line at the top of the screen says how to go back.
+    void draw(DrawList& out, const ViewInfo& view) override;
+    bool visible() const override;
 };
 
 } // namespace wr

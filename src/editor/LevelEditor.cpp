@@ -200,6 +200,10 @@ void LevelEditor::padButtons() {
     if (Input::GetKeyDown(p + "y")) TestRide();
     if (Input::GetKeyDown(p + "back")) Undo();
     if (Input::GetKeyDown(p + "b")) Leave();
+    if (Input::GetKeyDown(p + "a")) {
+        Vec2 at = pointerWorld();
+        s.select(s.pieceAt(at.x, at.y));
+    }
 }
 
 Vec2 LevelEditor::pointerWorld() const {
