@@ -7,15 +7,14 @@
 #include "platform/render/Drawable.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/runtime/Reflect.h"
+#include "platform/ui/UIText.h"
+#include "platform/ui/UITextField.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace wr {
-
-class UIText;
-class UITextField;
 
 class LevelEditor : public Component, public Drawable {
   public:

@@ -264,5 +264,45 @@ TEST_F(EditorScene, EveryButtonFitsOnTheScreenWithoutCoveringAnother) {
     }
 }
 
+struct EditLaunch {
+    const char* name;
+    std::string fileText; ///< "" : no file there
+    int status;
+    std::string levelName; ///< what the editor opens on
+};
+
+TEST(EditorCommandLine, EditOpensAFileANewNameOrRefusesABrokenFile) {
+    LevelDocument doc = newLevelDocument();
+    doc.record.name = "Shared";
+    doc.pieces.push_back({"crate", 20, 0.5f, 0, 1, {}});
+    const EditLaunch cases[] = {
+        {"a level file", levelFileText(doc, "0123456789abcdef"), 0, "Shared"},
+        {"a file not made yet", "", 0, "canyon"},
+        {"a broken file", "{\"format\": 1, \"pieces\": 7}", 1, ""},
+    };
+    for (const EditLaunch& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        std::filesystem::path file = dir / "canyon.json";
+        if (!c.fileText.empty()) dir.write("canyon.json", c.fileText);
+        std::vector<std::string> args = {"wreckride",  "--headless",
+                                         "--frames",   "3",
+                                         "--edit",     file.string(),
+                                         "--data-dir", (dir / "data").string(),
+                                         "--report",   (dir / "report.json").string()};
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        EXPECT_EQ(runApp(static_cast<int>(argv.size()), argv.data()), c.status);
+        if (c.status != 0) continue; // the message names the file and field (the reader's tests)
+        std::ifstream in(dir / "report.json");
+        nlohmann::json report = nlohmann::json::parse(in);
+        EXPECT_EQ(report["scene"], "Editor");
+        EXPECT_EQ(report["editor"]["level"], c.levelName);
+        EXPECT_EQ(report["editor"]["file"], file.string());
+        EXPECT_EQ(report["editor"]["modified"], false);
+    }
+}
+
 } // namespace
 } // namespace wr
