@@ -544,10 +544,14 @@ void LevelEditor::draw(DrawList& out, const ViewInfo& view) {
             out.line(DrawSpace::World, layer, 5, c[e], c[(e + 1) % 4], px * (selected ? 4 : 2),
                      edge);
         const PieceKind* k = findPieceKind(p.kind);
+        std::string label = k ? k->label : p.kind;
         Vec2 mid = (c[0] + c[2]) * 0.5f;
-        float size = std::clamp(14 * px, 0.25f, 2.0f);
-        out.text(DrawSpace::World, layer, 6, k ? k->label : p.kind, {mid.x, mid.y + size * 0.5f},
-                 size, {1, 1, 1, 1}, TextAlign::Center);
+        // As large as the screen's small print, but no wider than the piece.
+        float wide = k ? k->width * p.scale : 1;
+        float size = std::min(14 * px, wide / (0.62f * static_cast<float>(label.size())));
+        if (size < 7 * px) continue; // too small to read: the outline alone
+        out.text(DrawSpace::World, layer, 6, label, {mid.x, mid.y + size * 0.5f}, size,
+                 {1, 1, 1, 1}, TextAlign::Center);
     }
 }
 
