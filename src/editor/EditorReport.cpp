@@ -1,5 +1,6 @@
 // The headless report's account of the level editor, while it is open: the level it holds, its
-// pieces by kind, whether it has unsaved changes, the file a save writes and the status line.
+// pieces by kind, whether it has unsaved changes, the file a save writes, the status line and
+// the test rides made.
 #include "editor/EditorSession.h"
 #include "editor/LevelEditor.h"
 #include "platform/runtime/Engine.h"
@@ -20,7 +21,8 @@ namespace {
                    {"modified", s.modified()},
                    {"file", s.path.empty() ? LevelEditor::saveFileName(s) : s.path},
                    {"status", s.status},
-                   {"riding", session->riding()}};
+                   {"riding", session->riding()},
+                   {"rides", session->rides}};
 });
 
 } // namespace

@@ -51,6 +51,7 @@ void EditorSession::close() {
 
 void EditorSession::startRide(const std::string& scene) {
     rideScene = scene;
+    ++rides;
     Engine::current().loadScene(scene);
 }
 

@@ -19,6 +19,8 @@ class EditorSession : public PersistentSingleton<EditorSession>, public Drawable
     EditorState state;
     /// The scene of the test ride under way ("" while editing).
     std::string rideScene;
+    /// Test rides started in this session.
+    int rides = 0;
 
     /// The session, made with a new level when there is none.
     static EditorSession& current();
