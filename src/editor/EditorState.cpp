@@ -101,7 +101,11 @@ bool EditorState::scaleBy(int steps) {
 bool EditorState::duplicate() {
     const LevelPiece* p = selectedPiece();
     const PieceKind* k = p ? findPieceKind(p->kind) : nullptr;
-    if (!k || countOf(doc_, p->kind) >= k->maxCount) return false;
+    if (!k) return false;
+    if (countOf(doc_, p->kind) >= k->maxCount) {
+        status = "a level holds at most " + std::to_string(k->maxCount) + " " + k->label;
+        return false;
+    }
     LevelPiece copy = *p;
     copy.x = snap(p->x + std::max(kGrid, k->width * p->scale));
     size_t at = doc_.pieces.size();
