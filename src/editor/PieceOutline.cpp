@@ -17,9 +17,20 @@ Vec2 turned(Vec2 v, float degrees) {
 } // namespace
 
 Vec2 outlineOffset(const LevelPiece& piece) {
-    // The wall stands on its spot; the launch bridge's deck starts at it, its wall at the far end.
-    if (piece.kind == "wall") return {0, 1.5f};
-    if (piece.kind == "bridge") return {8, 0.4f};
+    // As the templates stand: the wall, the flag, the enemy, the barricade and the arrow tower
+    // on their spot; the barrier and the pool below it; the launch bridge's deck starts at it,
+    // its wall at the far end. The others are centred on it.
+    struct Offset {
+        const char* kind;
+        Vec2 centre;
+    };
+    static constexpr Offset kOffsets[] = {
+        {"wall", {0, 1.5f}},      {"flag", {0, 1.5f}},     {"enemy", {0, 1}},
+        {"barricade", {0, 0.6f}}, {"arrow-tower", {0, 3}}, {"barrier", {0, -2.8f}},
+        {"pool", {0, -6}},        {"bridge", {8, 0.4f}},
+    };
+    for (const Offset& o : kOffsets)
+        if (piece.kind == o.kind) return o.centre;
     return {};
 }
 
