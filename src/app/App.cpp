@@ -7,6 +7,7 @@
 
 #include "core/EventDispatcher.h"
 #include "core/SceneNames.h"
+#include "editor/CustomLevels.h"
 #include "editor/EditorSession.h"
 #include "platform/clock/DateTime.h"
 #include "platform/input/InputSystem.h"
@@ -16,7 +17,9 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Resources.h"
 #include "platform/runtime/RunProblems.h"
+#include "platform/settings/DataDir.h"
 #include "platform/settings/SettingsStore.h"
+#include "replay/ReplayFile.h"
 #include "replay/ReplayLaunch.h"
 #include "ui/maps/MapRules.h"
 
@@ -49,6 +52,17 @@ bool parseDecimal(const std::string& text, unsigned long long max, unsigned long
     if (ec != std::errc() || end != text.data() + text.size() || v > max) return false;
     out = v;
     return true;
+}
+
+/// A replay of a custom level plays on its level file: the one named at launch when it is the
+/// replay's, else the one of the data folder's levels/ with the replay's hash. Empty when the
+/// replay can play, else why not.
+std::string replayLevelFile(const std::string& replay, LaunchOptions& opt) {
+    ReplayLoad load = ReplayFile::load(replay);
+    if (!load.replay) return load.error;
+    std::string why =
+        findReplayLevelFile(load.replay->level, dataDirectory(opt.dataDir), opt.levelFile);
+    return why.empty() ? why : replay + ": " + why;
 }
 
 int badCommandLine(const CLI::App& app, const std::string& what) {
@@ -95,6 +109,15 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::start() {
+    if (!options_.levelFile.empty()) {
+        std::string error;
+        std::string scene = openCustomLevel(*engine_, options_.levelFile, error);
+        if (scene.empty()) {
+            logError("cannot play the level file: " + error);
+            return false;
+        }
+        return engine_->loadSceneNow(scene);
+    }
     std::string scene = options_.scene;
     if (scene.empty()) scene = engine_->buildList().empty() ? "" : engine_->buildList().front();
     // A level named at launch starts as its map's play button starts it; a replay plays under
@@ -166,6 +189,8 @@ int runApp(int argc, char** argv) {
     std::string replay;
     std::string clip;
     std::string editFile;
+    app.add_option("level", opt.levelFile, "Play this level file (a custom level)")
+        ->check(CLI::ExistingFile);
     app.add_flag("--headless", headless, "Run without a window, as fast as possible");
     app.add_option("--scene", opt.scene, "Start in this scene");
     app.add_option("--frames", framesText, "Stop after N frames");
@@ -252,6 +277,10 @@ int runApp(int argc, char** argv) {
         return 0;
     }
     if (!replay.empty()) {
+        if (std::string why = replayLevelFile(replay, opt); !why.empty()) {
+            std::cerr << "cannot play the replay: " << why << "\n";
+            return kRunFailed;
+        }
         if (std::string why = ReplayLaunch::prepare(replay, opt, frames); !why.empty()) {
             std::cerr << "cannot play the replay: " << why << "\n";
             return kRunFailed;
@@ -265,7 +294,7 @@ int runApp(int argc, char** argv) {
         opt.scene = scenes::kEditor;
     }
     bool demo = !headless && !hasDisplay() && frames < 0 && !untilEnd && opt.scene.empty() &&
-                opt.inputScript.empty() && replay.empty();
+                opt.inputScript.empty() && replay.empty() && opt.levelFile.empty();
     if (demo) {
         std::cout << "No display found: playing a demo run headless." << std::endl;
         return runDemo(opt, report, &stop);

@@ -25,7 +25,11 @@ long long printableLength(std::string_view s) {
     long long n = 0;
     for (size_t i = 0; i < s.size(); ++n) {
         auto c = static_cast<unsigned char>(s[i]);
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
+        size_t len = c < 0x80           ? 1
+                     : (c >> 5) == 0x6  ? 2
+                     : (c >> 4) == 0xe  ? 3
+                     : (c >> 3) == 0x1e ? 4
+                                        : 0;
         if (len == 0 || i + len > s.size()) return -1;
         if (len == 1 && (c < 0x20 || c == 0x7f)) return -1;
         for (size_t k = 1; k < len; ++k)
@@ -229,8 +233,7 @@ std::string readPiece(const Json& j, LevelPiece& p) {
 
 /// "pieces[3] (crate): " for the piece at `index`.
 std::string pieceWhere(size_t index, const std::string& kind) {
-    return "pieces[" + std::to_string(index) + "]" + (kind.empty() ? "" : " (" + kind + ")") +
-           ": ";
+    return "pieces[" + std::to_string(index) + "]" + (kind.empty() ? "" : " (" + kind + ")") + ": ";
 }
 
 std::string readDocument(const Json& j, LevelDocument& doc, LevelFileInfo& info) {

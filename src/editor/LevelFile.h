@@ -14,22 +14,22 @@
 namespace wr {
 
 struct LevelFileLimits {
-    static constexpr int kFormat = 1;                ///< the format this game reads and writes
-    static constexpr size_t kMaxBytes = 1 << 20;     ///< a level file's size
-    static constexpr int kMaxNesting = 8;            ///< arrays and objects inside each other
-    static constexpr size_t kMaxPieces = 1024;       ///< pieces of every kind together
-    static constexpr size_t kMaxName = 40;           ///< characters of a level's name
-    static constexpr double kMinX = -60, kMaxX = 1000;  ///< where pieces may stand (metres)
+    static constexpr int kFormat = 1;                  ///< the format this game reads and writes
+    static constexpr size_t kMaxBytes = 1 << 20;       ///< a level file's size
+    static constexpr int kMaxNesting = 8;              ///< arrays and objects inside each other
+    static constexpr size_t kMaxPieces = 1024;         ///< pieces of every kind together
+    static constexpr size_t kMaxName = 40;             ///< characters of a level's name
+    static constexpr double kMinX = -60, kMaxX = 1000; ///< where pieces may stand (metres)
     static constexpr double kMinY = -400, kMaxY = 400;
-    static constexpr double kMaxAngle = 360;         ///< degrees either way
-    static constexpr double kMaxDistance = 1000;     ///< metres a goal or step may ask for
-    static constexpr double kMaxCount = 64;          ///< enemies a goal or step may ask for
+    static constexpr double kMaxAngle = 360;     ///< degrees either way
+    static constexpr double kMaxDistance = 1000; ///< metres a goal or step may ask for
+    static constexpr double kMaxCount = 64;      ///< enemies a goal or step may ask for
 };
 
 /// What reading a level file gives besides the document.
 struct LevelFileInfo {
-    std::string contentVersion;  ///< the game content the file was made with
-    std::string hash;            ///< 16 hex digits over the file's bytes (levelFileHash)
+    std::string contentVersion; ///< the game content the file was made with
+    std::string hash;           ///< 16 hex digits over the file's bytes (levelFileHash)
 };
 
 /// The first fault of `doc` against the palette's limits ("pieces[2] (crate): scale: ..."),

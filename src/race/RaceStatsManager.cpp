@@ -31,8 +31,13 @@ void RaceStatsManager::CalculateStats(float airTime, float maxXPos, float maxYPo
     s.maxHeight = std::max(0.0f, maxYPos - ramp.y);
     s.maxDistance = std::max(0.0f, maxXPos - ramp.x);
     s.airTime = airTime;
+    if (fixedGold >= 0) {
+        s.totalMoneyEarned = fixedGold;
+        addGoalReward(s, false);
+        return;
+    }
     s.totalMoneyEarned = defaultStatsSumizer ? defaultStatsSumizer(s) : DefaultGold(s);
-    addGoalReward(s);
+    addGoalReward(s, true);
 }
 
 Vec3 RaceStatsManager::rampPosition() const {
@@ -44,12 +49,12 @@ Vec3 RaceStatsManager::rampPosition() const {
     return {};
 }
 
-void RaceStatsManager::addGoalReward(RaceStats& s) const {
+void RaceStatsManager::addGoalReward(RaceStats& s, bool pay) const {
     s.goal.reset();
     LevelGoalManager* goals = LevelGoalManager::instance.get();
     if (!goals) return;
     s.goal = goals->GetGoal(s);
-    if (s.goal->progress != GoalProgress::completed) return;
+    if (!pay || s.goal->progress != GoalProgress::completed) return;
     // The reward grows with the level's place in the build list.
     float steps = static_cast<float>(engine().activeScene().buildIndex() - 1);
     s.totalMoneyEarned += static_cast<int32_t>(s.goal->goalReward *

@@ -24,6 +24,9 @@ class RaceStatsManager : public Component {
     RaceStats currentRaceStats;
     /// Scales the level's gold (scene setting).
     float levelMoneyModifier = 1;
+    /// When 0 or more, every run pays exactly this gold and its goal pays nothing (scene
+    /// setting of custom levels, which must never be a gold mine); -1: the gold formula.
+    int32_t fixedGold = -1;
     /// The gold formula; the default one is set at creation.
     std::function<int32_t(const RaceStats&)> defaultStatsSumizer;
 
@@ -41,12 +44,14 @@ class RaceStatsManager : public Component {
     void onDestroy() override;
 
     static void reflect(TypeBuilder<RaceStatsManager>& t) {
-        t.field("levelMoneyModifier", &RaceStatsManager::levelMoneyModifier);
+        t.field("levelMoneyModifier", &RaceStatsManager::levelMoneyModifier)
+            .field("fixedGold", &RaceStatsManager::fixedGold);
     }
 
   private:
     Vec3 rampPosition() const;
-    void addGoalReward(RaceStats& s) const;
+    /// Grades the goal; with `pay`, adds its reward to the gold.
+    void addGoalReward(RaceStats& s, bool pay) const;
 };
 
 } // namespace wr

@@ -17,7 +17,7 @@ using Json = nlohmann::json;
 
 LevelDocument sampleLevel() {
     LevelDocument doc = newLevelDocument();
-    doc.record.name = "Crate Canyon \xc3\xa9";  // one non-ASCII letter
+    doc.record.name = "Crate Canyon \xc3\xa9"; // one non-ASCII letter
     doc.record.theme = "dusk";
     doc.record.goalKind = "distance";
     doc.record.goalTarget = 120.5;
@@ -76,7 +76,7 @@ std::string editedFile(const std::function<void(Json&)>& edit) {
 struct BadFile {
     const char* what;
     std::string text;
-    const char* field;  ///< what the error must name
+    const char* field; ///< what the error must name
 };
 
 TEST(LevelFile, BadFilesAreRefusedNamingTheFileAndTheField) {
@@ -100,29 +100,27 @@ TEST(LevelFile, BadFilesAreRefusedNamingTheFileAndTheField) {
          "record: theme"},
         {"unknown goal", editedFile([](Json& j) { j["record"]["goal"]["kind"] = "gold"; }),
          "record: goal: kind"},
-        {"goal out of range",
-         editedFile([](Json& j) { j["record"]["goal"]["target"] = 1e9; }), "record: goal: target"},
-        {"fractional enemies",
-         editedFile([](Json& j) { j["record"]["goal"] = {{"kind", "enemies"}, {"target", 2.5}}; }),
+        {"goal out of range", editedFile([](Json& j) { j["record"]["goal"]["target"] = 1e9; }),
+         "record: goal: target"},
+        {"fractional enemies", editedFile([](Json& j) {
+             j["record"]["goal"] = {{"kind", "enemies"}, {"target", 2.5}};
+         }),
          "record: goal: target: 2.5 is not a whole number"},
         {"four steps",
          editedFile([](Json& j) { j["record"]["steps"].push_back(j["record"]["steps"][0]); }),
          "record: steps: more than 3"},
-        {"bad step kind",
-         editedFile([](Json& j) { j["record"]["steps"][1]["kind"] = "coins"; }),
+        {"bad step kind", editedFile([](Json& j) { j["record"]["steps"][1]["kind"] = "coins"; }),
          "record: steps[1]: kind"},
         {"vehicle path", editedFile([](Json& j) { j["record"]["vehicle"] = "../../etc"; }),
          "record: vehicle"},
         {"pieces not a list", editedFile([](Json& j) { j["pieces"] = 3; }),
          "pieces: expected a list"},
-        {"too many pieces",
-         editedFile([](Json& j) {
+        {"too many pieces", editedFile([](Json& j) {
              for (size_t i = 0; i <= LevelFileLimits::kMaxPieces; ++i)
                  j["pieces"].push_back(j["pieces"][1]);
          }),
          "pieces: more than 1024"},
-        {"too many of a kind",
-         editedFile([](Json& j) {
+        {"too many of a kind", editedFile([](Json& j) {
              for (int i = 0; i < 4; ++i)
                  j["pieces"].push_back(j["pieces"][4]);
          }),
@@ -144,14 +142,14 @@ TEST(LevelFile, BadFilesAreRefusedNamingTheFileAndTheField) {
          "pieces[2] (crate): angle"},
         {"scale over the kind's limit", editedFile([&](Json& j) { j[piece(1)]["scale"] = 3; }),
          "pieces[1] (crate): scale: 3 is outside 0.5 to 2"},
-        {"unknown setting",
-         editedFile([&](Json& j) { j[piece(1)]["settings"] = {{"fuse", 2}}; }),
+        {"unknown setting", editedFile([&](Json& j) {
+             j[piece(1)]["settings"] = {{"fuse", 2}};
+         }),
          "pieces[1] (crate): settings: fuse: not a setting"},
         {"setting out of range",
          editedFile([&](Json& j) { j[piece(3)]["settings"]["fuse"] = 100; }),
          "pieces[3] (bomb-timed): settings: fuse: 100 is outside"},
-        {"setting not whole",
-         editedFile([&](Json& j) { j[piece(4)]["settings"]["sharks"] = 1.5; }),
+        {"setting not whole", editedFile([&](Json& j) { j[piece(4)]["settings"]["sharks"] = 1.5; }),
          "pieces[4] (pool): settings: sharks: 1.5 is not a whole number"},
         {"piece key", editedFile([&](Json& j) { j[piece(1)]["template"] = "UI/Shop"; }),
          "pieces[1] (crate): template: not a field"},
@@ -207,7 +205,9 @@ TEST(LevelFile, AMissingOrOversizedFileIsNamed) {
     EXPECT_NE(error.find("big.json: larger than"), std::string::npos) << error;
 }
 
-TEST(LevelFile, ANewLevelIsValid) { EXPECT_EQ(levelProblem(newLevelDocument()), ""); }
+TEST(LevelFile, ANewLevelIsValid) {
+    EXPECT_EQ(levelProblem(newLevelDocument()), "");
+}
 
 } // namespace
 } // namespace wr

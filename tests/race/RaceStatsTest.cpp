@@ -101,5 +101,28 @@ TEST_F(RaceStatsTest, ACompletedGoalPaysRewardTimesUnitsTimesLevelStep) {
     EXPECT_EQ(m.currentRaceStats.totalMoneyEarned, 100) << "a goal not completed pays nothing";
 }
 
+TEST_F(RaceStatsTest, AFixedGoldPaysTheSameForEveryRunAndNothingForTheGoal) {
+    // A custom level's rule: however long, high or broken the run, and with its goal completed,
+    // it pays its fixed gold; the goal is still graded for the screen.
+    RaceStatsManager& m = level("LV4", {0, 0}, R"(, {"name": "Goal", "components": [
+        {"type": "LevelGoalManager", "goal": {"goalReward": 2, "Stats": {"numStats": 3},
+                                              "progress": "completed"}}]})");
+    m.fixedGold = 25;
+    struct Run {
+        float airTime, maxX, maxY;
+        int32_t fractures;
+    };
+    for (const Run& run : {Run{0, 0, 0, 0}, Run{12, 900, 300, 40}, Run{3, 60, 10, 5}}) {
+        m.SetFracturesCount(run.fractures);
+        m.CalculateStats(run.airTime, run.maxX, run.maxY, run.fractures);
+        EXPECT_EQ(m.currentRaceStats.totalMoneyEarned, 25) << run.maxX << " m";
+        ASSERT_TRUE(m.currentRaceStats.goal.has_value());
+        EXPECT_EQ(m.currentRaceStats.goal->progress, GoalProgress::completed);
+    }
+    m.fixedGold = -1;
+    m.CalculateStats(12, 900, 300, 40);
+    EXPECT_GT(m.currentRaceStats.totalMoneyEarned, 1000) << "the formula, and the goal's reward";
+}
+
 } // namespace
 } // namespace wr

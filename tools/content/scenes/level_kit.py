@@ -1,7 +1,8 @@
 """The pieces of custom levels that the level scripts build from plain objects rather than
 templates: ground and slope blocks, the launch bridge with its wall, a wall, a crate and the
 special box, written as templates (World/Kit/) so that every palette kind of the level editor
-places one template (src/editor/LevelPalette.cpp names them)."""
+places one template (src/editor/LevelPalette.cpp names them); and the cameras of the backdrop
+themes a custom level may take (World/Kit/Backdrops)."""
 from scenes.common import *
 
 EARTH = ("#9C6B3E", "#74492F")
@@ -62,7 +63,13 @@ def kit_special_box():
     return b
 
 
-TEMPLATES = {"World/Kit/Ground": ground, "World/Kit/Slope": slope, "World/Kit/Bridge": kit_bridge,
+def backdrops():
+    """The level's camera for each backdrop theme (see THEMES), by theme name: a custom level
+    takes the one its record names in place of the shell's own."""
+    return {name: camera([0, 3], theme=name) for name in THEMES}
+
+
+TEMPLATES = {"World/Kit/Backdrops": backdrops, "World/Kit/Ground": ground, "World/Kit/Slope": slope, "World/Kit/Bridge": kit_bridge,
              "World/Kit/Wall": wall, "World/Kit/Crate": kit_crate, "World/Kit/SpecialBox": kit_special_box}
 
 

@@ -1,8 +1,9 @@
 """SelectMap: the map selection. Every map as a button in ID order, the selected map's details
-with its three road-map missions, play / unlock / free trial, the purchase confirmation and
-the not-enough-gold panel with its videos-needed note."""
+with its three road-map missions, play / unlock / free trial, the CUSTOM LEVELS tab, the
+purchase confirmation and the not-enough-gold panel with its videos-needed note."""
 from scenes.common import *
 from scenes.menu_parts import *
+from scenes.custom_levels_tab import custom_levels_ui
 
 NAME = "SelectMap"
 HOST = "Canvas"
@@ -103,6 +104,7 @@ def build():
                            comp("UIGrid", cellSize=[160, 112], spacing=[14, 16], padding=[16, 20]),
                            comp("UISelectMapController", PrefSelect="UI/MapButton")]),
         d,
+    ] + custom_levels_ui() + [
         confirm,
         not_enough,
         loading,
