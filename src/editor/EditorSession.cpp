@@ -73,7 +73,8 @@ bool EditorSession::visible() const {
 
 void EditorSession::draw(DrawList& out, const ViewInfo& view) {
     float size = std::max(14.0f, view.screenHeight / 40);
-    Vec2 at{view.screenWidth * 0.5f, view.screenHeight - 2.2f * size};
+    // Below the score and the best score, clear of the hint bar at the foot.
+    Vec2 at{view.screenWidth * 0.5f, view.screenHeight * 0.235f};
     // Over the level's interface (its canvases sort below 50).
     out.rect(DrawSpace::Screen, kHintLayer, 0, {at.x - 9 * size, at.y - 0.3f * size},
              {at.x + 9 * size, at.y + 1.4f * size}, {0.04f, 0.07f, 0.13f, 0.7f});
