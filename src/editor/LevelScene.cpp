@@ -15,6 +15,8 @@
 namespace wr {
 namespace {
 
+// A one-element brace list is a copy of that element with some compilers and a list of it
+// with others: one-element lists here are always spelled Json::array({...}).
 using Json = nlohmann::json;
 
 constexpr const char* kShellScene = "scenes/CustomLevel";
@@ -90,16 +92,16 @@ void applySettings(const LevelPiece& p, const PieceKind& kind, const std::string
             group.push_back({{"template", "World/Water/Shark"},
                              {"name", "Shark " + std::to_string(i + 1)},
                              {"position", {x, p.y - 4 - 3 * static_cast<double>(i % 2)}},
-                             {"components",
-                              {comp("SharkMovement", {{"MinX", p.x - kPoolHalfWidth + 2},
-                                                      {"MaxX", p.x + kPoolHalfWidth - 2},
-                                                      {"MinY", p.y - kPoolDepth - 2},
-                                                      {"MaxY", p.y - 0.5}})}}});
+                             {"components", Json::array({comp("SharkMovement",
+                                                              {{"MinX", p.x - kPoolHalfWidth + 2},
+                                                               {"MaxX", p.x + kPoolHalfWidth - 2},
+                                                               {"MinY", p.y - kPoolDepth - 2},
+                                                               {"MaxY", p.y - 0.5}})})}});
         }
         if (!group.empty())
             extras.push_back({{"name", name + " Sharks"},
                               {"position", {0, 0}},
-                              {"components", {comp("SharkController")}},
+                              {"components", Json::array({comp("SharkController")})},
                               {"children", group}});
     }
 }
@@ -149,12 +151,12 @@ Json goalObject(const LevelRecord& r) {
         goal["goalDisplayName"] = "Knock down " + numberText(r.goalTarget) + " enemies";
         c = comp("Level1GoalManager", {{"goal", goal}});
     }
-    return {{"name", "LevelGoalManager"}, {"components", {c}}};
+    return {{"name", "LevelGoalManager"}, {"components", Json::array({c})}};
 }
 
 /// The road map's steps: distances and knocked-down enemies (flags and pools mark their own).
 Json missionsObject(const LevelRecord& r) {
-    Json comps = {comp("AIMove")};
+    Json comps = Json::array({comp("AIMove")});
     if (hasStep(r, "distance")) {
         Json t = stepTargets(r, "distance", kNeverReached);
         comps.push_back(
@@ -227,11 +229,11 @@ bool buildLevelScene(Resources& resources, const LevelDocument& doc, const std::
     Json kinds = Json::array();
     for (auto& p : doc.pieces)
         kinds.push_back(p.kind);
-    objects.push_back({{"name", "Custom Level"},
-                       {"components",
-                        {comp("CustomLevelInfo", {{"levelName", doc.record.name},
-                                                  {"fileHash", fileHash},
-                                                  {"pieceKinds", kinds}})}}});
+    objects.push_back(
+        {{"name", "Custom Level"},
+         {"components", Json::array({comp("CustomLevelInfo", {{"levelName", doc.record.name},
+                                                              {"fileHash", fileHash},
+                                                              {"pieceKinds", kinds}})})}});
     Json extras = Json::array();
     for (size_t i = 0; i < doc.pieces.size(); ++i) {
         const PieceKind* kind = findPieceKind(doc.pieces[i].kind);
