@@ -6,7 +6,9 @@
 #include "app/ReportWriter.h"
 
 #include "core/EventDispatcher.h"
+#include "core/SceneNames.h"
 #include "editor/CustomLevels.h"
+#include "editor/EditorSession.h"
 #include "platform/clock/DateTime.h"
 #include "platform/input/InputSystem.h"
 #include "platform/os/StopSignals.h"
@@ -186,6 +188,7 @@ int runApp(int argc, char** argv) {
     std::string screenshot;
     std::string replay;
     std::string clip;
+    std::string editFile;
     app.add_option("level", opt.levelFile, "Play this level file (a custom level)")
         ->check(CLI::ExistingFile);
     app.add_flag("--headless", headless, "Run without a window, as fast as possible");
@@ -198,6 +201,9 @@ int runApp(int argc, char** argv) {
     app.add_option("--replay", replay, "Play a recorded run (headless: check its end state)")
         ->check(CLI::ExistingFile);
     app.add_option("--export-clip", clip, "With --replay: write its crash clip (animated WebP)");
+    auto* edit = app.add_option("--edit", editFile,
+                                "Open the level editor (on FILE, a level file, when given)")
+                     ->expected(0, 1);
     app.add_option("--screenshot", screenshot, "Save a PNG picture: FILE[@frame]");
     app.add_option("--seed", seedText, "Seed of the random generator");
     auto* dataDir = app.add_option("--data-dir", opt.dataDir,
@@ -280,6 +286,13 @@ int runApp(int argc, char** argv) {
             return kRunFailed;
         }
     }
+    bool editing = edit->count() > 0;
+    if (editing) {
+        if (!opt.scene.empty() || !replay.empty())
+            return badCommandLine(app,
+                                  "--edit: the editor opens alone, not with --scene or --replay");
+        opt.scene = scenes::kEditor;
+    }
     bool demo = !headless && !hasDisplay() && frames < 0 && !untilEnd && opt.scene.empty() &&
                 opt.inputScript.empty() && replay.empty() && opt.levelFile.empty();
     if (demo) {
@@ -291,6 +304,13 @@ int runApp(int argc, char** argv) {
 
     GameSession session(opt);
     session.stopOn(&stop);
+    if (editing && !editFile.empty()) {
+        std::string why;
+        if (!EditorSession::open(editFile, why)) {
+            std::cerr << "cannot edit the level: " << why << "\n";
+            return kRunFailed;
+        }
+    }
     if (!session.start()) return kRunFailed;
     if (!replay.empty() && !opt.headless) ReplayLaunch::startViewer(replay);
     session.run(frames, untilEnd);

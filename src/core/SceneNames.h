@@ -6,6 +6,8 @@ namespace wr::scenes {
 inline constexpr const char* kMenu = "MainGamePlay";
 inline constexpr const char* kSelectMap = "SelectMap";
 inline constexpr const char* kLoading = "Loading";
+/// The level editor (not in the build list: it is opened by name).
+inline constexpr const char* kEditor = "Editor";
 /// A level's scene is this prefix and its map number ("LV5").
 inline constexpr const char* kLevelPrefix = "LV";
 /// A custom level's scene is this prefix and its level file's hash ("LVcustom-0123abcd...").

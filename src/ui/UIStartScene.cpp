@@ -73,6 +73,13 @@ void UIStartScene::setgold() {
     if (Economy* gold = Economy::instance()) gold->setMoney(kTestGold);
 }
 
+void UIStartScene::OpenEditor() {
+    Audio::playEffect("click");
+    SlowmotionManager::instance()->StopSlowmotion();
+    SettingsStore::current().save();
+    engine().loadScene(scenes::kEditor);
+}
+
 void UIStartScene::QuitGame() {
     Audio::playEffect("click");
     SettingsStore::current().save();

@@ -1,5 +1,5 @@
 #pragma once
-// The start scene's buttons: play, the gold and home videos, more games, quit.
+// The start scene's buttons: play, the gold and home videos, more games, the editor, quit.
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Reflect.h"
 
@@ -30,6 +30,8 @@ class UIStartScene : public Component {
     void moregame();
     /// Developer operation, bound to no control: sets the balance to 5000000.
     void setgold();
+    /// Click; opens the level editor (on the level still open there, if any).
+    void OpenEditor();
     /// Click; ends the game (the settings are saved on the way out).
     void QuitGame();
 
@@ -46,6 +48,7 @@ class UIStartScene : public Component {
             .op("ShowIntertial", &UIStartScene::ShowIntertial)
             .op("LoadScreen", &UIStartScene::LoadScreen)
             .op("moregame", &UIStartScene::moregame)
+            .op("OpenEditor", &UIStartScene::OpenEditor)
             .op("QuitGame", &UIStartScene::QuitGame);
     }
 };

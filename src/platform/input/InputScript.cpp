@@ -73,6 +73,11 @@ std::string parseLine(std::string rest, ScriptEvent& ev) {
         return "unknown action \"" + verb + "\": " + kUsage;
     std::string button = firstWord(rest);
     if (button.empty()) return verb + " without a button";
+    // Some keys' names hold a space ("Left Ctrl").
+    if (!rest.empty() && InputBindings::isBindableKey(button + " " + rest)) {
+        button += " " + rest;
+        rest.clear();
+    }
     if (!rest.empty()) return "unexpected \"" + rest + "\" after the button";
     if (!projectButtonDefaults().keys.contains(button) && !InputBindings::isBindableKey(button))
         return "unknown button \"" + button + "\" (known: " + projectButtonDefaults().namesList() +

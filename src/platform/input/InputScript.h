@@ -2,8 +2,8 @@
 // Timed input scripts (--input FILE), one event per line:
 //   <game seconds> press|release|tap <button>     a button of the project ("gas"; see
 //                                                 resources/project/InputSettings.json), or
-//                                                 a key by SDL name ("Space"), pressed as
-//                                                 the keyboard would
+//                                                 a key by SDL name ("Space", "Left Ctrl"),
+//                                                 pressed as the keyboard would
 //   <game seconds> click <object path>            a click on a UI object, e.g. Canvas/Panel/Btn
 //   <game seconds> type <text>                    text typed into the focused text field (the
 //                                                 rest of the line, spaces kept)

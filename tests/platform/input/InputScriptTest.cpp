@@ -21,7 +21,8 @@ TEST(InputScriptParse, GoodLines) {
                                 "2 click Canvas/Panel Start/Btn Play\n"
                                 "3 press Space\r\n"
                                 "0.2 tap Reset\n"
-                                "4 tap Skill\n",
+                                "4 tap Skill\n"
+                                "5 press Left Ctrl\n",
                                 "play.txt");
     ASSERT_TRUE(s.errors.empty()) << s.errors[0];
     struct Want {
@@ -37,7 +38,8 @@ TEST(InputScriptParse, GoodLines) {
                               {1.25, K::Release, "gas", 4},
                               {2, K::Click, "Canvas/Panel Start/Btn Play", 6},
                               {3, K::Press, "Space", 7},
-                              {4, K::Tap, "Skill", 9}};
+                              {4, K::Tap, "Skill", 9},
+                              {5, K::Press, "Left Ctrl", 10}};
     ASSERT_EQ(s.events.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
         SCOPED_TRACE(i);
@@ -58,6 +60,7 @@ TEST(InputScriptParse, EachBadLineIsReportedWithItsNumber) {
         {"1 press", "press without a button"},
         {"1 tap gaz", "unknown button \"gaz\""},
         {"1 press gas now", "unexpected \"now\""},
+        {"1 press Left Control", "unexpected \"Control\""},
         {"1 click", "click without an object path"},
         {"1.5.2 press gas", "bad time \"1.5.2\""},
     };

@@ -1,6 +1,6 @@
 """MainGamePlay: the start scene, a demo ride behind the start menu: play, shop, settings, the
-gold counter with its video button, today's daily challenge, the sound switch, more games and
-quit. The top-left corner is kept free for the achievements button."""
+gold counter with its video button, today's daily challenge, the sound switch, more games, the
+level editor and quit. The top-left corner is kept free for the achievements button."""
 from scenes.common import *
 from scenes.progression_panels import progression_panels
 from scenes.menu_parts import *
@@ -99,6 +99,7 @@ def menu_ui():
             caption("Off", fill(), "MUTE", 18, color="#FF8A80")]),
         menu_button("MoreGames", corner(0, 0, 104, 24, 180, 64), "MORE GAMES", "#1E2430CC",
                     [target(HOST, "moregame", "UIStartScene")], 22),
+        menu_button("EditorButton", corner(1, 0, -176, 24, 140, 64), "EDITOR", "#3C6382", [target(HOST, "OpenEditor", "UIStartScene")], 26),
         menu_button("Quit", corner(1, 0, -24, 24, 140, 64), "QUIT", "#8D99AE", [target(HOST, "QuitGame", "UIStartScene")], 26),
         daily_challenge(),
     ] + openers + [
