@@ -1,4 +1,5 @@
 #include "editor/EditorSession.h"
+#include "platform/text/Tr.h"
 
 #include "core/SceneNames.h"
 #include "editor/LevelFile.h"
@@ -38,7 +39,7 @@ bool EditorSession::open(const std::filesystem::path& file, std::string& error) 
     EditorSession& s = current();
     s.state = EditorState(std::move(doc));
     s.state.path = file.string();
-    s.state.status = "editing " + file.filename().string();
+    s.state.status = tr("editing {1}", {file.filename().string()});
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "editor/EditorState.h"
+#include "platform/text/Tr.h"
 
 #include "editor/PieceOutline.h"
 
@@ -40,11 +41,11 @@ float EditorState::snap(float v) {
 bool EditorState::place(const std::string& kind, float x, float y) {
     const PieceKind* k = findPieceKind(kind);
     if (!k) {
-        status = "unknown piece \"" + kind + "\"";
+        status = tr("unknown piece \"{1}\"", {kind});
         return false;
     }
     if (countOf(doc_, kind) >= k->maxCount) {
-        status = "a level holds at most " + std::to_string(k->maxCount) + " " + k->label;
+        status = tr("a level holds at most {1} {2}", {std::to_string(k->maxCount), tr(k->label)});
         return false;
     }
     LevelPiece p;
@@ -54,7 +55,7 @@ bool EditorState::place(const std::string& kind, float x, float y) {
     size_t at = doc_.pieces.size();
     if (!history_.apply(doc_, LevelEdit::insert(at, p))) return false;
     selected_ = static_cast<int>(at);
-    status = k->label + " placed";
+    status = tr("{1} placed", {tr(k->label)});
     return true;
 }
 
@@ -94,7 +95,7 @@ bool EditorState::scaleBy(int steps) {
     float s =
         std::round((p->scale + static_cast<float>(steps) * kScaleStep) / kScaleStep) * kScaleStep;
     after.scale = std::clamp(s, k->minScale, k->maxScale);
-    if (after.scale == p->scale) status = k->label + " is at its scale limit";
+    if (after.scale == p->scale) status = tr("{1} is at its scale limit", {tr(k->label)});
     return replaceSelected(after);
 }
 
@@ -103,7 +104,7 @@ bool EditorState::duplicate() {
     const PieceKind* k = p ? findPieceKind(p->kind) : nullptr;
     if (!k) return false;
     if (countOf(doc_, p->kind) >= k->maxCount) {
-        status = "a level holds at most " + std::to_string(k->maxCount) + " " + k->label;
+        status = tr("a level holds at most {1} {2}", {std::to_string(k->maxCount), tr(k->label)});
         return false;
     }
     LevelPiece copy = *p;
@@ -111,7 +112,7 @@ bool EditorState::duplicate() {
     size_t at = doc_.pieces.size();
     if (!history_.apply(doc_, LevelEdit::insert(at, copy))) return false;
     selected_ = static_cast<int>(at);
-    status = k->label + " duplicated";
+    status = tr("{1} duplicated", {tr(k->label)});
     return true;
 }
 
@@ -121,7 +122,7 @@ bool EditorState::remove() {
     size_t at = static_cast<size_t>(selected_);
     if (!history_.apply(doc_, LevelEdit::erase(at, *p))) return false;
     selected_ = kNone;
-    status = "piece deleted";
+    status = tr("piece deleted");
     return true;
 }
 
@@ -151,7 +152,7 @@ bool EditorState::undo() {
     const LevelEdit* e = nullptr;
     if (!history_.undo(doc_, &e)) return false;
     follow(*e, true);
-    status = "undone";
+    status = tr("undone");
     return true;
 }
 
@@ -159,7 +160,7 @@ bool EditorState::redo() {
     const LevelEdit* e = nullptr;
     if (!history_.redo(doc_, &e)) return false;
     follow(*e, false);
-    status = "redone";
+    status = tr("redone");
     return true;
 }
 

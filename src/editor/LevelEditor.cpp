@@ -1,4 +1,5 @@
 #include "editor/LevelEditor.h"
+#include "platform/text/Tr.h"
 
 #include "core/SceneNames.h"
 #include "editor/EditorRide.h"
@@ -76,7 +77,7 @@ double defaultTarget(const std::string& kind) {
 }
 
 std::vector<std::string> vehicleChoices() {
-    std::vector<std::string> out = {"any"};
+    std::vector<std::string> out = {trNoop("any")};
     Resources& res = engine().resources();
     for (const std::string& path : res.list("Car/Carinfo"))
         if (const Json* j = res.json(path); j && j->contains("id") && (*j)["id"].is_string())
@@ -284,19 +285,20 @@ void LevelEditor::place(const std::string& kind) {
 }
 
 void LevelEditor::Undo() {
-    if (!state().undo()) state().status = "nothing to undo";
+    if (!state().undo()) state().status = tr("nothing to undo");
 }
 
 void LevelEditor::Redo() {
-    if (!state().redo()) state().status = "nothing to redo";
+    if (!state().redo()) state().status = tr("nothing to redo");
 }
 
 void LevelEditor::Duplicate() {
-    if (!state().duplicate() && !state().selectedPiece()) state().status = "select a piece first";
+    if (!state().duplicate() && !state().selectedPiece())
+        state().status = tr("select a piece first");
 }
 
 void LevelEditor::Delete() {
-    if (!state().remove()) state().status = "select a piece first";
+    if (!state().remove()) state().status = tr("select a piece first");
 }
 
 void LevelEditor::TestRide() {
@@ -304,10 +306,10 @@ void LevelEditor::TestRide() {
     std::string error;
     std::string scene = prepareRide(engine(), s.document(), error);
     if (scene.empty()) {
-        s.status = "cannot ride: " + error;
+        s.status = tr("cannot ride: {1}", {error});
         return;
     }
-    s.status = "back from the test ride";
+    s.status = tr("back from the test ride");
     EditorSession::current().startRide(scene);
 }
 
@@ -330,18 +332,18 @@ void LevelEditor::Save() {
     EditorState& s = state();
     std::string readOnly = SettingsStore::current().readOnlyReason();
     if (!readOnly.empty()) {
-        s.status = "not saved: " + readOnly;
+        s.status = tr("not saved: {1}", {readOnly});
         return;
     }
     std::filesystem::path file = levelsFolder(ScreenCapture::dataDirectory()) / saveFileName(s);
     std::string error;
     if (!writeLevelFile(file, s.document(), ContentVersion::current(), error)) {
-        s.status = "not saved: " + error;
+        s.status = tr("not saved: {1}", {error});
         return;
     }
     s.path = file.string();
     s.markSaved();
-    s.status = "saved " + file.string();
+    s.status = tr("saved {1}", {file.string()});
 }
 
 void LevelEditor::Leave() {
@@ -422,7 +424,7 @@ void LevelEditor::stepRecord(const std::string& row, int way) {
             LevelStep& st = r.steps[i];
             st.target = steppedTarget(st.kind, st.target, way);
         } else if (!target) {
-            std::vector<std::string> kinds = {"none"};
+            std::vector<std::string> kinds = {trNoop("none")};
             kinds.insert(kinds.end(), stepKinds().begin(), stepKinds().end());
             std::string now = i < r.steps.size() ? r.steps[i].kind : "none";
             std::string next = cycle(kinds, now, way);
@@ -458,8 +460,8 @@ void LevelEditor::refreshPanel() {
     const PieceKind* k = p ? findPieceKind(p->kind) : nullptr;
     if (GameObject* t = properties ? properties->findChild("PieceTitle") : nullptr)
         if (auto* text = t->getComponent<UIText>())
-            text->text =
-                k ? k->label + " #" + std::to_string(s.selected() + 1) : "NO PIECE SELECTED";
+            text->text = k ? tr(k->label) + " #" + std::to_string(s.selected() + 1)
+                           : tr("NO PIECE SELECTED");
     const char* pieceRows[] = {"x", "y", "angle", "scale"};
     for (const char* r : pieceRows)
         if (!k) hideRow(r);
@@ -528,7 +530,8 @@ void LevelEditor::draw(DrawList& out, const ViewInfo& view) {
     out.rect(DrawSpace::World, layer, 1, {-60, -50}, {26, 0}, kGround);
     out.rect(DrawSpace::World, layer, 1, {26, -62}, {1010, -50}, kGround);
     out.circle(DrawSpace::World, layer, 2, {0, 0.5f}, 0.5f, {1, 1, 1, 0.9f});
-    out.text(DrawSpace::World, layer, 3, "START", {0, 1.8f}, 0.8f, {1, 1, 1, 1}, TextAlign::Center);
+    out.text(DrawSpace::World, layer, 3, tr("START"), {0, 1.8f}, 0.8f, {1, 1, 1, 1},
+             TextAlign::Center);
     for (size_t i = 0; i < s.document().pieces.size(); ++i) {
         LevelPiece p = s.document().pieces[i];
         bool selected = static_cast<int>(i) == s.selected();
@@ -544,7 +547,7 @@ void LevelEditor::draw(DrawList& out, const ViewInfo& view) {
             out.line(DrawSpace::World, layer, 5, c[e], c[(e + 1) % 4], px * (selected ? 4 : 2),
                      edge);
         const PieceKind* k = findPieceKind(p.kind);
-        std::string label = k ? k->label : p.kind;
+        std::string label = k ? tr(k->label) : p.kind;
         Vec2 mid = (c[0] + c[2]) * 0.5f;
         // As large as the screen's small print, but no wider than the piece.
         float wide = k ? k->width * p.scale : 1;

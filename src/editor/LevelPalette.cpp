@@ -1,4 +1,5 @@
 #include "editor/LevelPalette.h"
+#include "platform/text/Tr.h"
 
 namespace wr {
 namespace {
@@ -12,105 +13,106 @@ std::vector<PieceKind> makeKinds() {
     // tools/content/make_world_templates.py); the settings are the few the level scripts set.
     return {
         {"ground",
-         "GROUND",
+         trNoop("GROUND"),
          "World/Kit/Ground",
          8,
          1,
          0.25f,
          8,
          256,
-         {{"friction", "FRICTION", 0, 1, 0.8, false}},
+         {{"friction", trNoop("FRICTION"), 0, 1, 0.8, false}},
          {}},
         {"slope",
-         "SLOPE",
+         trNoop("SLOPE"),
          "World/Kit/Slope",
          6,
          2,
          0.25f,
          6,
          128,
-         {{"friction", "FRICTION", 0, 1, 0.7, false}},
+         {{"friction", trNoop("FRICTION"), 0, 1, 0.7, false}},
          {}},
-        {"bridge", "LAUNCH BRIDGE", "World/Kit/Bridge", 16, 2, 1, 1, 1, {}, {}},
-        {"wall", "WALL", "World/Kit/Wall", 1, 3, 0.5f, 4, 32, {}, {}},
-        {"crate", "CRATE", "World/Kit/Crate", 1, 1, 0.5f, 2, 256, {}, {}},
-        {"barrier", "BARRIER", "World/Barrier", 1, 3, 1, 1, 32, {}, {}},
-        {"barricade", "BARRICADE", "World/Barricade", 2, 1.2f, 0.5f, 2, 32, {}, {}},
-        {"spikes", "SPIKES", "World/SpikeTrap", 3, 0.6f, 0.5f, 3, 64, {}, {}},
-        {"bomb", "BOMB", "World/TNT", 1, 1, 0.5f, 2, 64, {}, {}},
+        {"bridge", trNoop("LAUNCH BRIDGE"), "World/Kit/Bridge", 16, 2, 1, 1, 1, {}, {}},
+        {"wall", trNoop("WALL"), "World/Kit/Wall", 1, 3, 0.5f, 4, 32, {}, {}},
+        {"crate", trNoop("CRATE"), "World/Kit/Crate", 1, 1, 0.5f, 2, 256, {}, {}},
+        {"barrier", trNoop("BARRIER"), "World/Barrier", 1, 3, 1, 1, 32, {}, {}},
+        {"barricade", trNoop("BARRICADE"), "World/Barricade", 2, 1.2f, 0.5f, 2, 32, {}, {}},
+        {"spikes", trNoop("SPIKES"), "World/SpikeTrap", 3, 0.6f, 0.5f, 3, 64, {}, {}},
+        {"bomb", trNoop("BOMB"), "World/TNT", 1, 1, 0.5f, 2, 64, {}, {}},
         {"bomb-timed",
-         "TIMED BOMB",
+         trNoop("TIMED BOMB"),
          "World/TNTTime",
          1,
          1,
          0.5f,
          2,
          64,
-         {{"fuse", "FUSE (S)", 0.5, 10, 3, false}},
+         {{"fuse", trNoop("FUSE (S)"), 0.5, 10, 3, false}},
          {}},
         {"arrow-tower",
-         "ARROW TOWER",
+         trNoop("ARROW TOWER"),
          "World/ArrowTrap",
          2,
          6,
          1,
          1,
          8,
-         {{"force", "ARROW FORCE", 200, 2000, 900, false}},
+         {{"force", trNoop("ARROW FORCE"), 200, 2000, 900, false}},
          {}},
-        {"enemy", "ENEMY", "World/Enemy", 0.6f, 2, 1, 1, 64, {}, {}},
+        {"enemy", trNoop("ENEMY"), "World/Enemy", 0.6f, 2, 1, 1, 64, {}, {}},
         {"pool",
-         "POOL",
+         trNoop("POOL"),
          "World/Water/Pool",
          40,
          12,
          1,
          1,
          4,
-         {{"sharks", "SHARKS", 0, 4, 2, true}, onOff("step", "ROAD-MAP STEP", true)},
+         {{"sharks", trNoop("SHARKS"), 0, 4, 2, true},
+          onOff("step", trNoop("ROAD-MAP STEP"), true)},
          {}},
         {"prop",
-         "MISSION PROP",
+         trNoop("MISSION PROP"),
          "World/Props/Ring",
          2,
          2,
          0.5f,
          2,
          16,
-         {{"variant", "PROP", 0, 5, 0, true}},
+         {{"variant", trNoop("PROP"), 0, 5, 0, true}},
          {"World/Props/Ring", "World/Props/FireRing", "World/Props/TargetBoard",
           "World/Props/FootBall", "World/Props/Goal", "World/Props/BasketHoop"}},
         {"rocket",
-         "ROCKET",
+         trNoop("ROCKET"),
          "World/Rocket",
          2,
          1,
          1,
          1,
          4,
-         {{"reach", "FLIGHT (M)", 5, 120, 40, false},
-          {"rise", "CLIMB (M)", -30, 60, 10, false},
-          {"speed", "SPEED", 2, 20, 9, false}},
+         {{"reach", trNoop("FLIGHT (M)"), 5, 120, 40, false},
+          {"rise", trNoop("CLIMB (M)"), -30, 60, 10, false},
+          {"speed", trNoop("SPEED"), 2, 20, 9, false}},
          {}},
         {"flag",
-         "FLAG",
+         trNoop("FLAG"),
          "World/Props/FinishFlag",
          1,
          3,
          1,
          1,
          8,
-         {{"reach", "TRIGGER HEIGHT (M)", 2, 120, 80, false}},
+         {{"reach", trNoop("TRIGGER HEIGHT (M)"), 2, 120, 80, false}},
          {}},
         {"special-box",
-         "SPECIAL BOX",
+         trNoop("SPECIAL BOX"),
          "World/Kit/SpecialBox",
          1.2f,
          1.2f,
          1,
          1,
          4,
-         {{"score", "SCORE", 10, 500, 50, true}},
+         {{"score", trNoop("SCORE"), 10, 500, 50, true}},
          {}},
     };
 }
@@ -142,24 +144,27 @@ const PieceKind* findPieceKind(std::string_view kind) {
 
 LevelDocument newLevelDocument() {
     LevelDocument doc;
-    doc.record.name = "My level";
+    doc.record.name = tr("My level"); // the player renames it; a name, not a UI text, once saved
     doc.pieces.push_back({"bridge", 9, 0, 0, 1, {}});
     return doc;
 }
 
+// The names below are ids in level files; the editor's rows show them translated.
 const std::vector<std::string>& themeNames() {
-    static const std::vector<std::string> names = {"meadow", "dusk",    "desert", "alpine",
-                                                   "night",  "volcano", "coast",  "storm"};
+    static const std::vector<std::string> names = {
+        trNoop("meadow"), trNoop("dusk"),    trNoop("desert"), trNoop("alpine"),
+        trNoop("night"),  trNoop("volcano"), trNoop("coast"),  trNoop("storm")};
     return names;
 }
 
 const std::vector<std::string>& goalKinds() {
-    static const std::vector<std::string> kinds = {"distance", "enemies"};
+    static const std::vector<std::string> kinds = {trNoop("distance"), trNoop("enemies")};
     return kinds;
 }
 
 const std::vector<std::string>& stepKinds() {
-    static const std::vector<std::string> kinds = {"distance", "enemies", "flag"};
+    static const std::vector<std::string> kinds = {trNoop("distance"), trNoop("enemies"),
+                                                   trNoop("flag")};
     return kinds;
 }
 

@@ -1,4 +1,5 @@
 #include "editor/UICustomLevelList.h"
+#include "platform/text/Tr.h"
 
 #include "editor/CustomLevels.h"
 #include "editor/LevelFile.h"
@@ -44,7 +45,7 @@ void UICustomLevelList::refresh() {
     int pages = std::max(1, (static_cast<int>(entries.size()) + kRows - 1) / kRows);
     page_ = std::clamp(page_, 0, pages - 1);
     setText(std::string(kPanel) + "/Card/Empty/Text",
-            entries.empty() ? "No level files yet: copy one into " + dir.string() : "");
+            entries.empty() ? tr("No level files yet: copy one into {1}", {dir.string()}) : "");
     files_.clear();
     for (int i = 0; i < kRows; ++i) {
         size_t at = static_cast<size_t>(page_ * kRows + i);
@@ -56,8 +57,8 @@ void UICustomLevelList::refresh() {
         if (!shown) continue;
         const CustomLevelEntry& e = entries[at];
         setText(rowPath(i) + "/Label", e.valid ? e.name : e.file.filename().string());
-        setText(rowPath(i) + "/Note",
-                e.valid ? "BEST " + std::to_string(e.bestScore) : "cannot be played: " + e.name);
+        setText(rowPath(i) + "/Note", e.valid ? tr("BEST {1}", {std::to_string(e.bestScore)})
+                                              : tr("cannot be played: {1}", {e.name}));
     }
 }
 
@@ -67,7 +68,7 @@ void UICustomLevelList::Play(int row) {
     std::string scene = openCustomLevel(engine(), files_[row], error);
     if (scene.empty()) {
         logError("custom levels: " + error);
-        setText(rowPath(row) + "/Note", "cannot be played: " + error);
+        setText(rowPath(row) + "/Note", tr("cannot be played: {1}", {error}));
         return;
     }
     maps::play("click");

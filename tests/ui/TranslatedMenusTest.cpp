@@ -42,6 +42,8 @@ const MenuScreen kScreens[] = {
      {"Canvas/ShopPn", "Canvas/Gold"}},
     {"map selection", "SelectMap", {}, {"Canvas"}},
 };
+/// The level editor: its texts are checked; its rows are laid out for English at 100 %.
+const MenuScreen kEditor = {"level editor", "Editor", {"Canvas/Palette/Buttons/crate"}, {"Canvas"}};
 
 bool hasLetters(const std::string& s) {
     for (unsigned char c : s)
@@ -114,6 +116,9 @@ TEST_F(TranslatedMenusTest, EveryTextDrawnOnTheMenusComesFromTheCatalogue) {
         show(s);
         expectEveryTextTranslated(s.name);
     }
+    openThrough(kEditor.scene, "xx", test::markedCatalogue());
+    show(kEditor);
+    expectEveryTextTranslated(kEditor.name);
 }
 
 TEST_F(TranslatedMenusTest, TheLongestTranslationsAtTheLargestTextSizeFitAt800x600AndAt720p) {

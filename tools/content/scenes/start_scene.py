@@ -89,7 +89,9 @@ def menu_ui():
             menu_button("SettingsButton", corner(1, 0.5, 0, 0, 230, 90), "SETTINGS", "#5C677D",
                         [target("Canvas/SettingsPn", "Open", "UISettingsPanel")], 34),
         ]),
-        prompt(caption("Hint", rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], anchoredPosition=[0, 50], sizeDelta=[560, 36]),
+        # Between the bottom row's buttons (sound and more games; editor and quit) even in a
+        # narrow window: a long translation shrinks.
+        prompt(caption("Hint", rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], anchoredPosition=[0, 50], sizeDelta=[440, 36]),
                        "Enter to play  -  arrows to choose  -  Esc to go back", 20, bestFit=True, minSize=14, maxSize=20),
                "A to play  -  d-pad to choose  -  B to go back"),
         obj("Sound", None, [corner(0, 0, 24, 24, 64, 64), comp("UIImage", color="#1E2430CC", cornerRadius=32),
