@@ -36,6 +36,9 @@ TEST(Demo, PlaysACrashRunSavesItsPictureAndSummarisesIt) {
     for (const char* line : {"level      Training Ground (LV0)",
                              "vehicle    Family Hatch (Standart)", "fractures", "gold       "})
         EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
+    // The installed game is run by its command's name; ./play exists only in the source tree.
+    EXPECT_NE(printed.find("Run wreckride on a desktop"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("./play"), std::string::npos) << printed;
 }
 
 } // namespace
