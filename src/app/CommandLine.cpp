@@ -105,7 +105,8 @@ std::optional<int> checkNumbers(const CLI::App& app, const RawOptions& raw, Comm
 
 /// The player's own store is used only when no folder is named: an empty or relative name is a
 /// mistake, not a wish for the default.
-std::optional<int> checkDataDir(const CLI::App& app, const RawOptions& raw, const LaunchOptions& opt) {
+std::optional<int> checkDataDir(const CLI::App& app, const RawOptions& raw,
+                                const LaunchOptions& opt) {
     if (raw.dataDir->count() > 0 && !std::filesystem::path(opt.dataDir).is_absolute())
         return badCommandLine(app, "--data-dir: expected an absolute folder path, not \"" +
                                        opt.dataDir + "\"");

@@ -1,6 +1,6 @@
 #include "replay/GhostPlayer.h"
 
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "core/SceneNames.h"
 #include "economy/Catalogue.h"
 #include "economy/SettingsKeys.h"

@@ -30,11 +30,15 @@ TEST(CommandLine, EachOptionSetsWhatTheLaunchReads) {
         std::function<bool(const CommandLine&)> holds;
         const char* what;
     } cases[] = {
-        {{}, [](const CommandLine& c) { return c.frames == -1 && !c.headless && !c.untilEnd; },
+        {{},
+         [](const CommandLine& c) { return c.frames == -1 && !c.headless && !c.untilEnd; },
          "nothing given"},
-        {{"--frames", "010"}, [](const CommandLine& c) { return c.frames == 10; }, "decimal frames"},
+        {{"--frames", "010"},
+         [](const CommandLine& c) { return c.frames == 10; },
+         "decimal frames"},
         {{"--seed", "18446744073709551615"},
-         [](const CommandLine& c) { return c.launch.seed == 18446744073709551615ull; }, "largest seed"},
+         [](const CommandLine& c) { return c.launch.seed == 18446744073709551615ull; },
+         "largest seed"},
         {{"--screenshot", "shot.png@42"},
          [](const CommandLine& c) {
              return c.launch.screenshotFile == "shot.png" && c.launch.screenshotFrame == 42;
@@ -52,7 +56,9 @@ TEST(CommandLine, EachOptionSetsWhatTheLaunchReads) {
          },
          "switches"},
         {{"--data-dir", "/tmp/wr-data", "--report", "r.json"},
-         [](const CommandLine& c) { return c.launch.dataDir == "/tmp/wr-data" && c.report == "r.json"; },
+         [](const CommandLine& c) {
+             return c.launch.dataDir == "/tmp/wr-data" && c.report == "r.json";
+         },
          "folders"},
     };
     for (const auto& c : cases) {

@@ -2,10 +2,10 @@
 // as the name they give, or, for content written when the kinds were numbered, as the kind that
 // number stood for. A kind only data names is sold like any other, and a store written before
 // the kinds were names keeps every vehicle the player owns.
+#include "economy/VehicleType.h"
 #include "app/App.h"
 #include "economy/Catalogue.h"
 #include "economy/DisplayNames.h"
-#include "economy/VehicleType.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/settings/SqliteSettingsStore.h"
@@ -62,12 +62,14 @@ struct TempResources {
 
 TEST(VehicleKind, AKindOnlyDataNamesIsSoldNamedAndRewarded) {
     TempResources res;
-    res.write("Car/Carinfo/01_Standart",
-              R"({"id":"car_standart","VType":"Standart","DisplayName":"Family Hatch","isFree":true})");
+    res.write(
+        "Car/Carinfo/01_Standart",
+        R"({"id":"car_standart","VType":"Standart","DisplayName":"Family Hatch","isFree":true})");
     res.write("Car/Carinfo/11_Hovercraft",
               R"({"id":"car_hover","VType":"Hovercraft","DisplayName":"Hover Hauler"})");
-    res.write("Achievement/01_hover",
-              R"({"id":"ach_hover","_TypeAchievement":"gold_vehicle","_DistanceReach":{"MaxDistance":10},
+    res.write(
+        "Achievement/01_hover",
+        R"({"id":"ach_hover","_TypeAchievement":"gold_vehicle","_DistanceReach":{"MaxDistance":10},
                   "_Gold_Vehicle":{"VehicleBonus":"Hovercraft"}})");
     LogCapture::clear();
     Engine engine(std::make_unique<FixedClock>(), res.dir.path());
@@ -83,8 +85,9 @@ TEST(VehicleKind, AKindOnlyDataNamesIsSoldNamedAndRewarded) {
 TEST(VehicleKind, AnAchievementNamingNoShippedKindIsReported) {
     TempResources res;
     res.write("Car/Carinfo/01_Standart", R"({"id":"car_standart","VType":"Standart"})");
-    res.write("Achievement/01_ghost",
-              R"({"id":"ach_ghost","_TypeAchievement":"gold_vehicle","_DistanceReach":{"MaxDistance":10},
+    res.write(
+        "Achievement/01_ghost",
+        R"({"id":"ach_ghost","_TypeAchievement":"gold_vehicle","_DistanceReach":{"MaxDistance":10},
                   "_Gold_Vehicle":{"VehicleBonus":"Submarine"}})");
     LogCapture::clear();
     Engine engine(std::make_unique<FixedClock>(), res.dir.path());

@@ -2,7 +2,7 @@
 // the level, and never a cause of any difference in the live run.
 #include "app/App.h"
 #include "core/EventDispatcher.h"
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "economy/SettingsKeys.h"
 #include "platform/render/RenderSystem.h"
 #include "race/CurrentScoreListener.h"
