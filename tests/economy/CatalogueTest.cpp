@@ -100,7 +100,7 @@ TEST(Catalogue, ShippedVehiclesOnePerTypeEachWithItsOwnFeel) {
 TEST(Catalogue, ShippedSkinsMapsAchievementsAndCalendar) {
     Engine engine;
     const Catalogue& c = Catalogue::current();
-    ASSERT_EQ(c.skins().size(), 8u);
+    ASSERT_EQ(c.skins().size(), shippedRecords("skins"));
     std::set<int> links;
     int free = 0, demo = 0;
     for (auto* s : c.skins()) {
