@@ -2,6 +2,7 @@
 // taken while the rider flies, and a summary for people with the run's numbers.
 #include "app/Demo.h"
 #include "core/EventDispatcher.h"
+#include "platform/runtime/ProcessState.h"
 #include "race/CurrentScoreListener.h"
 #include "support/TempDir.h"
 
@@ -13,8 +14,7 @@ namespace wr {
 namespace {
 
 TEST(Demo, PlaysACrashRunSavesItsPictureAndSummarisesIt) {
-    EventDispatcher::resetPostCounts();
-    CurrentScoreListener::numScore = 0;
+    ProcessState::reset(); // as at a launch
     test::TempDir dir;
     LaunchOptions o;
     o.headless = true;

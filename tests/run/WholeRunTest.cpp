@@ -3,6 +3,7 @@
 // the same for the same seed.
 #include "app/App.h"
 #include "core/EventDispatcher.h"
+#include "platform/runtime/ProcessState.h"
 #include "race/CurrentScoreListener.h"
 #include "race/RaceStatsManager.h"
 #include "run/GameManager.h"
@@ -19,8 +20,7 @@ constexpr long kFrameLimit = 60 * 60;
 
 /// The report of a scripted run in a fresh session, as a new launch of the game would make it.
 nlohmann::json scriptedRun(uint64_t seed) {
-    EventDispatcher::resetPostCounts();
-    CurrentScoreListener::numScore = 0;
+    ProcessState::reset(); // as at a launch
     test::TempDir dir;
     LaunchOptions o;
     o.headless = true;

@@ -8,6 +8,7 @@
 #include "core/EventDispatcher.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/ProcessState.h"
 #include "platform/runtime/Time.h"
 #include "platform/settings/NullSettingsStore.h"
 #include "race/CurrentScoreListener.h"
@@ -176,10 +177,8 @@ class EngineFixture : public ::testing::Test {
     TempDir dir_;
 
   private:
-    static void resetCounters() {
-        EventDispatcher::resetPostCounts();
-        CurrentScoreListener::numScore = 0;
-    }
+    /// The process state (event and score counters among it) as at a launch.
+    static void resetCounters() { ProcessState::reset(); }
 
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<GameSession> session_;

@@ -4,6 +4,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/runtime/ProcessState.h"
 #include "platform/settings/SettingsStore.h"
 #include "ui/settings/UIBindingButton.h"
 
@@ -11,7 +12,9 @@ namespace wr {
 namespace {
 
 /// Vsync is applied once per launch (the window keeps it across scenes).
-bool g_vsyncApplied = false;
+struct VsyncSlot {
+    bool applied = false;
+};
 
 } // namespace
 
@@ -24,7 +27,8 @@ void UISettingsPanel::applyStoredDisplay() {
         bool full = s.getInt(kFullscreenKey, 0) != 0;
         if (r->fullscreen() != full) r->setFullscreen(full);
     }
-    if (!g_vsyncApplied) g_vsyncApplied = r->setVsync(s.getInt(kVsyncKey, 1) != 0);
+    if (!ProcessState::of<VsyncSlot>().applied)
+        ProcessState::of<VsyncSlot>().applied = r->setVsync(s.getInt(kVsyncKey, 1) != 0);
 }
 
 void UISettingsPanel::onStart() {
