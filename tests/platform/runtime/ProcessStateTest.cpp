@@ -1,9 +1,9 @@
 // The one owner of process-wide state: each slot is made once and keeps its address, one
 // reset puts every value slot back to its first value, and the pointers to live objects and
 // the per-thread slots are left to their owners.
+#include "platform/runtime/ProcessState.h"
 #include "core/EventDispatcher.h"
 #include "platform/runtime/Engine.h"
-#include "platform/runtime/ProcessState.h"
 #include "platform/runtime/Random.h"
 #include "race/CurrentScoreListener.h"
 
