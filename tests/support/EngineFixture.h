@@ -12,6 +12,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/settings/NullSettingsStore.h"
 #include "race/CurrentScoreListener.h"
+#include "support/PostsSince.h"
 #include "support/SeenTours.h"
 #include "support/TempDir.h"
 
@@ -42,6 +43,7 @@ class EngineFixture : public ::testing::Test {
   protected:
     EngineFixture() {
         resetCounters();
+        posts_.restart();
         LogCapture::clear();
     }
     void TearDown() override { closeEngine(); }
@@ -114,6 +116,7 @@ class EngineFixture : public ::testing::Test {
         engine_.reset();
         clock_ = nullptr;
         resetCounters();
+        posts_.restart();
     }
 
     Engine& engine() { return session_ ? session_->engine() : *engine_; }
@@ -168,7 +171,10 @@ class EngineFixture : public ::testing::Test {
     double frameSeconds() const { return frameSeconds_; }
 
     // ---- process-wide records ----
-    static long posts(EventID id) { return EventDispatcher::postCounts()[static_cast<int>(id)]; }
+    /// Posts of `id` since the fixture began (or since countPostsFromNow()).
+    long posts(EventID id) const { return posts_(id); }
+    /// posts() counts from now on.
+    void countPostsFromNow() { posts_.restart(); }
     /// The text of the last captured log line ("" when none), for failure messages.
     static std::string lastLogLine() {
         return LogCapture::lines().empty() ? "" : LogCapture::lines().back().text;
@@ -177,6 +183,7 @@ class EngineFixture : public ::testing::Test {
     TempDir dir_;
 
   private:
+    PostsSince posts_;
     /// The process state (event and score counters among it) as at a launch.
     static void resetCounters() { ProcessState::reset(); }
 
