@@ -31,9 +31,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kModelSteps = 1000;
 constexpr int kWindowSteps = 50; // one second of 0.02 s steps from the crash on
 constexpr long kFrameLimit = 60 * 60;
-constexpr int kBodyJump = 5;       // bodies added in one step that mark the break-up
-constexpr long kSettleFrames = 60; // the level and its vehicle are built in the first second
-constexpr double kTargetRatio = 3.0;
+constexpr int kBodyJump = 5;         // bodies added in one step that mark the break-up
+constexpr long kSettleFrames = 60;   // the level and its vehicle are built in the first second
+constexpr double kTargetRatio = 2.0; // the worst step against the model's
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 
 struct Window {
@@ -171,13 +171,14 @@ int main(int argc, char** argv) {
     }
     double mMed = percentile(model.median, 0.5), gMed = percentile(game.median, 0.5);
     double mMax = percentile(model.worst, 0.5), gMax = percentile(game.worst, 0.5);
-    std::printf("# %d paired repeats; Box2D step times over the crash step and the second after\n",
-                repeats);
+    std::printf("# scene LV0 (gas from 0.5 s) beside its model, build %s, 1 thread; %d paired "
+                "repeats; Box2D step times over the crash step and the second after\n",
+                WR_BUILD_TYPE, repeats);
     std::printf("%-34s %10s %10s %8s %8s\n", "", "model", "game", "ratio", "target");
-    std::printf("%-34s %10.3f %10.3f %8.2f %8s\n", "median step ms (crash + 1 s)", mMed, gMed,
-                gMed / mMed, "<= 3.00");
-    std::printf("%-34s %10.3f %10.3f %8.2f %8s\n", "worst step ms (crash + 1 s)", mMax, gMax,
-                gMax / mMax, "<= 3.00");
+    std::printf("%-34s %10.3f %10.3f %8.2f    <= %.2f\n", "median step ms (crash + 1 s)", mMed,
+                gMed, gMed / mMed, kTargetRatio);
+    std::printf("%-34s %10.3f %10.3f %8.2f    <= %.2f\n", "worst step ms (crash + 1 s)", mMax, gMax,
+                gMax / mMax, kTargetRatio);
     std::printf("%-34s %10d %10d\n", "peak contacts", model.contacts, game.contacts);
     std::printf("%-34s %10d %10d\n", "peak fixtures", model.fixtures, game.fixtures);
     std::printf("%-34s %10d %10d\n", "bodies after the crash", model.bodies, game.bodies);

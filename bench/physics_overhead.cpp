@@ -2,7 +2,8 @@
 // parts, a 16-body rider gripping it, N enemy ragdolls that float and fall after 1 s, a 300 m
 // level with a wall; the car crashes into the wall and breaks up) built twice: with raw Box2D
 // and with our components in an engine. 1,000 steps of 0.02 s each; prints the median time per
-// step of both and `physics overhead ratio: X` (ours / raw) for 0, 10 and 30 enemies.
+// step of both and `physics overhead ratio: X` (ours / raw) for 0, 10 and 30 enemies. Both
+// sides filter their pairs by the game's layer matrix (enemy ragdolls pass through one another).
 //
 // Run: build/bench_physics_overhead [--repeats 3]
 #include "platform/physics/BoxCollider2D.h"
@@ -21,6 +22,8 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -171,10 +174,25 @@ struct Result {
 namespace raw {
 
 enum Category : uint16 { kGround = 1, kCar = 2, kRider = 4, kEnemy = 8, kPart = 16 };
+constexpr int kCategories = 5;
+
+/// Which categories each category meets: read from the game's layer matrix (see
+/// filtersFromLayers), so the raw scene filters its pairs as the engine's does.
+struct Filters {
+    std::array<uint16, kCategories> mask{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+    b2Filter of(uint16 category, int16 group = 0) const {
+        b2Filter f;
+        f.categoryBits = category;
+        f.maskBits = mask[static_cast<size_t>(std::countr_zero(category))];
+        f.groupIndex = group;
+        return f;
+    }
+};
 enum Tag : uintptr_t { kTagNone = 0, kTagWall = 1, kTagCar = 2 };
 
 struct Scene {
     b2World world{b2Vec2(0.0f, -9.81f)};
+    Filters filters;
     b2Body* chassis = nullptr;
     std::vector<b2Fixture*> partFixtures;
     std::vector<b2Joint*> grips;
@@ -204,7 +222,7 @@ void buildGround(Scene& s) {
     b2FixtureDef fd;
     fd.shape = &chain;
     fd.friction = 0.8f;
-    fd.filter.categoryBits = kGround;
+    fd.filter = s.filters.of(kGround);
     ground->CreateFixture(&fd);
     b2BodyDef wd;
     wd.position.Set(kWallX + 1.0f, 5.0f);
@@ -215,7 +233,7 @@ void buildGround(Scene& s) {
     b2FixtureDef wf;
     wf.shape = &box;
     wf.friction = 0.8f;
-    wf.filter.categoryBits = kGround;
+    wf.filter = s.filters.of(kGround);
     wall->CreateFixture(&wf);
 }
 
@@ -232,7 +250,7 @@ void buildCar(Scene& s) {
     fd.shape = &core;
     fd.density = 2.0f;
     fd.friction = 0.6f;
-    fd.filter.categoryBits = kCar;
+    fd.filter = s.filters.of(kCar);
     s.chassis->CreateFixture(&fd);
     for (int i = 0; i < kParts; ++i) {
         b2PolygonShape tile;
@@ -241,7 +259,7 @@ void buildCar(Scene& s) {
         pf.shape = &tile;
         pf.density = 0.5f;
         pf.friction = 0.6f;
-        pf.filter.categoryBits = kCar;
+        pf.filter = s.filters.of(kCar);
         s.partFixtures.push_back(s.chassis->CreateFixture(&pf));
     }
     for (float side : {-1.1f, 1.1f}) {
@@ -257,7 +275,7 @@ void buildCar(Scene& s) {
         wf.shape = &c;
         wf.density = 1.0f;
         wf.friction = 0.9f;
-        wf.filter.categoryBits = kCar;
+        wf.filter = s.filters.of(kCar);
         wheel->CreateFixture(&wf);
         b2WheelJointDef jd;
         jd.Initialize(s.chassis, wheel, wheel->GetPosition(), b2Vec2(0.0f, 1.0f));
@@ -291,8 +309,7 @@ std::vector<b2Body*> buildRagdoll(Scene& s, const RagdollSpec& r, uint16 categor
         b2Body* body = s.world.CreateBody(&bd);
         fd.density = r.density;
         fd.friction = 0.6f;
-        fd.filter.categoryBits = category;
-        fd.filter.groupIndex = group;
+        fd.filter = s.filters.of(category, group);
         body->CreateFixture(&fd);
         bodies.push_back(body);
     }
@@ -330,7 +347,7 @@ void breakApart(Scene& s, Rng& rng) {
         fd.shape = &shape;
         fd.density = 0.5f;
         fd.friction = 0.6f;
-        fd.filter.categoryBits = kPart;
+        fd.filter = s.filters.of(kPart);
         part->CreateFixture(&fd);
         s.chassis->DestroyFixture(f);
         ++s.freedParts;
@@ -343,9 +360,10 @@ void breakApart(Scene& s, Rng& rng) {
         j->EnableMotor(false);
 }
 
-Result run(int enemies) {
+Result run(int enemies, const Filters& filters) {
     Result r;
     Scene s;
+    s.filters = filters;
     CrashListener listener;
     s.world.SetContactListener(&listener);
     buildGround(s);
@@ -592,6 +610,25 @@ Result run(int enemies, bool wholeFrames) {
 
 } // namespace ours
 
+/// The raw scene's pair filters from the game's layer matrix: each raw category stands for the
+/// layer its counterpart in the engine's scene takes (the freed parts keep the car's layer).
+raw::Filters filtersFromLayers() {
+    using namespace wr;
+    Engine e(std::make_unique<FixedClock>(kDt));
+    e.addSystem<PhysicsWorld>(e);
+    const std::array<int, raw::kCategories> layer{
+        Layers::nameToLayer("Ground"), Layers::nameToLayer("Car"), Layers::nameToLayer("Player"),
+        Layers::nameToLayer("Enemy"), Layers::nameToLayer("Car")};
+    raw::Filters f;
+    for (size_t i = 0; i < layer.size(); ++i) {
+        f.mask[i] = 0;
+        for (size_t k = 0; k < layer.size(); ++k)
+            if (!Physics2D::getIgnoreLayerCollision(layer[i], layer[k]))
+                f.mask[i] = static_cast<uint16>(f.mask[i] | (1u << k));
+    }
+    return f;
+}
+
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -605,6 +642,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc) repeats = std::atoi(argv[++i]);
     wr::LogCapture::setEcho(false);
+    const raw::Filters filters = filtersFromLayers();
+    std::printf("# scene: the crash model (car, rider, N enemies), build %s, 1 thread\n",
+                WR_BUILD_TYPE);
     std::printf(
         "# %d steps of %.2f s, %d/%d iterations, %d repeats; median microseconds per step\n",
         kSteps, kDt, kVelIters, kPosIters, repeats);
@@ -615,7 +655,7 @@ int main(int argc, char** argv) {
         std::vector<double> rawAll, oursAll, frameAll, rawContacts, oursContacts;
         Result rawLast, oursLast;
         for (int rep = 0; rep < repeats; ++rep) {
-            rawLast = raw::run(n);
+            rawLast = raw::run(n, filters);
             oursLast = ours::run(n, false);
             Result frames = ours::run(n, true);
             rawAll.insert(rawAll.end(), rawLast.stepUs.begin(), rawLast.stepUs.end());

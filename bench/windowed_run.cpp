@@ -14,6 +14,7 @@
 #include "platform/runtime/Log.h"
 #include "race/CurrentScoreListener.h"
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -41,8 +43,16 @@ constexpr long kSettleFrames = 60;  // the level and its vehicle are built in th
 constexpr double kCrashWindowS = 1; // the crash and the second after it
 constexpr std::array<double, 9> kBucketTopsMs{4, 8, 12, 16.7, 20, 25, 33, 50, 1e9};
 
+/// A frame over the worst-frame target: when it ran (steady clock seconds, comparable with
+/// `perf record -k mono` samples) and how long it took.
+struct SlowFrame {
+    long frame;
+    double gameSeconds, clockSeconds, ms;
+};
+
 struct Run {
     std::vector<double> frameMs;
+    std::vector<SlowFrame> slow;
     double settledWorstMs = 0; // after the first second
     double crashWorstMs = 0;
     bool crashed = false;
@@ -71,8 +81,11 @@ Run scriptedRun(const std::filesystem::path& dir, int index, bool capped) {
         if (session.run(1, true) == 0) break;
         double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         r.frameMs.push_back(ms);
-        if (wr::RunSignal::hasEnded()) break;
         double now = session.engine().time().unscaledTime;
+        if (ms > kWorstTargetMs)
+            r.slow.push_back(
+                {f, now, std::chrono::duration<double>(t0.time_since_epoch()).count(), ms});
+        if (wr::RunSignal::hasEnded()) break;
         if (now > kCrashWindowS) r.settledWorstMs = std::max(r.settledWorstMs, ms);
         if (physics && crashAt < 0 && f > kSettleFrames &&
             physics->bodyCount() >= bodies + kBodyJump)
@@ -139,6 +152,9 @@ int main(int argc, char** argv) {
         if (!r.crashed) std::fprintf(stderr, "warning: run %d had no crash\n", i + 1);
         all.insert(all.end(), r.frameMs.begin(), r.frameMs.end());
         crashWorst.push_back(r.crashWorstMs);
+        for (const SlowFrame& sf : r.slow)
+            std::printf("run %d: frame %ld at %.3f s of the run (clock %.6f) took %.2f ms\n", i + 1,
+                        sf.frame, sf.gameSeconds, sf.clockSeconds, sf.ms);
     }
     std::filesystem::remove_all(dir);
     if (all.empty()) return 1;
@@ -146,8 +162,13 @@ int main(int argc, char** argv) {
     getrusage(RUSAGE_SELF, &ru);
     const double worst = *std::max_element(all.begin(), all.end());
     const double rssMb = static_cast<double>(ru.ru_maxrss) / 1024;
-    std::printf("# %d windowed runs of LV0, %zu frames, %s; frame wall time histogram\n", runs,
-                all.size(), capped ? "capped at 60 fps" : "no frame cap");
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    int usable = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : -1;
+    std::printf("# %d windowed runs of LV0 at 1280x720, %zu frames, %s, build %s, draw bands "
+                "for %u cores, %d of them usable by this process; frame wall time histogram\n",
+                runs, all.size(), capped ? "capped at 60 fps" : "no frame cap", WR_BUILD_TYPE,
+                std::thread::hardware_concurrency(), usable);
     printHistogram(all);
     std::printf("%-34s %9s %9s\n", "", "measured", "target");
     std::printf("%-34s %9.2f\n", "median frame ms", percentile(all, 0.5));

@@ -14,7 +14,8 @@ import re
 import sys
 
 # Lowest first. The engine knows no game folder; core holds the framework, the shared types and
-# the narrow links; app is the composition root; tune, the level tuner, drives whole app sessions from above it.
+# the narrow links; editor holds custom levels (their document, files and scenes); app is the
+# composition root; tune, the level tuner, drives whole app sessions from above it.
 LAYERS = [
     ["platform"],
     ["core"],
@@ -30,6 +31,7 @@ LAYERS = [
     ["ui"],
     ["run"],
     ["replay"],
+    ["editor"],
     ["app"],
     ["tune"],
 ]
@@ -41,7 +43,7 @@ HEADER = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 # use each (the README's layout section says why); run/ defines them.
 LINK_USERS = {
     "core/RunState.h": {"stickman", "world", "vehicles", "camera", "ui", "replay", "run"},
-    "core/RunCommands.h": {"stickman", "world", "vehicles", "camera", "ui", "run"},
+    "core/RunCommands.h": {"stickman", "world", "vehicles", "camera", "ui", "run", "editor"},
 }
 
 

@@ -7,6 +7,7 @@
 #include "app/ReportWriter.h"
 
 #include "core/EventDispatcher.h"
+#include "editor/CustomLevels.h"
 #include "platform/input/InputSystem.h"
 #include "platform/os/StopSignals.h"
 #include "platform/render/RenderSystem.h"
@@ -14,7 +15,9 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Resources.h"
 #include "platform/runtime/RunProblems.h"
+#include "platform/settings/DataDir.h"
 #include "platform/settings/SettingsStore.h"
+#include "replay/ReplayFile.h"
 #include "replay/ReplayLaunch.h"
 #include "ui/maps/MapRules.h"
 
@@ -32,6 +35,17 @@ constexpr int kRunFailed = 1;
 /// A run a stop signal ended (after its orderly shutdown) exits with this plus the signal's
 /// number, as the shell reports a process the signal ended: 130, 143, 129.
 constexpr int kStoppedBySignal = 128;
+
+/// A replay of a custom level plays on its level file: the one named at launch when it is the
+/// replay's, else the one of the data folder's levels/ with the replay's hash. Empty when the
+/// replay can play, else why not.
+std::string replayLevelFile(const std::string& replay, LaunchOptions& opt) {
+    ReplayLoad load = ReplayFile::load(replay);
+    if (!load.replay) return load.error;
+    std::string why =
+        findReplayLevelFile(load.replay->level, dataDirectory(opt.dataDir), opt.levelFile);
+    return why.empty() ? why : replay + ": " + why;
+}
 
 } // namespace
 
@@ -72,6 +86,15 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::start() {
+    if (!options_.levelFile.empty()) {
+        std::string error;
+        std::string scene = openCustomLevel(*engine_, options_.levelFile, error);
+        if (scene.empty()) {
+            logError("cannot play the level file: " + error);
+            return false;
+        }
+        return engine_->loadSceneNow(scene);
+    }
     std::string scene = options_.scene;
     if (scene.empty()) scene = engine_->buildList().empty() ? "" : engine_->buildList().front();
     // A level named at launch starts as its map's play button starts it; a replay plays under
@@ -134,7 +157,8 @@ namespace {
 /// A launch without a display that names nothing to do plays the demo.
 bool isDemo(const CommandLine& cl) {
     return !cl.headless && !hasDisplay() && cl.frames < 0 && !cl.untilEnd &&
-           cl.launch.scene.empty() && cl.launch.inputScript.empty() && cl.replay.empty();
+           cl.launch.scene.empty() && cl.launch.inputScript.empty() && cl.replay.empty() &&
+           cl.launch.levelFile.empty();
 }
 
 /// --export-clip: the replay's crash clip, written headless.
@@ -203,6 +227,10 @@ int dispatch(CommandLine& cl, StopSignals& stop) {
     }
     if (!cl.clip.empty()) return exportClipCommand(cl);
     if (!cl.replay.empty()) {
+        if (std::string why = replayLevelFile(cl.replay, cl.launch); !why.empty()) {
+            std::cerr << "cannot play the replay: " << why << "\n";
+            return kRunFailed;
+        }
         if (std::string why = ReplayLaunch::prepare(cl.replay, cl.launch, cl.frames);
             !why.empty()) {
             std::cerr << "cannot play the replay: " << why << "\n";

@@ -12,6 +12,8 @@
 namespace wr {
 namespace {
 
+constexpr int kExportQueue = 3; ///< frames waiting for the encoder during an export
+
 /// Plays the replay headless, calling `afterFrame(index, replaySeconds)` after each frame.
 std::string playThrough(const std::string& file, const LaunchOptions& base,
                         const std::function<void(long, double)>& afterFrame) {
@@ -46,7 +48,9 @@ std::string exportClip(const std::string& replayFile, const std::string& out,
         if (!why.empty()) return why;
         window = CrashClip::aroundHardestHit(*ReplayFile::load(replayFile).replay, scores);
     }
-    AnimatedWebpWriter writer(CrashClip::kWidth, CrashClip::kHeight, CrashClip::kFps);
+    // Headless frames come far faster than the encoder takes them: a short queue keeps the
+    // waiting full-size pictures to a few instead of most of the clip.
+    AnimatedWebpWriter writer(CrashClip::kWidth, CrashClip::kHeight, CrashClip::kFps, kExportQueue);
     int next = 0, count = window.frames();
     std::string why = playThrough(replayFile, base, [&](long, double seconds) {
         auto* render = RenderSystem::current();

@@ -40,6 +40,8 @@ int badCommandLine(const CLI::App& app, const std::string& what) {
 }
 
 void addRunOptions(CLI::App& app, CommandLine& cl, RawOptions& raw) {
+    app.add_option("level", cl.launch.levelFile, "Play this level file (a custom level)")
+        ->check(CLI::ExistingFile);
     app.add_flag("--headless", cl.headless, "Run without a window, as fast as possible");
     app.add_option("--scene", cl.launch.scene, "Start in this scene");
     app.add_option("--frames", raw.frames, "Stop after N frames");

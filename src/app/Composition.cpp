@@ -16,6 +16,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/settings/SettingsInstaller.h"
+#include "platform/text/Translations.h"
 #include "platform/ui/UISpriteDrawer.h"
 #include "platform/ui/UiSystem.h"
 #include "progression/DailyChallengeSession.h"
@@ -29,6 +30,7 @@ void installAll(Engine& e, const LaunchOptions& o) {
     installClock(e, o); // before any service reads the date
     installLinkOpener(e, o);
     installSettings(e, o);       // early: the services after it read settings
+    installTranslations(e, o);   // after the settings store, which names the language
     installReplayPlayer(e, o);   // after the settings store, before the services that read it
     installDailyChallenge(e, o); // after the replay player, whose settings mark a challenge
     installRunReport(e, o);      // after the settings store: the stored balance is known

@@ -33,6 +33,7 @@ nlohmann::json statsJson(const RaceStats& s) {
                         {"maxDistance", s.maxDistance},
                         {"fracturesCount", s.fracturesCount},
                         {"percentCar", s.percentCar},
+                        {"roadStep", s.roadStep},
                         {"totalMoneyEarned", s.totalMoneyEarned},
                         {"totalMoneyEarnfinal", s.totalMoneyEarnfinal}};
     if (s.goal)

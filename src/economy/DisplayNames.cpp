@@ -1,6 +1,7 @@
 #include "economy/DisplayNames.h"
 
 #include "economy/LoadFromResources.h"
+#include "platform/text/Tr.h"
 
 namespace wr {
 namespace {
@@ -30,7 +31,7 @@ std::string levelDisplayName(std::string_view scene) {
 std::string levelTitle(std::string_view scene) {
     const MapsInfoScriptObjectAble* m = mapOf(scene);
     if (!m) return std::string(scene);
-    return "Level " + std::to_string(m->ID + 1) + ": " + levelDisplayName(scene);
+    return tr("Level {1}: {2}", {std::to_string(m->ID + 1), tr(levelDisplayName(scene))});
 }
 
 } // namespace wr

@@ -2,6 +2,8 @@
 // Every key the game keeps in the settings store, with its type and default: the one place
 // where key names are spelled. Booleans are stored as the integers 1 and 0.
 #include "platform/settings/SettingsStore.h"
+#include "platform/text/Translations.h"
+#include "platform/ui/UiSystem.h"
 
 #include <cstdint>
 #include <string>
@@ -72,8 +74,14 @@ inline constexpr IntSetting sound_{"sound-", 1};
 inline constexpr FloatSetting SizeCamera{"SizeCamera", 15.0f};
 inline constexpr FloatSetting camera_size{"camera-size", 10.0f};
 inline constexpr IntSetting blood_enabled{"blood-enabled", 1};
-/// 1: no screen shake.
+/// 1: no screen or camera shakes and no flashes.
 inline constexpr IntSetting reduce_motion{"reduce-motion", 0};
+/// 1: the damage tint runs blue -> orange -> white and heavier hits blink more often.
+inline constexpr IntSetting colour_safe_damage{"colour-safe-damage", 0};
+/// "system" (the environment's language) or a shipped language code ("de").
+inline constexpr StringSetting language{Translations::kLanguageKey, Translations::kSystem};
+/// Text size in percent: 100, 125 or 150.
+inline constexpr IntSetting text_size{UiSystem::kTextSizeKey, 100};
 
 // ---- best records over all runs ----
 inline constexpr FloatSetting AirTimeReach{"AirTimeReach", 0.0f};

@@ -1,5 +1,6 @@
 #include "progression/DailyRewardUI.h"
 
+#include "platform/text/Tr.h"
 #include "progression/DailyRewardsInterface.h"
 #include "progression/RecordSprite.h"
 
@@ -11,7 +12,7 @@ void show(const Ref<GameObject>& o, bool on) {
 }
 
 std::string dayText(int32_t day) {
-    return "Day " + std::to_string(day);
+    return tr("Day {1}", {std::to_string(day)});
 }
 
 } // namespace
@@ -36,8 +37,8 @@ void DailyRewardUI::Initialize() {
     if (!reward) return;
     if (textReward) {
         std::string amount = std::to_string(reward->reward);
-        textReward->text = reward->reward <= 0 ? reward->unit
-                           : showRewardName    ? amount + " " + reward->unit
+        textReward->text = reward->reward <= 0 ? tr(reward->unit)
+                           : showRewardName    ? amount + " " + tr(reward->unit)
                                                : amount;
     }
     if (imageReward) imageReward->sprite = recordSprite(reward->sprite);

@@ -3,6 +3,7 @@
 #include "economy/Economy.h"
 #include "effects/FadeShorthand.h"
 #include "platform/runtime/Log.h"
+#include "platform/text/Tr.h"
 #include "progression/DailyRewards.h"
 #include "progression/RecordSprite.h"
 
@@ -69,7 +70,7 @@ void DailyRewardsInterface::UpdateUI() {
     }
     if (textTimeDue) {
         textTimeDue->gameObject().setActive(true);
-        if (someAvailable) textTimeDue->text = "You can claim your reward!";
+        if (someAvailable) textTimeDue->text = tr("You can claim your reward!");
     }
     readyToClaim = someAvailable;
     if (claimButton) claimButton->setActive(someAvailable);
@@ -84,7 +85,7 @@ void DailyRewardsInterface::BtnClaim_Click() {
 void DailyRewardsInterface::OnClaimPrize(int32_t day) {
     const Reward* reward = dailyRewards->GetReward(day);
     if (panelReward) fadeShorthand(true, panelReward.get(), gameObject());
-    if (textDayReward) textDayReward->text = "Day " + std::to_string(day);
+    if (textDayReward) textDayReward->text = tr("Day {1}", {std::to_string(day)});
     if (!reward) {
         logError("DailyRewardsInterface: the calendar has no reward for day " +
                  std::to_string(day));
@@ -92,7 +93,7 @@ void DailyRewardsInterface::OnClaimPrize(int32_t day) {
     }
     if (imageReward) imageReward->sprite = recordSprite(reward->sprite);
     if (reward->reward < 1) {
-        if (textReward) textReward->text = reward->unit;
+        if (textReward) textReward->text = tr(reward->unit);
         return;
     }
     if (textReward) textReward->text = Economy::IntToCurrencyString(reward->reward, ",");
@@ -112,7 +113,7 @@ void DailyRewardsInterface::onUpdate() {
         UpdateUI();
     } else if (textTimeDue) {
         textTimeDue->text =
-            "Come back in " + DailyRewards::GetFormattedTime(left) + " for your next reward";
+            tr("Come back in {1} for your next reward", {DailyRewards::GetFormattedTime(left)});
     }
 }
 

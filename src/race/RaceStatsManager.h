@@ -1,5 +1,6 @@
 #pragma once
 // Keeps the run's statistics and turns them into gold when the run ends.
+#include "core/EventParam.h"
 #include "core/RaceStats.h"
 #include "platform/runtime/Reflect.h"
 
@@ -18,12 +19,17 @@ class RaceStatsManager : public Component {
     static constexpr float kGoldDivisor = 200;
     /// Gold is paid in whole steps of this many coins.
     static constexpr float kGoldStep = 5;
+    /// Steps of a level's road map.
+    static constexpr int32_t kRoadSteps = 3;
 
     /// The scene's statistics manager (set at creation).
     static inline Ref<RaceStatsManager> instance;
     RaceStats currentRaceStats;
     /// Scales the level's gold (scene setting).
     float levelMoneyModifier = 1;
+    /// When 0 or more, every run pays exactly this gold and its goal pays nothing (scene
+    /// setting of custom levels, which must never be a gold mine); -1: the gold formula.
+    int32_t fixedGold = -1;
     /// The gold formula; the default one is set at creation.
     std::function<int32_t(const RaceStats&)> defaultStatsSumizer;
 
@@ -36,17 +42,25 @@ class RaceStatsManager : public Component {
     static int32_t RoundToPercistence(float value, float percistance);
     /// The default gold formula for `stats` with this level's money modifier.
     int32_t DefaultGold(const RaceStats& stats) const;
+    /// Notes a road-map step the run reached: the step the event names, or the one after the
+    /// furthest so far when it names none. The furthest step stays; one past the last is ignored.
+    void OnNoteRoadEvent(const EventParam& obj);
+    /// The gold the road map pays for `step` (1 to 3): that step's reward on the current map;
+    /// 0 for no step or without a current map.
+    static int32_t StepGold(int32_t step);
 
     void onCreate() override;
     void onDestroy() override;
 
     static void reflect(TypeBuilder<RaceStatsManager>& t) {
-        t.field("levelMoneyModifier", &RaceStatsManager::levelMoneyModifier);
+        t.field("levelMoneyModifier", &RaceStatsManager::levelMoneyModifier)
+            .field("fixedGold", &RaceStatsManager::fixedGold);
     }
 
   private:
     Vec3 rampPosition() const;
-    void addGoalReward(RaceStats& s) const;
+    /// Grades the goal; with `pay`, adds its reward to the gold.
+    void addGoalReward(RaceStats& s, bool pay) const;
 };
 
 } // namespace wr

@@ -11,6 +11,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/ProcessState.h"
+#include "platform/text/Tr.h"
 #include "progression/DailyChallenge.h"
 #include "replay/GhostRecorder.h"
 #include "replay/ReplayLibrary.h"
@@ -86,7 +87,7 @@ float GhostPlayer::ghostDistance() const {
 }
 
 std::string GhostPlayer::distanceLabel(float ghost, float live) {
-    return "GHOST " + metres(ghost) + "  \u00b7  YOU " + metres(live);
+    return tr("GHOST {1}  \u00b7  YOU {2}", {metres(ghost), metres(live)});
 }
 
 std::optional<GhostTrack> GhostPlayer::bestGhostOf(const std::string& table,

@@ -13,6 +13,7 @@
 #include "stickman/StickmanPlayer.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace wr {
 namespace {
@@ -71,6 +72,8 @@ void GhostRecorder::sceneLoaded() {
 }
 
 void GhostRecorder::presentation() {
+    if (writing_.valid() && writing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        finishWriting();
     if (sampling_ && !recorder_.recording()) sampling_ = false; // the run has ended
     if (sampling_) sample();
 }
@@ -98,13 +101,33 @@ void GhostRecorder::addPart(SpriteRenderer& renderer) {
 
 bool GhostRecorder::keep(const Replay& replay, const std::filesystem::path& dataDir) {
     if (track_.empty() || track_.level != replay.level) return false;
+    finishWriting(); // one at a time, in order
     track_.runDate = replay.date;
     track_.runScore = replay.result.score;
-    std::string error;
-    if (track_.save(GhostTrack::fileFor(dataDir, ReplayLibrary::tableOf(replay)), error))
-        return true;
-    logError("ghost of " + replay.level + ": " + error);
+    writing_ = std::async(
+        std::launch::async,
+        [track = track_, file = GhostTrack::fileFor(dataDir, ReplayLibrary::tableOf(replay))] {
+            std::string error;
+            return track.save(file, error) ? std::string()
+                                           : "ghost of " + track.level + ": " + error;
+        });
+    return true;
+}
+
+bool GhostRecorder::finishWriting() {
+    if (!writing_.valid()) return true;
+    std::string error = writing_.get();
+    if (error.empty()) return true;
+    logError(error);
     return false;
+}
+
+void GhostRecorder::sceneUnloaded() {
+    finishWriting(); // the next scene may show this ghost
+}
+
+void GhostRecorder::shutdown() {
+    finishWriting();
 }
 
 } // namespace wr

@@ -28,7 +28,8 @@ void installPlayer(Engine& e, const LaunchOptions& o) {
         return;
     }
     std::string why = ReplayFile::incompatibility(*load.replay);
-    if (why.empty()) why = ReplayLaunch::levelProblem(load.replay->level, e.buildList());
+    if (why.empty())
+        why = ReplayLaunch::levelProblem(load.replay->level, e.buildList(), o.levelFile);
     if (!why.empty()) {
         logError(o.replayFile + ": " + why);
         return;

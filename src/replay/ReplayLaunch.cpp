@@ -18,7 +18,8 @@ std::string ReplayLaunch::prepare(const std::string& file, LaunchOptions& option
     if (std::string why = ReplayFile::incompatibility(*load.replay); !why.empty())
         return file + ": " + why;
     Resources resources;
-    if (std::string why = levelProblem(load.replay->level, Engine::readBuildList(resources));
+    if (std::string why =
+            levelProblem(load.replay->level, Engine::readBuildList(resources), options.levelFile);
         !why.empty())
         return file + ": " + why;
     // A windowed game starts in its start menu and plays the replay in the viewer, so nothing
@@ -39,11 +40,21 @@ void ReplayLaunch::startViewer(const std::string& file) {
 
 std::string ReplayLaunch::levelProblem(const std::string& level,
                                        const std::vector<std::string>& buildList) {
+    if (level.rfind(scenes::kCustomLevelPrefix, 0) == 0)
+        return "its level is a custom level (\"" + level +
+               "\"): play it with its level file, wreckride --replay FILE LEVEL.json";
     const std::string prefix = scenes::kLevelPrefix;
     bool named = level.size() > prefix.size() && level.rfind(prefix, 0) == 0 &&
                  level.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
     if (named && std::find(buildList.begin(), buildList.end(), level) != buildList.end()) return {};
     return "its level \"" + level + "\" is not a level of this game";
+}
+
+std::string ReplayLaunch::levelProblem(const std::string& level,
+                                       const std::vector<std::string>& buildList,
+                                       const std::string& levelFile) {
+    if (!levelFile.empty() && level.rfind(scenes::kCustomLevelPrefix, 0) == 0) return {};
+    return levelProblem(level, buildList);
 }
 
 std::string ReplayLaunch::verdict(const nlohmann::json& report) {

@@ -22,6 +22,11 @@ class ReplayLaunch {
     /// replay plays only a level ("LV" and its number) of that list. Empty when it can.
     static std::string levelProblem(const std::string& level,
                                     const std::vector<std::string>& buildList);
+    /// levelProblem() for a launch that names `levelFile`: a custom level's replay plays on it
+    /// (the launch checked that it is the replay's very file).
+    static std::string levelProblem(const std::string& level,
+                                    const std::vector<std::string>& buildList,
+                                    const std::string& levelFile);
     /// After a headless playback: empty when the end state matched, else what differed.
     static std::string verdict(const nlohmann::json& report);
 };

@@ -12,6 +12,7 @@
 #include "platform/runtime/ProcessState.h"
 #include "platform/runtime/Random.h"
 #include "platform/settings/NullSettingsStore.h"
+#include "platform/text/Tr.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
@@ -295,8 +296,8 @@ void ReplayViewer::showState() {
     if (auto* o = hud_->findChild("Status/Text"))
         if (auto* t = o->getComponent<UIText>())
             t->text = !clipStatus().empty() ? clipStatus()
-                      : atEnd               ? "END · Home to watch again"
-                      : paused_             ? "❚❚ PAUSED"
+                      : atEnd               ? tr("END · Home to watch again")
+                      : paused_             ? tr("❚❚ PAUSED")
                                             : "▶ " + speedLabel(speed_);
     if (auto* o = hud_->findChild("Bar/Fill"))
         if (auto* img = o->getComponent<UIImage>())

@@ -3,6 +3,7 @@
 #include "core/EventDispatcher.h"
 #include "economy/DisplayNames.h"
 #include "economy/MapsInfoScriptObjectAble.h"
+#include "platform/text/Tr.h"
 #include "platform/ui/UIText.h"
 #include "replay/ReplayLibrary.h"
 
@@ -11,19 +12,17 @@
 namespace wr {
 namespace {
 
-constexpr const char* kNoRunYet = "No runs yet: be the first!";
-
 std::string line(size_t rank, const Highscore& h) {
     char buf[128];
     std::snprintf(buf, sizeof buf, "%zu.  %d   %s   %.0f m", rank, h.result.score,
-                  vehicleDisplayName(h.vehicle).c_str(), h.result.distance);
+                  tr(vehicleDisplayName(h.vehicle)).c_str(), h.result.distance);
     return buf;
 }
 
 } // namespace
 
 std::string UIMapHighscores::linesFor(const std::vector<Highscore>& rows) {
-    if (rows.empty()) return kNoRunYet;
+    if (rows.empty()) return tr("No runs yet: be the first!");
     std::string out;
     for (size_t i = 0; i < rows.size() && i < kShown; ++i)
         out += (i ? "\n" : "") + line(i + 1, rows[i]);

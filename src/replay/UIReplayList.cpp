@@ -2,6 +2,7 @@
 
 #include "economy/DisplayNames.h"
 #include "platform/runtime/Log.h"
+#include "platform/text/Tr.h"
 #include "platform/ui/UIText.h"
 #include "platform/ui/UITextField.h"
 #include "replay/ReplayFile.h"
@@ -16,17 +17,16 @@ namespace {
 
 constexpr const char* kPanel = "List";
 
-constexpr const char* kRenameHint = "Enter to rename  ·  Esc to cancel";
-
 std::string describe(const ReplayEntry& e) {
-    if (!e.replay) return e.file + " · cannot be read";
+    if (!e.replay) return tr("{1} · cannot be read", {e.file});
     const Replay& r = *e.replay;
     // A challenge's row names its day first; its time of day is enough after that.
-    std::string daily = r.challenge.empty() ? "" : "DAILY " + r.challenge + "  ·  ";
+    std::string daily = r.challenge.empty() ? "" : tr("DAILY {1}", {r.challenge}) + "  ·  ";
     std::string when =
         r.challenge.empty() || r.date.size() < 16 ? r.date.substr(0, 16) : r.date.substr(11, 5);
-    return daily + levelDisplayName(r.level) + "  ·  " + std::to_string(r.result.score) +
-           " pts  ·  " + vehicleDisplayName(r.vehicle) + "  ·  " + when;
+    return daily + tr(levelDisplayName(r.level)) + "  ·  " +
+           tr("{1} pts", {std::to_string(r.result.score)}) + "  ·  " +
+           tr(vehicleDisplayName(r.vehicle)) + "  ·  " + when;
 }
 
 /// The number of a level scene ("LV12" -> 12; -1 for other names), for level order.
@@ -80,10 +80,11 @@ bool UIReplayList::passes(const ReplayEntry& entry, const std::string& filter) {
 
 std::string UIReplayList::filterLabel(const std::string& filter) {
     if (startsWith(filter, kChallengeFilter))
-        return "SHOW: DAILY " + filter.substr(std::string_view(kChallengeFilter).size());
+        return tr("SHOW: DAILY {1}", {filter.substr(std::string_view(kChallengeFilter).size())});
     if (startsWith(filter, kLevelFilter))
-        return "SHOW: " + levelDisplayName(filter.substr(std::string_view(kLevelFilter).size()));
-    return "SHOW: ALL";
+        return tr("SHOW: {1}",
+                  {tr(levelDisplayName(filter.substr(std::string_view(kLevelFilter).size())))});
+    return tr("SHOW: ALL");
 }
 
 void UIReplayList::NextFilter() {
@@ -141,13 +142,13 @@ void UIReplayList::refresh() {
                                               : entries[at].error;
         setText(row + "/Label", describe(entries[at]));
         setText(row + "/Note",
-                note.empty() ? entries[at].file : "cannot be played by this version");
+                note.empty() ? entries[at].file : tr("cannot be played by this version"));
     }
     setText(std::string(kPanel) + "/Page",
-            entries.empty() && !filter_.empty() ? "none of these: SHOW another"
+            entries.empty() && !filter_.empty() ? tr("none of these: SHOW another")
             : entries.empty()
-                ? "no replays yet: finish a run"
-                : "page " + std::to_string(page_ + 1) + " / " + std::to_string(pages));
+                ? tr("no replays yet: finish a run")
+                : tr("page {1} / {2}", {std::to_string(page_ + 1), std::to_string(pages)}));
 }
 
 std::string UIReplayList::fileOf(int row) const {
@@ -187,7 +188,7 @@ void UIReplayList::Rename(int row) {
     o->setActive(true);
     if (GameObject* label = gameObject().findChild(rowPath(row) + "/Label"))
         label->setActive(false);
-    setText(rowPath(row) + "/Note", kRenameHint);
+    setText(rowPath(row) + "/Note", tr("Enter to rename  ·  Esc to cancel"));
     field->onSubmit.removeAllListeners();
     field->onCancel.removeAllListeners();
     Ref<UIReplayList> self(this);
@@ -209,7 +210,7 @@ void UIReplayList::renamed(int row, const std::string& name) {
     if (why.empty() && !lib->rename(file, name)) why = "could not rename the file";
     if (why.empty()) return refresh();
     logWarning("replays list: rename \"" + file + "\" to \"" + name + "\": " + why);
-    setText(rowPath(row) + "/Note", "not renamed: " + why);
+    setText(rowPath(row) + "/Note", tr("not renamed: {1}", {why}));
     // The field stays open with what was typed, so the name can be mended.
     GameObject* o = gameObject().findChild(rowPath(row) + "/Name");
     if (auto* field = o ? o->getComponent<UITextField>() : nullptr) field->focus();

@@ -3,6 +3,7 @@
 #include "economy/DisplayNames.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
+#include "platform/text/Tr.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "replay/ReplayFile.h"
@@ -24,9 +25,11 @@ std::string shortDate(const std::string& date) {
 
 std::string rowDetails(const Highscore& h) {
     char buf[96];
-    std::snprintf(buf, sizeof buf, "%.0f m · %.1f s air · %d ✕ · %s", h.result.distance,
-                  h.result.airTime, h.result.fractures, shortDate(h.date).c_str());
-    return buf;
+    std::snprintf(buf, sizeof buf, "%.0f", h.result.distance);
+    std::string metres = buf;
+    std::snprintf(buf, sizeof buf, "%.1f", h.result.airTime);
+    return tr("{1} m · {2} s air · {3} ✕ · {4}",
+              {metres, buf, std::to_string(h.result.fractures), shortDate(h.date)});
 }
 
 } // namespace
@@ -56,9 +59,9 @@ void UIReplayPanel::refresh() {
     shownRuns_ = lib ? lib->runsRecorded() : 0;
     std::vector<Highscore> rows = lib ? lib->highscores(level()) : std::vector<Highscore>{};
     int mine = lib && lib->lastRun() ? lib->lastRank() : 0;
-    setText("Title", "TOP 10 · " + levelDisplayName(level()));
-    setText("Status", mine > 0       ? "NEW #" + std::to_string(mine) + "!"
-                      : rows.empty() ? "no runs yet"
+    setText("Title", tr("TOP 10 · {1}", {tr(levelDisplayName(level()))}));
+    setText("Status", mine > 0       ? tr("NEW #{1}!", {std::to_string(mine)})
+                      : rows.empty() ? tr("no runs yet")
                                      : "");
     for (int i = 0; i < kRows; ++i) {
         std::string name = "Rows/Row" + std::to_string(i);
@@ -69,7 +72,7 @@ void UIReplayPanel::refresh() {
         if (!shown) continue;
         const Highscore& h = rows[static_cast<size_t>(i)];
         setText(name + "/Top", std::to_string(i + 1) + ".  " + std::to_string(h.result.score) +
-                                   "   " + vehicleDisplayName(h.vehicle));
+                                   "   " + tr(vehicleDisplayName(h.vehicle)));
         setText(name + "/Bottom", rowDetails(h));
         if (auto* img = row->getComponent<UIImage>())
             img->color = i + 1 == mine ? kThisRunColor : kRowColor;

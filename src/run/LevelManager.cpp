@@ -102,6 +102,7 @@ GameObject* LevelManager::spawnCar(const Template& carTemplate) {
 
 void LevelManager::SetUpStartCar() {
     CarChoice choice = challengeCar();
+    if (!choice.carTemplate) choice = levelCar();
     if (!choice.carTemplate) choice = equippedPaidCar();
     if (!choice.carTemplate) choice = equipFirstFreeCar();
     if (!choice.carTemplate) {
@@ -158,6 +159,15 @@ LevelManager::CarChoice LevelManager::challengeCar() {
         if (const CarsInfoObjectsAble* r = recordOf(t); r && r == challenge->vehicle)
             return {&t, r};
     logError("daily challenge " + challenge->day + ": its vehicle has no template");
+    return {};
+}
+
+LevelManager::CarChoice LevelManager::levelCar() {
+    if (levelVehicle.empty()) return {};
+    for (const Template& t : CarTemplates)
+        if (const CarsInfoObjectsAble* r = recordOf(t); r && r->id == levelVehicle) return {&t, r};
+    logError("LevelManager: the level's vehicle \"" + levelVehicle +
+             "\" has no template; the equipped one rides");
     return {};
 }
 

@@ -20,6 +20,9 @@ class LevelManager : public Component {
     Template PlayerTemplateMotor; ///< rider of two-wheelers
     Template ArrowTemplate;       ///< the aiming arrow; empty in scenes without one
     std::vector<Template> CarTemplates;
+    /// The vehicle the level asks for (a vehicle record's id, a custom level's setting),
+    /// ridden without buying or equipping it; empty: the equipped one.
+    std::string levelVehicle;
     std::vector<const PlayerSkinsObjectsAble*> AllSkins;
 
     /// Chooses and spawns the run's vehicle and rider, then sets the run up.
@@ -50,7 +53,8 @@ class LevelManager : public Component {
         t.field("PlayerTemplate", &LevelManager::PlayerTemplate)
             .field("PlayerTemplateMotor", &LevelManager::PlayerTemplateMotor)
             .field("ArrowTemplate", &LevelManager::ArrowTemplate)
-            .field("CarTemplates", &LevelManager::CarTemplates);
+            .field("CarTemplates", &LevelManager::CarTemplates)
+            .field("levelVehicle", &LevelManager::levelVehicle);
     }
 
   private:
@@ -68,6 +72,8 @@ class LevelManager : public Component {
     /// The daily challenge's vehicle when this level is ridden as today's (or a past day's)
     /// challenge; none otherwise. Nothing is bought or equipped.
     CarChoice challengeCar();
+    /// The vehicle `levelVehicle` names, or none (an error line when it names no template's).
+    CarChoice levelCar();
     /// Spawns `carTemplate` as the run controller's vehicle (the old one is destroyed).
     GameObject* spawnCar(const Template& carTemplate);
     std::map<std::string, const CarsInfoObjectsAble*> records_;

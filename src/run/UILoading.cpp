@@ -1,17 +1,20 @@
 #include "run/UILoading.h"
 
+#include "core/SceneNames.h"
 #include "economy/DisplayNames.h"
 #include "economy/StorageLocal.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
+#include "platform/text/Tr.h"
 
 namespace wr {
 namespace {
 
 /// "Green Hills" for a level of the catalogue, the menus by their own names.
 std::string destinationText(const std::string& scene) {
-    if (scene == "SelectMap") return "Map selection";
-    if (scene == UILoading::kFallbackScene) return "Main menu";
+    if (scene == "SelectMap") return tr("Map selection");
+    if (scene == UILoading::kFallbackScene) return tr("Main menu");
+    if (scene.rfind(scenes::kCustomLevelPrefix, 0) == 0) return tr("Custom level");
     return levelTitle(scene);
 }
 
@@ -21,8 +24,10 @@ void UILoading::onStart() {
     NameLevel = StorageLocal::instance()->GetCurrentLevel();
     // A stored name that is no scene of the game (an old or damaged setting) must not leave the
     // player on the loading screen for good.
-    if (NameLevel.empty() || engine().buildIndexOf(NameLevel) < 0 ||
-        !engine().resources().exists("scenes/" + NameLevel)) {
+    // A custom level's scene is made when its file is opened: it is one while it is there.
+    const bool custom = engine().resources().isProvided("scenes/" + NameLevel);
+    if (!custom && (NameLevel.empty() || engine().buildIndexOf(NameLevel) < 0 ||
+                    !engine().resources().exists("scenes/" + NameLevel))) {
         logError("Loading: the current level \"" + NameLevel +
                  "\" (setting \"CurrentLevel\") is "
                  "no scene of the game; loading \"" +

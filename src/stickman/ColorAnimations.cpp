@@ -38,9 +38,13 @@ Routine BonesFade(Ref<SpriteRenderer> sprite, Color finalColor, float delay, flo
 
 Routine DamageColorFade(Ref<SpriteRenderer> sprite, Color start, Color finalColor,
                         float transitionIn, float transitionOut, Color normalColor,
-                        std::function<void()> onEnd) {
-    co_await blend(sprite, start, finalColor, transitionIn);
-    co_await blend(sprite, finalColor, normalColor, transitionOut);
+                        std::function<void()> onEnd, int blinks) {
+    int n = blinks < 1 ? 1 : blinks;
+    for (int i = 0; i < n; ++i) {
+        co_await blend(sprite, i == 0 ? start : normalColor, finalColor,
+                       transitionIn / static_cast<float>(n));
+        co_await blend(sprite, finalColor, normalColor, transitionOut / static_cast<float>(n));
+    }
     setColor(sprite, normalColor);
     if (onEnd) onEnd();
 }

@@ -17,10 +17,11 @@ constexpr Color kBonesHiddenColor{255, 255, 255, 0};
 Routine BonesFade(Ref<SpriteRenderer> sprite, Color finalColor, float delay, float fadeTime);
 
 /// Blends `start` to `finalColor` in `transitionIn` game seconds, then back to `normalColor` in
-/// `transitionOut`, sets `normalColor` and calls `onEnd`.
+/// `transitionOut`, sets `normalColor` and calls `onEnd`. With `blinks` > 1 the same time holds
+/// that many blinks (the later ones from `normalColor`).
 Routine DamageColorFade(Ref<SpriteRenderer> sprite, Color start, Color finalColor,
                         float transitionIn, float transitionOut, Color normalColor,
-                        std::function<void()> onEnd);
+                        std::function<void()> onEnd, int blinks = 1);
 
 /// Waits `delay` game seconds, then blends from the current colour to `finalColor` over
 /// `destroyTime` game seconds (no final assignment).

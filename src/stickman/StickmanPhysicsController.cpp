@@ -5,6 +5,7 @@
 #include "economy/LogicManager.h"
 #include "economy/PlayerSkinsObjectsAble.h"
 #include "economy/StorageLocal.h"
+#include "effects/DamageRamp.h"
 #include "race/RaceStatsManager.h"
 #include "stickman/ColorAnimations.h"
 #include "stickman/LimbHitEvaluation.h"
@@ -76,8 +77,12 @@ void StickmanPhysicsController::GetLimbCollisionDamage(const CollisionDamageArgs
         if (isFreeSkin) {
             Color current =
                 limb.spriteRenderer ? limb.spriteRenderer->color : params.normalLimbColor;
-            limb.DamageColorAnimation(current, hit.targetColor, hit.transitionIn,
-                                      hit.transitionOut);
+            // The colour-safe ramp, with blinks as the cue that needs no colour.
+            bool safe = DamageRamp::colourSafe();
+            bool flashes = DamageRamp::flashesAllowed();
+            Color target = safe ? DamageRamp::safeColor(hit.blend) : hit.targetColor;
+            int blinks = safe && flashes ? DamageRamp::blinksFor(hit.damagePercent) : 1;
+            limb.DamageColorAnimation(current, target, hit.transitionIn, hit.transitionOut, blinks);
             if (!isDisPlaybones) flashBones(hit.blend);
         }
         if (OnLimbCollision) OnLimbCollision(args.collision, limb, hit.record(params));
@@ -109,7 +114,7 @@ void StickmanPhysicsController::flashBones(float fadeTime) {
     isDisPlaybones = true;
     startRoutine(clearBonesFlag());
     startRoutine(cameraZoom());
-    if (!bonesSprite) return;
+    if (!bonesSprite || !DamageRamp::flashesAllowed()) return;
     bonesSprite->color = kBonesShown;
     startRoutine(BonesFade(bonesSprite, kBonesHiddenColor, 0, fadeTime));
 }

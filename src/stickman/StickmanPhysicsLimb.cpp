@@ -121,14 +121,16 @@ bool StickmanPhysicsLimb::isRunning(RoutineHandle h) const {
 }
 
 bool StickmanPhysicsLimb::DamageColorAnimation(Color startColor, Color finalColor,
-                                               float transitionIn, float transitionOut) {
+                                               float transitionIn, float transitionOut,
+                                               int blinks) {
     if (isRunning(damageColorAnimation) || destroyColorAnimation) return false;
     Ref<StickmanPhysicsLimb> self(this);
-    damageColorAnimation =
-        startRoutine(DamageColorFade(spriteRenderer, startColor, finalColor, transitionIn,
-                                     transitionOut, normalLimbColor, [self] {
-                                         if (self) self->damageColorAnimation = {};
-                                     }));
+    damageColorAnimation = startRoutine(DamageColorFade(
+        spriteRenderer, startColor, finalColor, transitionIn, transitionOut, normalLimbColor,
+        [self] {
+            if (self) self->damageColorAnimation = {};
+        },
+        blinks));
     return true;
 }
 

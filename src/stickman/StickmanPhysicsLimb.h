@@ -38,9 +38,10 @@ class StickmanPhysicsLimb : public StickmanSkeletonLimb, public IDamageable {
     void GetBulletDamage(const BulletDamageArgs&) override {}
     void GetOtherDamage(const OtherDamageArgs&) override {}
 
-    /// Starts the damage tint unless a tint or a destroy fade runs; false when refused.
+    /// Starts the damage tint (in `blinks` blinks) unless a tint or a destroy fade runs; false
+    /// when refused.
     bool DamageColorAnimation(Color startColor, Color finalColor, float transitionIn,
-                              float transitionOut);
+                              float transitionOut, int blinks = 1);
     /// Stops a running tint and fades to `finalColor` for good (nothing when already fading).
     void DestroyColorAnimation(Color finalColor, float delay, float destroyTime);
 

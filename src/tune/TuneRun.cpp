@@ -128,6 +128,7 @@ void fillResult(nlohmann::json& out, const nlohmann::json& r, const StepWatch& w
     out["reached"] = watch.reached();
     const auto& goal = hasStats ? stats["goal"] : nlohmann::json();
     out["goal"] = goal.is_object() ? goal.value("progress", std::string("none")) : "none";
+    out["goal_units"] = goal.is_object() ? goal.value("numStats", 0) : 0;
     out["errors"] = errorLines(r);
 }
 

@@ -32,8 +32,8 @@ inline constexpr long kIdleFrameLimit = 40 * 60;
 /// "ended" (the run ended by itself), "frames", "gold" (earned), "score", "distance",
 /// "height", "air_time", "fractures", "kills", "steps" (the road map's step at the end),
 /// "reached" (every step some mission named, ascending), "goal" (the goal's progress),
-/// "errors" (error lines logged). `scratch` is a folder for the run's input script.
-/// On a run that cannot start: the setup's fields and "error".
+/// "goal_units" (the reward units the goal counted), "errors" (error lines logged). `scratch` is a
+/// folder for the run's input script. On a run that cannot start: the setup's fields and "error".
 nlohmann::json runTuneSetup(const RunSetup& setup, const std::filesystem::path& scratch);
 
 } // namespace wr

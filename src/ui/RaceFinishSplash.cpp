@@ -5,6 +5,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
+#include "platform/text/Tr.h"
 #include "platform/ui/NumberFormat.h"
 #include "progression/Level0GoalManager.h"
 #include "race/CurrentScoreListener.h"
@@ -48,11 +49,11 @@ void RaceFinishSplash::reflect(TypeBuilder<RaceFinishSplash>& t) {
 }
 
 std::string RaceFinishSplash::secondsText(float seconds) {
-    return formatGrouped(static_cast<double>(seconds), 1) + "s";
+    return tr("{1}s", {formatGrouped(static_cast<double>(seconds), 1)});
 }
 
 std::string RaceFinishSplash::metresText(float metres) {
-    return formatGrouped(static_cast<double>(metres), 1) + "m";
+    return tr("{1}m", {formatGrouped(static_cast<double>(metres), 1)});
 }
 
 std::string RaceFinishSplash::percentText(float percent) {
@@ -72,7 +73,7 @@ std::string RaceFinishSplash::goalProgressFor(const RaceStats& stats) {
                std::to_string(static_cast<long>(Level0GoalManager::kCoin1From)) + " m";
     }
     return std::string(dash) +
-           (stats.goal->progress == GoalProgress::completed ? "done" : "not yet");
+           (stats.goal->progress == GoalProgress::completed ? tr("done") : tr("not yet"));
 }
 
 void RaceFinishSplash::onStart() {

@@ -2,6 +2,7 @@
 // The end-of-run screen: the run's four statistics, its score against the level's best, the
 // gold it earned (counted up), the vehicle's bonus and the level goal's line.
 #include "platform/runtime/Reflect.h"
+#include "platform/text/Tr.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 
@@ -15,10 +16,10 @@ struct RaceStats;
 
 class RaceFinishSplash : public Component {
   public:
-    static constexpr const char* kAirTimeLabel = "Air time:";
-    static constexpr const char* kHeightLabel = "Height:";
-    static constexpr const char* kDistanceLabel = "Distance:";
-    static constexpr const char* kFracturesLabel = "Fractures:";
+    static constexpr const char* kAirTimeLabel = trNoop("Air time:");
+    static constexpr const char* kHeightLabel = trNoop("Height:");
+    static constexpr const char* kDistanceLabel = trNoop("Distance:");
+    static constexpr const char* kFracturesLabel = trNoop("Fractures:");
     /// The title of every run; a failed goal is only logged.
     static constexpr const char* kTitle = "LEVEL COMPLETED!";
     static constexpr const char* kFailedGoalLog = "MISSION FAIL !";

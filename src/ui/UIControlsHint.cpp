@@ -1,15 +1,14 @@
 #include "ui/UIControlsHint.h"
 
 #include "platform/input/Input.h"
+#include "platform/text/Tr.h"
+#include "platform/text/Translations.h"
 
 #include <array>
 #include <utility>
 
 namespace wr {
 namespace {
-
-constexpr const char* kKeySeparator = " or ";
-constexpr const char* kUnbound = "(no key)";
 
 /// How a key is written in the hint: arrows as arrows, other keys by name.
 std::string keyText(const std::string& key) {
@@ -20,17 +19,21 @@ std::string keyText(const std::string& key) {
     return key;
 }
 
-std::string keysText(const std::vector<std::string>& keys) {
-    if (keys.empty()) return kUnbound;
+std::string keysText(const std::vector<std::string>& keys, bool pad) {
+    if (keys.empty()) return pad ? tr("(no button)") : tr("(no key)");
     std::string out;
-    for (const std::string& k : keys)
-        out += (out.empty() ? "" : kKeySeparator) + keyText(k);
+    for (const std::string& k : keys) {
+        std::string name = pad ? Input::padButtonLabel(k) : keyText(k);
+        out = out.empty() ? name : tr("{1} or {2}", {out, name});
+    }
     return out;
 }
 
 } // namespace
 
-std::string UIControlsHint::textFor(const std::string& format, const InputBindings::Map& bindings) {
+std::string UIControlsHint::textFor(const std::string& untranslated,
+                                    const InputBindings::Map& bindings, bool pad) {
+    std::string format = tr(untranslated);
     std::string out;
     size_t at = 0;
     while (at < format.size()) {
@@ -43,7 +46,7 @@ std::string UIControlsHint::textFor(const std::string& format, const InputBindin
         out += format.substr(at, open - at);
         std::string button = format.substr(open + 1, close - open - 1);
         auto found = bindings.find(button);
-        out += found != bindings.end() ? keysText(found->second)
+        out += found != bindings.end() ? keysText(found->second, pad)
                                        : format.substr(open, close - open + 1);
         at = close + 1;
     }
@@ -60,11 +63,20 @@ void UIControlsHint::onUpdate() {
 }
 
 void UIControlsHint::refresh() {
-    const InputBindings::Map& now = Input::bindings().all();
-    if (!label || (filled_ && now == shown_)) return;
+    bool pad = Input::lastDevice() == InputDevice::Gamepad;
+    const InputBindings::Map& now = pad ? Input::padBindings().all() : Input::bindings().all();
+    const Translations* t = Translations::current();
+    std::string language = t ? t->active() : "";
+    PadLayout layout = Input::padLayout();
+    if (!label || (filled_ && now == shown_ && pad == shownPad_ && layout == shownLayout_ &&
+                   language == shownLanguage_))
+        return;
     shown_ = now;
+    shownPad_ = pad;
+    shownLayout_ = layout;
+    shownLanguage_ = language;
     filled_ = true;
-    label->text = textFor(format, now);
+    label->text = textFor(pad && !padFormat.empty() ? padFormat : format, now, pad);
 }
 
 WR_REGISTER_COMPONENT(UIControlsHint);

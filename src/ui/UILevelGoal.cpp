@@ -4,6 +4,7 @@
 #include "economy/LogicManager.h"
 #include "economy/MapsInfoScriptObjectAble.h"
 #include "platform/runtime/Engine.h"
+#include "platform/text/Tr.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/Level0GoalManager.h"
 #include "progression/roadmapmission.h"
@@ -38,16 +39,16 @@ roadmapmission* roadMap() {
 } // namespace
 
 std::string UILevelGoal::DistanceProgress(float metres, float target) {
-    return std::to_string(static_cast<int>(std::floor(std::max(0.0f, metres)))) + " / " +
-           std::to_string(static_cast<int>(std::lround(target))) + " m";
+    return tr("{1} / {2} m", {std::to_string(static_cast<int>(std::floor(std::max(0.0f, metres)))),
+                              std::to_string(static_cast<int>(std::lround(target)))});
 }
 
 std::string UILevelGoal::KillProgress(int32_t kills, int32_t target) {
-    return std::to_string(kills) + " / " + std::to_string(target) + " kills";
+    return tr("{1} / {2} kills", {std::to_string(kills), std::to_string(target)});
 }
 
 std::string UILevelGoal::StepProgress(int32_t done, int32_t steps) {
-    return std::to_string(done) + " / " + std::to_string(steps) + " steps";
+    return tr("{1} / {2} steps", {std::to_string(done), std::to_string(steps)});
 }
 
 float UILevelGoal::NextDistanceGrade(float metres) {
@@ -77,9 +78,9 @@ std::string UILevelGoal::stepText() const {
     if (!road || !map) return {};
     const MapsMission& m = map->MapMission.MissionMap;
     int done = std::clamp(road->roadtype, 0, roadmapmission::kSteps);
-    if (done >= roadmapmission::kSteps) return "Road map done!";
+    if (done >= roadmapmission::kSteps) return tr("Road map done!");
     const std::string* steps[] = {&m.Mission1, &m.Mission2, &m.Mission3};
-    return "Step " + std::to_string(done + 1) + ": " + *steps[done];
+    return tr("Step {1}: {2}", {std::to_string(done + 1), tr(*steps[done])});
 }
 
 void UILevelGoal::show(const Ref<UIText>& text, const std::string& value) {

@@ -2,6 +2,7 @@
 // Opens the end-of-run screen with a sample run, for the interface's preview scene: the screen
 // as the player sees it after a run, without riding one.
 #include "platform/runtime/Reflect.h"
+#include "platform/text/Tr.h"
 
 #include <cstdint>
 #include <string>
@@ -17,7 +18,7 @@ class UIRaceFinishPreview : public Component {
     float percentCar = 20;
     int32_t totalMoneyEarnfinal = 12345;
     int32_t score = 86;
-    std::string goalDisplayName = "Ride past 100 m";
+    std::string goalDisplayName = trNoop("Ride past 100 m");
     int32_t goalUnits = 100;
     bool showDoubleGoldButton = true;
     bool showDoubleGoldPopup = false;

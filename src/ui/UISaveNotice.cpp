@@ -3,17 +3,18 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/text/Tr.h"
 
 namespace wr {
 
 std::string UISaveNotice::textFor(const std::string& problem) {
     if (problem.empty()) return {};
-    return "PROGRESS IS NOT SAVED: " + problem;
+    return tr("PROGRESS IS NOT SAVED: {1}", {problem});
 }
 
 std::string UISaveNotice::noticeText(const std::string& notice) {
     if (notice.empty()) return {};
-    return "SAVED DATA WAS DAMAGED: " + notice;
+    return tr("SAVED DATA WAS DAMAGED: {1}", {notice});
 }
 
 void UISaveNotice::onStart() {

@@ -2,6 +2,7 @@
 #include "effects/EffectDestroy.h"
 #include "effects/EffectsFixture.h"
 #include "effects/EffectsReport.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/render/ParticleSystem.h"
 
@@ -167,6 +168,8 @@ TEST_F(SimplePoolTest, AMissingPoolOrTemplateIsAnErrorNotAnEmptyPool) {
 TEST(ShippedEffects, ThePoolTemplateHandsOutEveryEffectKey) {
     LogCapture::clear();
     Engine engine; // the game's own resources
+    // and its physics, whose settings name the layers the templates refer to
+    engine.addSystem<PhysicsWorld>(engine);
     GameObject* pool = engine.instantiate(Template{"Effects/SimplePool"});
     ASSERT_TRUE(pool);
     engine.frame();

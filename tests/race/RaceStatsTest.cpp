@@ -1,3 +1,7 @@
+#include "core/EventDispatcher.h"
+#include "core/RoadType.h"
+#include "economy/LogicManager.h"
+#include "economy/MapsInfoScriptObjectAble.h"
 #include "progression/LevelGoalManager.h"
 #include "race/MapEditorManager.h"
 #include "race/RaceStatsManager.h"
@@ -5,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace wr {
 namespace {
@@ -99,6 +104,77 @@ TEST_F(RaceStatsTest, ACompletedGoalPaysRewardTimesUnitsTimesLevelStep) {
     component<LevelGoalManager>("Goal").goal.progress = GoalProgress::none;
     m.CalculateStats(0, 0, 0, 0);
     EXPECT_EQ(m.currentRaceStats.totalMoneyEarned, 100) << "a goal not completed pays nothing";
+}
+
+TEST_F(RaceStatsTest, TheRoadMapPaysTheRewardOfItsFurthestStep) {
+    MapsInfoScriptObjectAble map;
+    map.MapMission.MissionMap.MissionVal1 = 100;
+    map.MapMission.MissionMap.MissionVal2 = 250;
+    map.MapMission.MissionMap.MissionVal3 = 400;
+    constexpr int kNext = 0; // a note that names no step: the one after the furthest
+    struct Case {
+        const char* what;
+        std::vector<int> notes;
+        int step, gold;
+    } cases[] = {
+        {"no step", {}, 0, 0},
+        {"one note", {kNext}, 1, 100},
+        {"two notes", {kNext, kNext}, 2, 250},
+        {"a named step", {2}, 2, 250},
+        {"a lower step after a higher one", {3, 1}, 3, 400},
+        {"a step named again", {2, 2}, 2, 250},
+        {"notes past the last step", {kNext, kNext, kNext, kNext}, 3, 400},
+        {"the next after a named step", {2, kNext}, 3, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RaceStatsManager& m = level("LV4", {0, 0});
+        LogicManager::instance()->CurrrentMap = &map;
+        m.defaultStatsSumizer = [](const RaceStats&) { return 20; };
+        for (int note : c.notes)
+            if (note == kNext)
+                PostEvent(nullptr, EventID::OnNoteRoadMap);
+            else
+                PostEvent(nullptr, EventID::OnNoteRoadMap, EventParam(static_cast<RoadType>(note)));
+        m.CalculateStats(0, 0, 0, 0);
+        EXPECT_EQ(m.currentRaceStats.roadStep, c.step);
+        EXPECT_EQ(m.currentRaceStats.totalMoneyEarned, 20 + c.gold)
+            << "the formula's gold and the step's";
+    }
+    LogicManager::instance()->CurrrentMap = nullptr;
+}
+
+TEST_F(RaceStatsTest, WithoutACurrentMapAStepPaysNothing) {
+    RaceStatsManager& m = level("LV4", {0, 0});
+    LogicManager::instance()->CurrrentMap = nullptr;
+    PostEvent(nullptr, EventID::OnNoteRoadMap);
+    m.defaultStatsSumizer = [](const RaceStats&) { return 20; };
+    m.CalculateStats(0, 0, 0, 0);
+    EXPECT_EQ(m.currentRaceStats.roadStep, 1);
+    EXPECT_EQ(m.currentRaceStats.totalMoneyEarned, 20);
+}
+
+TEST_F(RaceStatsTest, AFixedGoldPaysTheSameForEveryRunAndNothingForTheGoal) {
+    // A custom level's rule: however long, high or broken the run, and with its goal completed,
+    // it pays its fixed gold; the goal is still graded for the screen.
+    RaceStatsManager& m = level("LV4", {0, 0}, R"(, {"name": "Goal", "components": [
+        {"type": "LevelGoalManager", "goal": {"goalReward": 2, "Stats": {"numStats": 3},
+                                              "progress": "completed"}}]})");
+    m.fixedGold = 25;
+    struct Run {
+        float airTime, maxX, maxY;
+        int32_t fractures;
+    };
+    for (const Run& run : {Run{0, 0, 0, 0}, Run{12, 900, 300, 40}, Run{3, 60, 10, 5}}) {
+        m.SetFracturesCount(run.fractures);
+        m.CalculateStats(run.airTime, run.maxX, run.maxY, run.fractures);
+        EXPECT_EQ(m.currentRaceStats.totalMoneyEarned, 25) << run.maxX << " m";
+        ASSERT_TRUE(m.currentRaceStats.goal.has_value());
+        EXPECT_EQ(m.currentRaceStats.goal->progress, GoalProgress::completed);
+    }
+    m.fixedGold = -1;
+    m.CalculateStats(12, 900, 300, 40);
+    EXPECT_GT(m.currentRaceStats.totalMoneyEarned, 1000) << "the formula, and the goal's reward";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/RunState.h"
 #include "economy/SettingsKeys.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/ProcessState.h"
 #include "race/CurrentScoreListener.h"
 #include "replay/GhostPlayer.h"
@@ -82,6 +83,20 @@ TEST(GhostRun, TheBestRunIsKeptAsTheLevelsGhost) {
     EXPECT_EQ(track->frames.size(), first.replay.frames()) << "one sample per frame";
     EXPECT_GE(track->parts.size(), 5u) << "rider and vehicle sprites";
     EXPECT_GT(track->frames.back().distance, 1.0f) << "the rider got somewhere";
+}
+
+TEST(GhostRun, AGhostThatCannotBeWrittenIsReportedOnceAndTheRunStillEnds) {
+    test::TempDir dir;
+    // A file where the ghosts' folder belongs: the ghost's write fails off the frame thread.
+    std::filesystem::create_directories(dir.path() / "data");
+    dir.write("data/ghosts", "not a folder");
+    LogCapture::setEcho(false);
+    LogCapture::clear();
+    LiveRun first = playLevel(dir, kBestRun, 1);
+    LogCapture::setEcho(true);
+    EXPECT_FALSE(first.replay.endStateHash.empty());
+    EXPECT_EQ(LogCapture::count("ghost of LV0"), 1) << "reported by the time the session ends";
+    EXPECT_FALSE(playLevel(dir, kOtherRun, 1).ghostLoaded);
 }
 
 TEST(GhostRun, ALiveRunEndsTheSameWithTheGhostOnAndOff) {

@@ -1,9 +1,10 @@
 // Whole runs of every level after LV0 in the build list, through the game's own frame loop,
 // each with its map current (as the map selection leaves it): holding the gas, every run ends
-// by itself, reaches its first road-map step, pays the gold it earned, and the same seed gives
-// the same run. Kill levels complete their goal with kills; the prop levels' notes come from
-// their props (a target board repeats its own) and log no errors. The levels and their goals
-// come from resources/, so a new level script is played here without touching this file.
+// by itself, reaches its first road-map step, pays the gold it earned (the furthest step's
+// reward among it), and the same seed gives the same run. Kill levels complete their goal with
+// kills; the prop levels' notes come from their props (a target board repeats its own) and log
+// no errors. The levels and their goals come from resources/, so a new level script is played
+// here without touching this file.
 #include "support/LevelRun.h"
 #include "support/BuildList.h"
 #include "support/Golden.h"
@@ -69,6 +70,17 @@ void expectKillsCompleteTheGoal(const nlohmann::json& r, int missions) {
     EXPECT_EQ(goal["numStats"].get<int>() % 30, 0) << "30 units per scored kill";
 }
 
+/// The reward map `number` shows on its road-map step `step` (1 to 3).
+int stepReward(int number, int step) {
+    for (const auto* map : Catalogue::current().maps())
+        if (map->ID == number) {
+            const MapsMission& m = map->MapMission.MissionMap;
+            return step == 1 ? m.MissionVal1 : step == 2 ? m.MissionVal2 : m.MissionVal3;
+        }
+    ADD_FAILURE() << "no map record LV" << number;
+    return 0;
+}
+
 void expectNoErrorLines(const nlohmann::json& r) {
     for (const auto& line : r["log"])
         EXPECT_EQ(line.get<std::string>().rfind("error", 0), std::string::npos) << line;
@@ -92,6 +104,9 @@ TEST_P(LevelRun, EndsByItselfWithItsFirstStepAndGoldConsistent) {
         EXPECT_LE(notes, missions) << "every mission event advances the road map";
     }
     if (level.goal == Goal::kills) expectKillsCompleteTheGoal(r, missions);
+    EXPECT_EQ(r["stats"]["roadStep"], missions) << "the gold counts the step the road map shows";
+    EXPECT_GE(r["stats"]["totalMoneyEarned"].get<int>(), stepReward(level.number, missions))
+        << "the furthest step pays its reward";
     EXPECT_EQ(r["gold_after"].get<int>() - r["gold_before"].get<int>(),
               r["stats"]["totalMoneyEarnfinal"].get<int>());
     // The normal and the sanitizer (Debug) builds agree on the hash.

@@ -1,6 +1,7 @@
 // Whole runs of the first level through the game's own frame loop: a script holds the gas from
-// half a second on, the run ends by itself, and its report agrees with the gold formulas and is
-// the same for the same seed.
+// half a second on, the run ends by itself, and its report agrees with the gold formulas (the
+// flight's gold at the level's rate and the reward of the furthest road-map step) and is the
+// same for the same seed.
 #include "app/App.h"
 #include "core/EventDispatcher.h"
 #include "platform/runtime/ProcessState.h"
@@ -18,8 +19,9 @@ namespace {
 /// One minute of game at most.
 constexpr long kFrameLimit = 60 * 60;
 
-/// The report of a scripted run in a fresh session, as a new launch of the game would make it.
-nlohmann::json scriptedRun(uint64_t seed) {
+/// The report of a scripted run in a fresh session, as a new launch of the game would make it;
+/// `modifier`, when given, receives the level's gold rate and `stepGold` its furthest step's gold.
+nlohmann::json scriptedRun(uint64_t seed, float* modifier = nullptr, int32_t* stepGold = nullptr) {
     ProcessState::reset(); // as at a launch
     test::TempDir dir;
     LaunchOptions o;
@@ -33,6 +35,10 @@ nlohmann::json scriptedRun(uint64_t seed) {
     GameSession session(o);
     EXPECT_TRUE(session.start());
     session.run(kFrameLimit, true);
+    if (RaceStatsManager* stats = RaceStatsManager::Instance()) {
+        if (modifier) *modifier = stats->levelMoneyModifier;
+        if (stepGold) *stepGold = RaceStatsManager::StepGold(stats->currentRaceStats.roadStep);
+    }
     nlohmann::json r = session.report();
     r.erase("real_seconds");
     r.erase("log");
@@ -40,7 +46,9 @@ nlohmann::json scriptedRun(uint64_t seed) {
 }
 
 TEST(WholeRun, EndsByItselfWithGoldFromTheFormulas) {
-    nlohmann::json r = scriptedRun(7);
+    float modifier = 0;
+    int32_t stepGold = -1;
+    nlohmann::json r = scriptedRun(7, &modifier, &stepGold);
     ASSERT_EQ(r["state"], "after_gameplay") << r.dump(2);
     EXPECT_LT(r["frames"].get<long>(), kFrameLimit);
     const auto& s = r["stats"];
@@ -50,8 +58,12 @@ TEST(WholeRun, EndsByItselfWithGoldFromTheFormulas) {
     stats.airTime = s["airTime"];
     stats.fracturesCount = s["fracturesCount"];
     RaceStatsManager formula;
-    int32_t earned = formula.DefaultGold(stats);
-    EXPECT_EQ(s["totalMoneyEarned"], earned) << "LV0 has no goal: the formula alone";
+    formula.levelMoneyModifier = modifier;
+    EXPECT_GE(s["roadStep"].get<int>(), 1) << "the gas alone passes the first flag";
+    EXPECT_GT(stepGold, 0);
+    int32_t earned = formula.DefaultGold(stats) + stepGold;
+    EXPECT_EQ(s["totalMoneyEarned"], earned)
+        << "LV0's goal is not reached: the formula and the step";
     int32_t final =
         GameManager::FinalGold(earned, static_cast<int32_t>(s["percentCar"].get<float>()));
     EXPECT_EQ(s["totalMoneyEarnfinal"], final);

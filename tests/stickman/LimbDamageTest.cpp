@@ -1,9 +1,11 @@
 // Contacts on the rider's limbs during play: tint (free skins only, strictly above the
 // threshold), one bones flash per limb per real second, fractures and score points for raw
-// damage above 150. Balls are thrown at a still rider at exact speeds.
+// damage above 150, the colour-safe tint with its blinks, and no flashes with reduced motion.
+// Balls are thrown at a still rider at exact speeds.
 #include "RiderFixture.h"
 
 #include "economy/Catalogue.h"
+#include "economy/SettingsKeys.h"
 
 namespace wr::test {
 namespace {
@@ -114,6 +116,61 @@ TEST_F(LimbDamage, AFractureAndAScorePointForRawDamageAbove150) {
         throwAndWatchBones(kHead, c.speed, kHead);
         EXPECT_EQ(stats_->currentRaceStats.fracturesCount, c.fractures) << c.speed;
         EXPECT_EQ(posts(EventID::OnPostScore) - before, c.points) << c.speed << " " << c.freeTrial;
+    }
+}
+
+TEST_F(LimbDamage, ColourSafeTintBlinksByDamageAndReducedMotionDropsTheFlashes) {
+    struct Case {
+        const char* name;
+        bool colourSafe;
+        bool reduceMotion;
+        float damagePercent;
+        bool blueBeforeRed; // the peak tint is more blue than red
+        int blinks;
+        bool bonesFlash;
+    } cases[] = {
+        {"red ramp", false, false, 0.9f, false, 1, true},
+        {"colour-safe, light hit", true, false, 0.02f, true, 1, true},
+        {"colour-safe, heavy hit", true, false, 0.9f, false, 3, true},
+        {"colour-safe, reduced motion", true, true, 0.9f, false, 1, false},
+        {"reduced motion", false, true, 0.9f, false, 1, false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Keys::colour_safe_damage.set(c.colourSafe ? 1 : 0);
+        Keys::reduce_motion.set(c.reduceMotion ? 1 : 0);
+        spawnStillRider();
+        const DamageEffectParameters& p = controller(kBody).collisionDamageParameters;
+        float limbDamage = p.minCollisionDamageThreshold +
+                           c.damagePercent * (p.maxCollisionDamage - p.minCollisionDamageThreshold);
+        Color normal = limbColor(kBody);
+        auto away = [&](Color k) {
+            return std::max(
+                {std::abs(k.r - normal.r), std::abs(k.g - normal.g), std::abs(k.b - normal.b)});
+        };
+        launch(kBody, limbDamage / 25);
+        // Blinks: the tint comes back after falling most of the way to the resting colour.
+        Color peak = normal;
+        float top = 0, bones = 0;
+        int blinks = 0;
+        bool low = true;
+        for (int i = 0; i < 80; ++i) {
+            engine().frame();
+            Color now = limbColor(kBody);
+            if (away(now) > top) {
+                top = away(now);
+                peak = now;
+            }
+            if (low && away(now) > 0.3f) ++blinks, low = false;
+            if (!low && away(now) < 0.1f) low = true;
+            bones = std::max(bones, bonesAlpha(kBody));
+        }
+        EXPECT_EQ(peak.b > peak.r, c.blueBeforeRed) << peak.r << "," << peak.g << "," << peak.b;
+        EXPECT_EQ(blinks, c.blinks);
+        EXPECT_EQ(bones > 0.5f, c.bonesFlash);
+        EXPECT_EQ(limbColor(kBody), normal) << "the tint fades back to the resting colour";
     }
 }
 

@@ -18,27 +18,9 @@ namespace {
 /// One worker: ctest already runs the levels side by side.
 constexpr int kWorkers = 1;
 
-/// The contracts each level is known to break today, by level: the first map has no road map,
-/// kill steps ask for more kills than any run makes, steps exclude each other, no input wakes
-/// the enemies on a first visit, the gas alone completes whole levels, and no level pays
-/// for the next map in 3 to 8 good runs.
-const std::map<int, std::set<std::string>> kKnownFailures = {
-    {0, {Contract::payCap}},
-    {1, {Contract::stepsReachable, Contract::stepsCompatible, Contract::payCap, Contract::curve}},
-    {2, {Contract::stepsReachable, Contract::stepsCompatible, Contract::payCap, Contract::curve}},
-    {3, {Contract::stepsReachable, Contract::curve}},
-    {4, {Contract::payCap, Contract::curve}},
-    {5, {Contract::gasNotLastStep, Contract::payCap, Contract::curve}},
-    {6, {Contract::curve}},
-    {7, {Contract::payCap, Contract::curve}},
-    {8, {Contract::stepsReachable, Contract::stepsCompatible, Contract::payCap, Contract::curve}},
-    {9, {Contract::stepsReachable, Contract::stepsCompatible, Contract::payCap, Contract::curve}},
-    {10, {Contract::stepsReachable, Contract::stepsCompatible, Contract::payCap, Contract::curve}},
-    {11, {Contract::payCap, Contract::curve}},
-    {12, {Contract::payCap, Contract::curve}},
-    {13, {Contract::gasNotLastStep, Contract::curve}},
-    {14, {Contract::payCap}},
-};
+/// The contracts a level is known to break, by level: none today. A break found later may be
+/// listed here while the level is reworked; the test fails once it holds again.
+const std::map<int, std::set<std::string>> kKnownFailures = {};
 
 std::vector<LevelContract> contracts() {
     std::string error;

@@ -1,4 +1,5 @@
-// Mission props: the box's tiers (1, 3, 5 with and without a map), counting each thing once
+// Mission props: the box's tiers (1, 3, 5 with and without a map) and the steps they name,
+// counting each thing once
 // inside the level's own goal, the target board's first
 // and second hits, the goal that does not ask who kicked, the kick, the hoop and the flag
 // reporting once, the winds' strengths, and the shop picture's turn under the right mouse
@@ -109,6 +110,28 @@ TEST_F(PropsTest, TheBoxReportsTiersAtOneThreeAndFiveWithTheMapsValues) {
         EXPECT_EQ(goal().progress, GoalProgress::completed) << "handed to the manager";
         EXPECT_EQ(goal().Stats.numStats, withMap ? 600 : 0);
         EXPECT_EQ(texts(), 3u);
+    }
+}
+
+TEST_F(PropsTest, TheBoxNamesTheStepsOfItsTiersFromItsRoadStep) {
+    struct Case {
+        int road;
+        std::vector<int> notes; // the step each note names (0: the next)
+    };
+    const Case cases[] = {{0, {0, 0, 0}}, {1, {1, 2, 3}}, {2, {2, 3}}, {3, {3}}};
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        LogicManager::instance()->CurrrentMap = &map_;
+        props(R"({"name": "Box", "components": [{"type": "BoxCollider2D", "isTrigger": true},
+            {"type": "Ro", "Num1": 1, "Num2": 2, "Num3": 3, "road": )" +
+              std::to_string(c.road) + R"(, "Point": "World/Props/Point"}]})" + sixCrates());
+        auto& box = component<Ro>("Box");
+        for (int i = 0; i < 3; ++i)
+            box.onTriggerBegin(collider("Crate " + std::to_string(i)));
+        EXPECT_EQ(notes, c.notes) << "road " << c.road;
+        EXPECT_EQ(scores, (std::vector<int32_t>{100, 200, 300}))
+            << "road " << c.road << ": every tier scores, a step or not";
     }
 }
 

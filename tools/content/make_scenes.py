@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the game's scenes and build list (resources/scenes/) from the scene scripts in
-scenes/: every module there with a NAME and a build() is one scene, and one with a TEMPLATE
-and a build() is a UI template shared by scenes (e.g. UI/ShopPanel). A new level is a new
+scenes/: every module there with a NAME and a build() is one scene, one with a TEMPLATE
+and a build() is a UI template shared by scenes (e.g. UI/ShopPanel), and one with TEMPLATES
+and a build() returning {path: root} writes several templates (e.g. the custom levels' kit). A new level is a new
 module (scenes/lvN.py); the build list names the order the game loads them by index: the menus,
 then every level script present in number order, then the loading scene.
 Run from anywhere:  python3 tools/content/make_scenes.py [--out RESOURCES_DIR]"""
@@ -35,7 +36,7 @@ def scene_modules():
     """Every scene script of the scenes package, in name order."""
     for info in sorted(pkgutil.iter_modules(scenes.__path__), key=lambda m: m.name):
         module = importlib.import_module("scenes." + info.name)
-        if (hasattr(module, "NAME") or hasattr(module, "TEMPLATE")) and hasattr(module, "build"):
+        if (hasattr(module, "NAME") or hasattr(module, "TEMPLATE") or hasattr(module, "TEMPLATES")) and hasattr(module, "build"):
             yield module
 
 
@@ -56,7 +57,10 @@ def main():
     os.makedirs(out, exist_ok=True)
     modules = list(scene_modules())
     for module in modules:
-        if hasattr(module, "TEMPLATE"):
+        if hasattr(module, "TEMPLATES"):
+            for path, root in module.build().items():
+                save_template(resources, path, root)
+        elif hasattr(module, "TEMPLATE"):
             save_template(resources, module.TEMPLATE, module.build())
         else:
             save(out, module.NAME, module.build())

@@ -2,7 +2,7 @@
 """Writes the templates of the water, the sharks, the floating barrel, the mission props and the rocket
 (resources/World/Water/, resources/World/Props/, resources/World/Rocket.json), their sprites
 (resources/sprites/world/props/) and the shark's swimming and biting animations
-(resources/Animations/World/Shark.json).
+(resources/Animations/World/Shark.json), and the arrow circle that marks a spot to aim at.
 Run:  python3 tools/content/make_world_props.py [--out RESOURCES_DIR]"""
 import json
 import math
@@ -324,6 +324,41 @@ def spinner():
         {"type": "AutoRotate", "zspeed": 120}]}
 
 
+def arrow_circle_sprite():
+    """Eight arrows on a circle, each pointing at its middle."""
+    shapes = []
+    for k in range(8):
+        a = k * math.pi / 4
+        c, s_ = math.cos(a), math.sin(a)
+        def at(r, side):
+            return [round(r * c - side * s_, 1), round(r * s_ + side * c, 1)]
+        shapes.append({"type": "polygon", "points": [at(150, 0), at(215, 45), at(215, 18), at(265, 18), at(265, -18),
+                                                     at(215, -18), at(215, -45)],
+                       "color": "#FFD166", "stroke": {"width": 6, "color": "#2B2D42"}})
+    return sprite_file(shapes)
+
+
+ARROW_CIRCLE_SECONDS = 8
+
+
+def arrow_circle_animations():
+    """The arrow circle's one motion: it turns and pulses while the run starts, then its
+    SpecialArrowCircleAnimation switches it off."""
+    pulse = [{"t": round(0.5 * i, 2), "v": [1.15, 1.15] if i % 2 else [1, 1]} for i in range(2 * ARROW_CIRCLE_SECONDS + 1)]
+    show = {"name": "show", "tracks": [
+        {"path": "", "property": "rotation", "keys": [{"t": 0, "v": 0}, {"t": ARROW_CIRCLE_SECONDS, "v": -360}]},
+        {"path": "", "property": "scale", "interpolation": "Smooth", "keys": pulse}],
+        "events": [{"t": ARROW_CIRCLE_SECONDS, "component": "SpecialArrowCircleAnimation", "operation": "OffAnim"}]}
+    return {"comment": GENERATED, "defaultState": "show", "states": [{"name": "show", "clip": show}]}
+
+
+def arrow_circle():
+    """A circle of arrows marking a spot to aim at, shown while the run starts."""
+    return {"name": "ArrowCircle", "comment": GENERATED, "components": [
+        sr("ArrowCircle", 12, "Midground"), {"type": "Animator", "controller": "Animations/World/ArrowCircle"},
+        {"type": "SpecialArrowCircleAnimation"}]}
+
+
 def pusher_sprite():
     return sprite_file([{"type": "polygon", "points": rect_points(120, 120), "color": "#4361EE", "stroke": {"width": 5, "color": "#1D1F2E"}},
                         {"type": "line", "points": [[-30, 0], [30, 0]], "width": 8, "color": "#FFFFFF"},
@@ -387,7 +422,8 @@ def main():
                  "Props/FootBall": football(), "Props/Goal": goal(), "Props/BasketHoop": hoop(),
                  "Props/Box": crate_box(), "Props/TargetBoard": target_board(), "Props/Bubble": bubble(),
                  "Props/WindZone": wind_zone(), "Props/FinishFlag": finish_flag(), "Props/Spinner": spinner(),
-                 "Props/PusherBlock": pusher_block(), "Rocket": rocket()}
+                 "Props/PusherBlock": pusher_block(), "Rocket": rocket(),
+                 "Props/ArrowCircle": arrow_circle()}
     for name, doc in templates.items():
         write(os.path.join(out, "World", name + ".json"), doc)
     sprites = dict(shark_sprites(), Barrel=barrel_sprite())
@@ -395,10 +431,12 @@ def main():
     sprites.update({"Ring": ring_sprite(), "Flame": flame_sprite(), "FootBall": ball_sprite(), "Goal": goal_sprite(),
                     "BasketHoop": hoop_sprite(), "CrateBox": crate_box_sprite(), "TargetBoard": target_sprite(),
                     "Bubble": bubble_sprite(), "Wind": wind_sprite(), "FinishFlag": flag_sprite(),
-                    "Spinner": spinner_sprite(), "Pusher": pusher_sprite()})
+                    "Spinner": spinner_sprite(), "Pusher": pusher_sprite(),
+                    "ArrowCircle": arrow_circle_sprite()})
     for name, doc in sprites.items():
         write(os.path.join(out, "sprites", "world", "props", name + ".json"), doc)
     write(os.path.join(out, "Animations", "World", "Shark.json"), shark_animations())
+    write(os.path.join(out, "Animations", "World", "ArrowCircle.json"), arrow_circle_animations())
     write(os.path.join(out, "materials", "Water.json"), {"color": "#2980DB9E"})
 
 

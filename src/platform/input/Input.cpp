@@ -4,6 +4,7 @@
 #include "platform/runtime/Log.h"
 
 #include <array>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <set>
@@ -46,6 +47,8 @@ struct State {
     InputBindings bindings;
     PadBindings padBindings;
     bool textInput = false;
+    InputDevice lastDevice = InputDevice::Keyboard;
+    PadLayout padLayout = PadLayout::Xbox;
     std::string typed, pendingTyped;
     std::vector<std::string> editKeys, pendingEditKeys;
     std::set<std::string, std::less<>> missingReported; ///< required buttons said missing
@@ -179,6 +182,7 @@ void Input::scriptButton(std::string_view button, bool held) {
 
 void Input::keyEvent(std::string_view key, bool down) {
     State& s = state();
+    if (down) s.lastDevice = InputDevice::Keyboard;
     if (down && s.textInput) {
         s.pendingEditKeys.emplace_back(key);
         return;
@@ -191,6 +195,7 @@ void Input::keyEvent(std::string_view key, bool down) {
 
 void Input::gamepadButton(std::string_view button, bool down) {
     State& s = state();
+    if (down) s.lastDevice = InputDevice::Gamepad;
     if (down && s.textInput) {
         s.pendingEditKeys.push_back(std::string(kPadKeyPrefix) + std::string(button));
         return;
@@ -208,6 +213,7 @@ void Input::gamepadButton(std::string_view button, bool down) {
 }
 
 void Input::mouseButtonEvent(int button, bool down) {
+    if (down) state().lastDevice = InputDevice::Keyboard;
     if (button >= 0 && button < kMouseButtons) state().mouse[button].set("mouse", down);
 }
 
@@ -261,6 +267,49 @@ void Input::snapshot() {
     s.editKeys = std::exchange(s.pendingEditKeys, {});
     s.delta = s.livePointer - s.pointer;
     s.pointer = s.livePointer;
+}
+
+InputDevice Input::lastDevice() {
+    return state().lastDevice;
+}
+
+PadLayout Input::padLayout() {
+    return state().padLayout;
+}
+
+void Input::setPadLayout(PadLayout layout) {
+    state().padLayout = layout;
+}
+
+std::string Input::padButtonLabel(std::string_view button) {
+    using Names = std::map<std::string, std::string, std::less<>>;
+    static const Names common{{"dpup", "D-pad up"},     {"dpdown", "D-pad down"},
+                              {"dpleft", "D-pad left"}, {"dpright", "D-pad right"},
+                              {"back", "Back"},         {"start", "Start"},
+                              {"guide", "Guide"}};
+    static const Names xbox{{"leftshoulder", "LB"}, {"rightshoulder", "RB"}, {"lefttrigger", "LT"},
+                            {"righttrigger", "RT"}, {"leftstick", "L3"},     {"rightstick", "R3"}};
+    static const Names playStation{
+        {"a", "\u2715"},       {"b", "\u25cb"},        {"x", "\u25a1"},
+        {"y", "\u25b3"},       {"leftshoulder", "L1"}, {"rightshoulder", "R1"},
+        {"lefttrigger", "L2"}, {"righttrigger", "R2"}, {"leftstick", "L3"},
+        {"rightstick", "R3"},  {"back", "Share"},      {"start", "Options"},
+        {"guide", "PS"}};
+    // SDL reports a Nintendo pad's buttons by their labels, so A stays A.
+    static const Names nintendo{
+        {"leftshoulder", "L"},  {"rightshoulder", "R"}, {"lefttrigger", "ZL"},
+        {"righttrigger", "ZR"}, {"leftstick", "L3"},    {"rightstick", "R3"},
+        {"back", "\u2212"},     {"start", "+"},         {"guide", "Home"}};
+    PadLayout layout = state().padLayout;
+    const Names& own = layout == PadLayout::PlayStation ? playStation
+                       : layout == PadLayout::Nintendo  ? nintendo
+                                                        : xbox;
+    if (auto it = own.find(button); it != own.end()) return it->second;
+    if (auto it = common.find(button); it != common.end()) return it->second;
+    std::string out(button);
+    for (char& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
 }
 
 void Input::reset() {

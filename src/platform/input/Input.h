@@ -23,6 +23,11 @@
 
 namespace wr {
 
+/// Where the player's last press came from.
+enum class InputDevice { Keyboard, Gamepad };
+/// How the gamepad played last labels its buttons (SDL reports the kind of controller).
+enum class PadLayout { Xbox, PlayStation, Nintendo };
+
 class Input {
   public:
     // ---- reading (game code) ----
@@ -36,6 +41,15 @@ class Input {
     static bool GetKey(std::string_view key);
     static bool GetKeyDown(std::string_view key);
     static bool GetKeyUp(std::string_view key);
+    /// The device of the last key or button press: the keyboard (or the mouse) or a gamepad.
+    /// Prompts name that device's keys or buttons.
+    static InputDevice lastDevice();
+    /// How a gamepad button (SDL name: "a", "leftshoulder", "dpup") is printed on the pad
+    /// played last: "A", "LB" on an Xbox layout, "✕", "L1" on a PlayStation one.
+    static std::string padButtonLabel(std::string_view button);
+    /// The button labels of the pad played last (Xbox until a pad says otherwise).
+    static PadLayout padLayout();
+    static void setPadLayout(PadLayout layout);
     /// Gamepad buttons also read as keys named this prefix + the SDL button name ("Pad a").
     static constexpr const char* kPadKeyPrefix = "Pad ";
     /// Keys (and "Pad ..." buttons) pressed since the previous frame, in name order.

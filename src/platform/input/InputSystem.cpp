@@ -240,6 +240,8 @@ struct InputSystem::SdlSource {
         const char* name = SDL_GameControllerGetStringForButton(button);
         if (!name) return;
         bool down = b.type == SDL_CONTROLLERBUTTONDOWN;
+        if (auto pad = pads.find(b.which); down && pad != pads.end())
+            Input::setPadLayout(layoutOf(pad->second));
         feed(InputEvent::Kind::GamepadButton, name, down);
         if (button == SDL_CONTROLLER_BUTTON_START)
             pointerEvent(down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, pointer, 0);
@@ -248,6 +250,23 @@ struct InputSystem::SdlSource {
         if (down && button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) nudge({step, 0});
         if (down && button == SDL_CONTROLLER_BUTTON_DPAD_UP) nudge({0, -step});
         if (down && button == SDL_CONTROLLER_BUTTON_DPAD_DOWN) nudge({0, step});
+    }
+
+    /// The button labels of a controller, from the kind SDL reports.
+    static PadLayout layoutOf(SDL_GameController* c) {
+        switch (SDL_GameControllerGetType(c)) {
+        case SDL_CONTROLLER_TYPE_PS3:
+        case SDL_CONTROLLER_TYPE_PS4:
+        case SDL_CONTROLLER_TYPE_PS5:
+            return PadLayout::PlayStation;
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT:
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT:
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR:
+            return PadLayout::Nintendo;
+        default:
+            return PadLayout::Xbox;
+        }
     }
 
     void padAxis(const SDL_ControllerAxisEvent& a) {

@@ -53,8 +53,8 @@ struct AnimatedWebpWriter::Encoder {
     }
 };
 
-AnimatedWebpWriter::AnimatedWebpWriter(int width, int height, int fps)
-    : width_(width), height_(height), fps_(fps > 0 ? fps : 30),
+AnimatedWebpWriter::AnimatedWebpWriter(int width, int height, int fps, int maxQueued)
+    : width_(width), height_(height), fps_(fps > 0 ? fps : 30), maxQueued_(std::max(0, maxQueued)),
       encoder_(std::make_unique<Encoder>()) {
     WebPAnimEncoderOptions options;
     WebPAnimEncoderOptionsInit(&options);
@@ -79,7 +79,10 @@ void AnimatedWebpWriter::addFrame(std::vector<uint32_t> pixels, int srcWidth, in
     int timestamp = added_ * kMsPerSecond / fps_;
     ++added_;
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        if (maxQueued_ > 0)
+            room_.wait(lock,
+                       [this] { return static_cast<int>(queue_.size()) < maxQueued_ || closing_; });
         queue_.push_back({std::move(pixels), srcWidth, srcHeight, timestamp});
     }
     wake_.notify_one();
@@ -95,6 +98,7 @@ void AnimatedWebpWriter::work() {
             job = std::move(queue_.front());
             queue_.pop_front();
         }
+        room_.notify_one();
         encode(job);
         encoded_.fetch_add(1);
     }

@@ -193,6 +193,10 @@ void RenderSystem::capIfNeeded() {
     backend_->lastPresent = steady_clock::now();
 }
 
+void RenderSystem::sceneLoaded() {
+    if (windowed() && !backend_->window->minimised()) drawFrame();
+}
+
 void RenderSystem::render() {
     long frame = engine_.time().frameCount;
     bool shotNow = !options_.screenshotFile.empty() && !screenshotTaken_ &&

@@ -29,6 +29,9 @@ class RenderSystem : public EngineSystem {
 
     void render() override;
     void shutdown() override;
+    /// Windowed: draws the new scene once without showing it, so the canvas, the fonts of
+    /// its texts and its sprites are made during the load, not in the first frame shown.
+    void sceneLoaded() override;
     /// Saves the --screenshot now (the current frame) unless it was taken already.
     void finishScreenshot();
 

@@ -1,5 +1,6 @@
 #pragma once
-// A text label in the world, anchored at its object's position (top of the text box).
+// A text label in the world, anchored at its object's position (top of the text box); shows
+// the translation of its English `text`.
 #include "platform/render/Drawable.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/runtime/Reflect.h"

@@ -101,6 +101,7 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
     componentListDirty_ = true;
     auto obj = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& ref = *obj;
+    hierarchyChanged();
     if (parent) {
         ref.parent_ = parent;
         parent->children_.push_back(std::move(obj));
@@ -113,6 +114,7 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
 
 void Engine::adopt(std::vector<std::unique_ptr<GameObject>> roots, GameObject* parent) {
     componentListDirty_ = true;
+    hierarchyChanged();
     std::vector<GameObject*> placed;
     for (auto& r : roots) {
         placed.push_back(r.get());
@@ -175,6 +177,7 @@ GameObject* Engine::instantiate(const Template& t, Vec3 position, Quat rotation,
         obj->transform().setPosition(position);
         obj->transform().setRotation(rotation);
         obj->parent_ = nullptr;
+        hierarchyChanged();
     } else {
         obj->transform().setLocalPosition(position);
         obj->transform().setLocalRotation(rotation);
@@ -256,6 +259,7 @@ std::unique_ptr<GameObject> Engine::detach(GameObject& o) {
         p = take(o.scene_->roots_);
     o.parent_ = nullptr;
     o.scene_ = nullptr;
+    hierarchyChanged();
     return p;
 }
 
@@ -279,6 +283,7 @@ void Engine::destroyTree(GameObject& o) {
     for (auto& s : systems_)
         s.system->objectDestroyed(o);
     o.destroyed_ = true;
+    hierarchyChanged();
     o.lifetime_.end();
 }
 
@@ -453,19 +458,43 @@ void Engine::switchScene(const std::string& name) {
 
 // ---------------------------------------------------------------- frame loop
 
+void Engine::rebuildComponentLists() {
+    if (!componentListDirty_) return;
+    componentList_.clear();
+    for (auto& list : momentLists_)
+        list.clear();
+    forEachObject([&](GameObject& o) {
+        for (auto& c : o.components_) {
+            componentList_.push_back(c.get());
+            for (int m = 0; m < kMomentCount; ++m)
+                if (c->implements(static_cast<Moment>(m)))
+                    momentLists_[static_cast<size_t>(m)].push_back(c.get());
+        }
+    });
+    componentListDirty_ = false;
+}
+
 void Engine::forEachEnabled(const std::function<void(Component&)>& fn) {
-    if (componentListDirty_) {
-        componentList_.clear();
-        forEachObject([&](GameObject& o) {
-            for (auto& c : o.components_)
-                componentList_.push_back(c.get());
-        });
-        componentListDirty_ = false;
-    }
+    rebuildComponentLists();
     // Iterate a copy: moments may add components (they join the next pass).
-    iterationList_ = componentList_;
-    for (Component* c : iterationList_)
+    std::vector<Component*> pass = componentList_;
+    for (Component* c : pass)
         if (c->enabled_ && c->started_ && !c->destroyed_ && c->object_->activeInHierarchy()) fn(*c);
+}
+
+template <class Fn> void Engine::forEachIn(Moment m, Fn fn) {
+    rebuildComponentLists();
+    auto i = static_cast<size_t>(m);
+    // Walk a copy: moments may add components (they join the next pass). A walk of the same
+    // moment inside this one gets a copy of its own.
+    std::vector<Component*> nested;
+    std::vector<Component*>& pass = momentWalking_[i] ? nested : momentPasses_[i];
+    bool outer = !momentWalking_[i];
+    pass = momentLists_[i];
+    momentWalking_[i] = true;
+    for (Component* c : pass)
+        if (c->enabled_ && c->started_ && !c->destroyed_ && c->object_->activeInHierarchy()) fn(*c);
+    if (outer) momentWalking_[i] = false;
 }
 
 void Engine::notifyChanged(GameObject& o) {
@@ -497,7 +526,7 @@ void Engine::runPhysicsSteps() {
         physicsAccumulator_ -= step;
         time_.inFixedStep = true;
         time_.deltaTime = step;
-        forEachEnabled([](Component& c) { c.onFixedUpdate(); });
+        forEachIn(Moment::FixedUpdate, [](Component& c) { c.onFixedUpdate(); });
         for (auto& s : systems_)
             s.system->physicsStep(step);
         time_.fixedTime += step;
@@ -546,10 +575,10 @@ void Engine::runFrame(bool draw) {
     runPhysicsSteps();
     for (auto& s : systems_)
         s.system->inputSnapshot();
-    forEachEnabled([](Component& c) { c.onUpdate(); });
+    forEachIn(Moment::Update, [](Component& c) { c.onUpdate(); });
     scheduler_.resumeTimed();
     scheduler_.runInvokes();
-    forEachEnabled([](Component& c) { c.onLateUpdate(); });
+    forEachIn(Moment::LateUpdate, [](Component& c) { c.onLateUpdate(); });
     for (auto& s : systems_)
         s.system->presentation();
     if (draw)
@@ -589,7 +618,7 @@ void Engine::restoreClockState(const ClockState& s) {
 }
 
 void Engine::setAppPaused(bool paused) {
-    forEachEnabled([paused](Component& c) { c.onAppPause(paused); });
+    forEachIn(Moment::AppPause, [paused](Component& c) { c.onAppPause(paused); });
     for (auto& s : systems_)
         s.system->appPaused(paused);
 }

@@ -8,6 +8,7 @@
 #include "platform/runtime/Template.h"
 #include "platform/runtime/Time.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -158,6 +159,10 @@ class Engine {
     void forEachEnabled(const std::function<void(Component&)>& fn);
 
     // internal, used by GameObject and Component
+    /// Some object's activation, parent or destruction changed: cached activeInHierarchy
+    /// answers are worked out again.
+    void hierarchyChanged() { ++hierarchyEpoch_; }
+    uint64_t hierarchyEpoch() const { return hierarchyEpoch_; }
     void notifyChanged(GameObject& o);
     /// The set of components or their order changed: the frame list is rebuilt when next used.
     void invalidateComponentList() { componentListDirty_ = true; }
@@ -176,6 +181,10 @@ class Engine {
     /// Puts a built tree under `parent` (or the active scene) and runs its moments.
     GameObject* place(std::unique_ptr<GameObject> obj, GameObject* parent);
     void runFrame(bool draw);
+    void rebuildComponentLists();
+    /// Calls `fn` on every enabled, started component of an active object whose type
+    /// implements `m`, in scene order.
+    template <class Fn> void forEachIn(Moment m, Fn fn);
     void heldFrame();
     void runPhysicsSteps();
     void runStarts();
@@ -207,7 +216,11 @@ class Engine {
     };
     std::optional<Pending> pendingScene_;
     std::vector<Component*> componentList_;
-    std::vector<Component*> iterationList_;
+    std::array<std::vector<Component*>, kMomentCount> momentLists_;
+    /// The copy of a moment's list being walked (moments may add components meanwhile).
+    std::array<std::vector<Component*>, kMomentCount> momentPasses_;
+    std::array<bool, kMomentCount> momentWalking_{};
+    uint64_t hierarchyEpoch_ = 1;
     bool componentListDirty_ = true;
     bool inFrame_ = false;
     double physicsAccumulator_ = 0;

@@ -96,15 +96,21 @@ void GameObject::setLayer(int layer) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return !destroyed_;
+    uint64_t epoch = engine_.hierarchyEpoch();
+    if (activeEpoch_ == epoch) return activeCached_;
+    bool active = !destroyed_;
+    for (const GameObject* o = this; o && active; o = o->parent_)
+        active = o->active_;
+    activeEpoch_ = epoch;
+    activeCached_ = active;
+    return active;
 }
 
 void GameObject::setActive(bool active) {
     if (active_ == active) return;
     bool was = activeInHierarchy();
     active_ = active;
+    engine_.hierarchyChanged();
     if (!loading_) propagateActivation(was);
 }
 
@@ -184,6 +190,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
     Vec3 sc = transform_.lossyScale();
     bool was = activeInHierarchy();
     auto self = engine_.detachForReparent(*this);
+    engine_.hierarchyChanged();
     if (newParent) {
         parent_ = newParent;
         newParent->children_.push_back(std::move(self));

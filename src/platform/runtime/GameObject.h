@@ -106,7 +106,7 @@ class GameObject {
 
     /// Adds a new component of type T; runs its creation and enable moments when active.
     template <class T> T& addComponent() {
-        auto c = std::make_unique<T>();
+        auto c = makeComponent<T>();
         T& ref = *c;
         attach(std::move(c));
         return ref;
@@ -176,6 +176,9 @@ class GameObject {
     bool destroyRequested_ = false;
     bool destroyed_ = false;
     bool loading_ = false; // fields are still being set by the loader: hold the moments back
+    // activeInHierarchy as last worked out, valid while the engine's hierarchy epoch is the same
+    mutable uint64_t activeEpoch_ = 0;
+    mutable bool activeCached_ = false;
     Transform transform_;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr; // owning scene for roots

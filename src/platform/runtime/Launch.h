@@ -27,6 +27,7 @@ struct LaunchOptions {
     double frameSeconds = 1.0 / 60.0; ///< real seconds per frame of a headless run
     bool memorySettings = false;      ///< settings in memory only (a replay never touches disk)
     std::string replayFile;           ///< --replay FILE: play this recorded run
+    std::string levelFile;            ///< a custom level file to play (the command's argument)
 };
 
 /// Sections that game and services add to the headless JSON report.

@@ -173,7 +173,7 @@ template <class T> bool registerComponent(const char* name) {
     TypeInfo info;
     info.name = name;
     info.type = typeid(T);
-    info.create = [] { return std::make_unique<T>(); };
+    info.create = []() -> std::unique_ptr<Component> { return makeComponent<T>(); };
     TypeInfo& stored = TypeRegistry::get().add(std::move(info));
     if constexpr (HasReflect<T>::value) {
         TypeBuilder<T> b(stored);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,12 +39,26 @@ class Resources {
     static nlohmann::json parseJson(std::istream& in, std::string& error);
     /// Every JSON asset directly in `folder`, as resource paths sorted by file name.
     std::vector<std::string> list(std::string_view folder) const;
+    /// Holds `doc` as the resource `relative` from now on, in place of any file of that name: a
+    /// document made at run time (a custom level's scene) that loads like a shipped one.
+    void provide(std::string relative, nlohmann::json doc) {
+        provided_.insert(relative);
+        cache_[std::move(relative)] = std::move(doc);
+    }
+    /// True when `relative` was handed over by provide() (and not dropped since).
+    bool isProvided(std::string_view relative) const {
+        return provided_.find(relative) != provided_.end();
+    }
     /// Drops cached files (tests that rewrite resources).
-    void clearCache() { cache_.clear(); }
+    void clearCache() {
+        cache_.clear();
+        provided_.clear();
+    }
 
   private:
     std::filesystem::path root_;
     std::map<std::string, nlohmann::json, std::less<>> cache_;
+    std::set<std::string, std::less<>> provided_;
 };
 
 } // namespace wr

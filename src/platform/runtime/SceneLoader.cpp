@@ -89,6 +89,7 @@ void SceneLoader::applyObjectKeys(GameObject& obj, const Json& j, LoadContext& c
         bool a = true;
         if (auto e = FieldCodec<bool>::read(a, j["active"], ctx); !e.empty()) ctx.fail("active", e);
         obj.active_ = a;
+        obj.engine().hierarchyChanged();
     }
     Vec3 v;
     if (j.contains("position")) {
@@ -259,6 +260,7 @@ std::unique_ptr<GameObject> SceneLoader::buildObject(const Json& j, LoadContext&
                 auto child = buildObject(chj, ctx, path.empty() ? name : path + "/" + name, depth);
                 if (child) {
                     child->parent_ = obj.get();
+                    obj->engine().hierarchyChanged();
                     obj->children_.push_back(std::move(child));
                 }
             }

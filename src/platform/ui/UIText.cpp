@@ -1,5 +1,8 @@
 #include "platform/ui/UIText.h"
 
+#include "platform/runtime/Engine.h"
+#include "platform/text/Tr.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTree.h"
 
 #include <algorithm>
@@ -10,6 +13,7 @@ namespace {
 
 constexpr float kFitStep = 1; // reference pixels between best-fit trials
 constexpr float kShadowOffsetPerPixel = 0.06f;
+constexpr float kSmallestShrink = 8; // reference pixels a label shrinks to at most
 
 std::vector<std::string> splitWords(const std::string& paragraph) {
     std::vector<std::string> words;
@@ -52,21 +56,31 @@ bool fits(const UIText::Layout& l, const TextMeasure& m, float width, float heig
 
 } // namespace
 
+std::string UIText::shownText() const {
+    return tr(text);
+}
+
 UIText::Layout UIText::layoutText(const TextMeasure& m, float width, float height,
                                   float pixelScale) const {
+    std::string shown = shownText();
+    const UiSystem* ui = engine().system<UiSystem>();
+    float textScale = ui ? ui->textScale() : 1.0f;
     auto at = [&](float refSize) {
         Layout l;
         l.fontSize = refSize * pixelScale;
         l.lineHeight = m.measure("Ag", l.fontSize).y * lineSpacing;
-        l.lines = wrapLines(text, m, l.fontSize, width, wrap);
+        l.lines = wrapLines(shown, m, l.fontSize, width, wrap);
         return l;
     };
-    if (!bestFit) return at(fontSize);
-    for (float size = maxSize; size > minSize; size -= kFitStep) {
+    // Sizes in reference pixels at the player's text size. A text that does not fit its
+    // rectangle (a longer language, a larger text size) shrinks, below its smallest size too.
+    float top = (bestFit ? maxSize : fontSize) * textScale;
+    float bottom = std::min(bestFit ? minSize * textScale : top, kSmallestShrink);
+    for (float size = top; size > bottom; size -= kFitStep) {
         Layout l = at(size);
         if (fits(l, m, width, height)) return l;
     }
-    return at(minSize);
+    return at(bottom);
 }
 
 void UIText::drawGraphic(UiDrawContext& ctx, const UiNode& node) {

@@ -1,5 +1,7 @@
 #pragma once
 // A text label: wrapped to its rectangle, aligned in it, optionally shrunk or grown to fit.
+// `text` is the English source text; the label shows its translation (tr()) at the player's
+// text size, shrinking it when it would not fit its rectangle.
 #include "platform/ui/UIGraphic.h"
 
 #include <string>
@@ -21,7 +23,7 @@ enum class TextAnchor {
 
 class UIText : public UIGraphic {
   public:
-    std::string text;
+    std::string text;    ///< English source text (or text already in the player's language)
     float fontSize = 28; ///< reference pixels
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;     ///< break lines at words to fit the width
@@ -42,6 +44,8 @@ class UIText : public UIGraphic {
         float lineHeight = 0;
     };
     Layout layoutText(const TextMeasure& m, float width, float height, float pixelScale) const;
+    /// The text as the player reads it: its translation.
+    std::string shownText() const;
 
     void drawGraphic(UiDrawContext& ctx, const UiNode& node) override;
 

@@ -4,6 +4,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Launch.h"
 #include "platform/runtime/Log.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ScreenCapture.h"
@@ -238,6 +239,10 @@ bool UiSystem::scriptedClick(const std::string& objectPath) {
     return false;
 }
 
+void UiSystem::setTextScale(float scale) {
+    textScale_ = std::clamp(scale, kSmallestTextSize / 100.0f, kLargestTextSize / 100.0f);
+}
+
 Color UiSystem::materialColor(const std::string& name) const {
     auto it = materials_.find(name);
     return it == materials_.end() ? Color{} : it->second;
@@ -249,7 +254,18 @@ void UiSystem::setMaterialColor(const std::string& name, Color c) {
 
 void installUi(Engine& e, const LaunchOptions& o) {
     ScreenCapture::configure(o);
-    e.addSystem<UiSystem>(e);
+    auto& ui = e.addSystem<UiSystem>(e);
+    int percent =
+        SettingsStore::current().getInt(UiSystem::kTextSizeKey, UiSystem::kDefaultTextSize);
+    if (percent < UiSystem::kSmallestTextSize || percent > UiSystem::kLargestTextSize) {
+        logWarning("settings: \"" + std::string(UiSystem::kTextSizeKey) + "\" is " +
+                   std::to_string(percent) + " percent, outside " +
+                   std::to_string(UiSystem::kSmallestTextSize) + ".." +
+                   std::to_string(UiSystem::kLargestTextSize) + "; " +
+                   std::to_string(UiSystem::kDefaultTextSize) + " is used");
+        percent = UiSystem::kDefaultTextSize;
+    }
+    ui.setTextScale(static_cast<float>(percent) / 100.0f);
 }
 
 } // namespace wr

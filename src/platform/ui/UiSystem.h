@@ -23,6 +23,9 @@ struct PointerEvent;
 
 class UiSystem : public EngineSystem {
   public:
+    /// The setting holding the text size in percent (100, 125, 150).
+    static constexpr const char* kTextSizeKey = "text-size";
+    static constexpr int kDefaultTextSize = 100, kSmallestTextSize = 50, kLargestTextSize = 200;
     /// Pixels a press must travel before it becomes a drag (scroll views).
     static constexpr float kDragThreshold = 10;
 
@@ -58,6 +61,11 @@ class UiSystem : public EngineSystem {
     /// not interactable or a canvas group lets the pointer through it.
     bool scriptedClick(const std::string& objectPath);
 
+    /// Multiplies every UI text's size (the player's text size setting: 1, 1.25, 1.5).
+    float textScale() const { return textScale_; }
+    /// Sets the text size (clamped to 0.5..2, the smallest and largest text sizes).
+    void setTextScale(float scale);
+
     /// Shared material colours by name ("" is the default material).
     Color materialColor(const std::string& name) const;
     void setMaterialColor(const std::string& name, Color c);
@@ -83,6 +91,7 @@ class UiSystem : public EngineSystem {
     ComponentRegistry<Canvas> canvases_;
     ComponentRegistry<UISelectable> selectables_;
     Vec2 screen_{1280, 720};
+    float textScale_ = 1;
     int pointerToken_ = 0;
     int clickToken_ = 0;
     std::map<int, Press> presses_;
@@ -90,7 +99,8 @@ class UiSystem : public EngineSystem {
     std::map<std::string, Color, std::less<>> materials_;
 };
 
-/// Adds the UI system to `engine` and points screen captures at the launch's folder.
+/// Adds the UI system to `engine` at the stored text size and points screen captures at the
+/// launch's folder.
 void installUi(Engine& engine, const LaunchOptions& options);
 
 } // namespace wr

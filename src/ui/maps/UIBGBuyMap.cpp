@@ -3,6 +3,7 @@
 #include "core/EventDispatcher.h"
 #include "economy/Economy.h"
 #include "platform/runtime/Engine.h"
+#include "platform/text/Tr.h"
 #include "services/FBManager.h"
 #include "ui/maps/MapRules.h"
 #include "ui/maps/UIBGSelect.h"
@@ -26,8 +27,9 @@ void UIBGBuyMap::onDestroy() {
 
 void UIBGBuyMap::onUpdate() {
     if (Question && MapInfo)
-        Question->text = "Unlock " + MapInfo->MapName + " for " +
-                         Economy::IntToCurrencyString(MapInfo->Prices, ",") + " gold?";
+        Question->text =
+            tr("Unlock {1} for {2} gold?",
+               {tr(MapInfo->MapName), Economy::IntToCurrencyString(MapInfo->Prices, ",")});
 }
 
 void UIBGBuyMap::BtnOk_Click() {

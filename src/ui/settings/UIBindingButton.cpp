@@ -5,10 +5,6 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
 
-#include <algorithm>
-#include <cctype>
-#include <map>
-
 namespace wr {
 namespace {
 
@@ -19,26 +15,10 @@ bool isPad(const std::string& key) {
     return key.rfind(kPad, 0) == 0;
 }
 
-std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-    return s;
-}
-
-/// A gamepad button as pads print it.
-std::string padName(const std::string& b) {
-    static const std::map<std::string, std::string, std::less<>> names{
-        {"leftshoulder", "LB"},     {"rightshoulder", "RB"},  {"lefttrigger", "LT"},
-        {"righttrigger", "RT"},     {"leftstick", "L3"},      {"rightstick", "R3"},
-        {"dpup", "D-pad up"},       {"dpdown", "D-pad down"}, {"dpleft", "D-pad left"},
-        {"dpright", "D-pad right"}, {"back", "Back"},         {"start", "Start"}};
-    auto it = names.find(b);
-    return it == names.end() ? upper(b) : it->second;
-}
-
 std::string joined(const std::vector<std::string>& keys, bool pad) {
     std::string out;
     for (auto& k : keys)
-        out += (out.empty() ? "" : " / ") + (pad ? padName(k) : k);
+        out += (out.empty() ? "" : " / ") + (pad ? Input::padButtonLabel(k) : k);
     return out.empty() ? "-" : out;
 }
 

@@ -3,6 +3,7 @@
 // action; pressed, it waits for the next key (or pad button) and binds it to the action.
 // Escape cancels the wait.
 #include "platform/runtime/Reflect.h"
+#include "platform/text/Tr.h"
 #include "platform/ui/UIText.h"
 
 #include <string>
@@ -13,8 +14,8 @@ enum class BindingDevice { Keyboard, Gamepad };
 
 class UIBindingButton : public Component {
   public:
-    static constexpr const char* kWaitText = "press a key...";
-    static constexpr const char* kWaitPadText = "press a button...";
+    static constexpr const char* kWaitText = trNoop("press a key...");
+    static constexpr const char* kWaitPadText = trNoop("press a button...");
     std::string action = "gas"; ///< virtual button: "gas", "brake", "Direc" or "Reset"
     BindingDevice device = BindingDevice::Keyboard;
     Ref<UIText> label;

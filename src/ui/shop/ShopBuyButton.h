@@ -3,6 +3,7 @@
 // click buys it with gold (one store transaction) or equips it.
 #include "core/EventDispatcher.h"
 #include "platform/runtime/Reflect.h"
+#include "platform/text/Tr.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIText.h"
 #include "ui/shop/ShopItem.h"
@@ -17,9 +18,9 @@ template <class R> class ShopBuyButton : public Component {
     Ref<GameObject> BackGroundLock;
     Ref<UIButton> MyBtnBuy;
     const R* selected = nullptr;
-    std::string ContentEquip = "EQUIP";
-    std::string ContentEquiped = "EQUIPED";
-    std::string ContentBuy = "BUY";
+    std::string ContentEquip = trNoop("EQUIP");
+    std::string ContentEquiped = trNoop("EQUIPED");
+    std::string ContentBuy = trNoop("BUY");
     bool UnLock = true;
 
     void onCreate() override {

@@ -3,6 +3,7 @@
 // tag of an item for sale, "STATUS: IN USE" or "STATUS: OWNED" for one the player has.
 #include "core/EventDispatcher.h"
 #include "platform/runtime/Reflect.h"
+#include "platform/text/Tr.h"
 #include "platform/ui/UIText.h"
 #include "ui/shop/ShopItem.h"
 
@@ -14,10 +15,10 @@ template <class R> class ShopDetails : public Component {
   public:
     Ref<UIText> CarDetails;
     Ref<UIText> txtPrice;
-    std::string ContentPrice = "PRICE:";
-    std::string ContentEquip = "STATUS:";
-    std::string ContentInUse = "IN USE"; ///< status of the item the next ride uses
-    std::string ContentOwned = "OWNED";  ///< status of another item the player has
+    std::string ContentPrice = trNoop("PRICE:");
+    std::string ContentEquip = trNoop("STATUS:");
+    std::string ContentInUse = trNoop("IN USE"); ///< status of the item the next ride uses
+    std::string ContentOwned = trNoop("OWNED");  ///< status of another item the player has
     const R* selected = nullptr;
 
     void onCreate() override {
@@ -63,8 +64,8 @@ template <class R> class ShopDetails : public Component {
     /// whether the next ride uses it. (Whether it reads as equipped says nothing about a sale:
     /// every vehicle reads as equipped until its flag is first written.)
     std::string labelFor(const R& r) const {
-        if (!shop::isOwned(r)) return ContentPrice;
-        return ContentEquip + " " + (shop::inUse(r) ? ContentInUse : ContentOwned);
+        if (!shop::isOwned(r)) return tr(ContentPrice);
+        return tr(ContentEquip) + " " + tr(shop::inUse(r) ? ContentInUse : ContentOwned);
     }
     void show(const R& r) {
         if (CarDetails) CarDetails->text = shop::descriptionOf(r);

@@ -1,6 +1,7 @@
 #include "ui/shop/UIBGGoldpn.h"
 
 #include "core/EventDispatcher.h"
+#include "effects/ScreenShake.h"
 
 namespace wr {
 
@@ -17,7 +18,7 @@ void UIBGGoldpn::onDestroy() {
 }
 
 void UIBGGoldpn::onNotEnough() {
-    if (!Anim) return;
+    if (!Anim || !ScreenShake::Allowed()) return; // reduced motion: no shake
     Anim->setEnabled(true);
     Anim->setTrigger(kTrigger);
 }

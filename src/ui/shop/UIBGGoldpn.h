@@ -1,5 +1,5 @@
 #pragma once
-// The gold counter's shake when a purchase lacks gold.
+// The gold counter's shake when a purchase lacks gold (none with reduced motion).
 #include "platform/anim/Animator.h"
 #include "platform/runtime/Reflect.h"
 

@@ -7,6 +7,7 @@
 #include "economy/PlayerSkinsObjectsAble.h"
 #include "platform/audio/Audio.h"
 #include "platform/runtime/Log.h"
+#include "platform/text/Tr.h"
 #include "progression/DailyChallenge.h"
 #include "ui/maps/MapRules.h"
 
@@ -29,15 +30,17 @@ void setText(const Ref<UIText>& label, const std::string& text) {
 
 std::string UIDailyChallenge::detailsOf(const DailyChallenge& c) {
     const MapsInfoScriptObjectAble* map = mapOf(c);
-    std::string level = map && !map->MapName.empty() ? map->MapName : c.level;
-    return level + "  \u00b7  " + c.vehicle->DisplayName + "  \u00b7  " + c.skin->DisplayName;
+    std::string level = map && !map->MapName.empty() ? tr(map->MapName) : c.level;
+    return level + "  \u00b7  " + tr(c.vehicle->DisplayName) + "  \u00b7  " +
+           tr(c.skin->DisplayName);
 }
 
 std::string UIDailyChallenge::rewardOf(const std::string& day, const std::string& today,
                                        const std::string& paidDay) {
-    if (day != today) return "A past day's challenge: no reward";
-    if (paidDay == today) return "Today's reward won: come back tomorrow";
-    return "+" + std::to_string(DailyChallenge::kRewardGold) + " gold for your first finish today";
+    if (day != today) return tr("A past day's challenge: no reward");
+    if (paidDay == today) return tr("Today's reward won: come back tomorrow");
+    return tr("+{1} gold for your first finish today",
+              {std::to_string(DailyChallenge::kRewardGold)});
 }
 
 void UIDailyChallenge::onStart() {
@@ -49,9 +52,9 @@ void UIDailyChallenge::show() {
     std::string today = DailyChallenge::today();
     day_ = DailyChallenge::shiftDay(today, -back_);
     auto c = DailyChallenge::forDay(day_, Catalogue::current());
-    setText(dayText,
-            back_ == 0 ? "DAILY CHALLENGE  \u00b7  TODAY" : "DAILY CHALLENGE  \u00b7  " + day_);
-    setText(detailsText, c ? detailsOf(*c) : "No challenge: the game has no levels");
+    setText(dayText, back_ == 0 ? tr("DAILY CHALLENGE  \u00b7  TODAY")
+                                : tr("DAILY CHALLENGE  \u00b7  {1}", {day_}));
+    setText(detailsText, c ? detailsOf(*c) : tr("No challenge: the game has no levels"));
     setText(rewardText, rewardOf(day_, today, DailyChallenge::kPaidDay.get()));
 }
 

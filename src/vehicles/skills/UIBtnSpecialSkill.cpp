@@ -10,6 +10,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
+#include "platform/text/Tr.h"
 
 #include <string>
 
@@ -115,7 +116,7 @@ void UIBtnSpecialSkill::becomeReady() {
     }
     coolingDown = false;
     temp = 0;
-    if (TxtCoolDown) TxtCoolDown->text = "Ready";
+    if (TxtCoolDown) TxtCoolDown->text = tr("Ready");
     Canpush = true;
 }
 

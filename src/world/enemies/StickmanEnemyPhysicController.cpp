@@ -1,6 +1,7 @@
 #include "world/enemies/StickmanEnemyPhysicController.h"
 
 #include "core/RunState.h"
+#include "effects/DamageRamp.h"
 #include "stickman/ColorAnimations.h"
 #include "stickman/LimbHitEvaluation.h"
 #include "world/enemies/EnemyController.h"
@@ -36,7 +37,7 @@ void StickmanEnemyPhysicController::GetLimbCollisionDamage(const CollisionDamage
 
 void StickmanEnemyPhysicController::flashBones(float fadeTime) {
     startRoutine(bonesCooldown());
-    if (!bonesSprite) return;
+    if (!bonesSprite || !DamageRamp::flashesAllowed()) return;
     bonesSprite->color = kBonesWhite;
     startRoutine(BonesFade(bonesSprite, kBonesHiddenColor, 0, fadeTime));
 }

@@ -36,6 +36,13 @@ GameObject& Ro::ThingOf(Collider& other) {
     return *thing;
 }
 
+std::optional<RoadType> Ro::StepOf(int tier) const {
+    if (road == RoadType::None) return RoadType::None;
+    int step = static_cast<int>(road) + tier - 1;
+    if (step > static_cast<int>(RoadType::Ms3Cpl)) return std::nullopt;
+    return static_cast<RoadType>(step);
+}
+
 void Ro::onTriggerBegin(Collider& other) {
     GameObject& thing = ThingOf(other);
     for (const auto& seen : counted_)
@@ -59,7 +66,12 @@ void Ro::reach(int tier) {
         done.Stats.numStats += scores[tier];
         goals->GetGoal(done);
     }
-    PropReports::NoteRoadMap(*this);
+    if (auto step = StepOf(tier)) {
+        if (*step == RoadType::None)
+            PropReports::NoteRoadMap(*this);
+        else
+            PropReports::NoteRoadMap(*this, *step);
+    }
     PropReports::PostScore(*this, scores[tier]);
     Vec3 p = transform().position();
     PropReports::ShowText(Point, {p.x + kTextOffsetX, p.y + kTextOffsetY, 0}, "Goal", 0, 0.5f, 150);

@@ -1,5 +1,7 @@
 #pragma once
-// A projectile that bursts into an explosion effect at its first contact and disappears.
+// A projectile that bursts into an explosion effect at its first contact and disappears: a
+// pooled one (the tank's fireball) goes back to the effects pool, ready to burst again. It
+// passes what is on `ignoreLayers` (the vehicle that fires it, which it leaves touching).
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/runtime/Reflect.h"
 
@@ -10,14 +12,19 @@ class BulletCollision : public Component {
     static constexpr const char* kBurstEffect = "CFX4 Explosion SoftEdge Air";
     static constexpr float kBurstScale = 2;
 
+    LayerMask ignoreLayers;
     bool isCollisioned = false;
 
-    /// Switches the projectile off.
+    /// Switches the projectile off, parking it in the effects pool when it is one of its objects.
     void DisableIvo();
 
+    /// Each time it is handed out again it bursts at its next first contact.
+    void onEnable() override { isCollisioned = false; }
     void onCollisionBegin(const Collision& collision) override;
 
-    static void reflect(TypeBuilder<BulletCollision>&) {}
+    static void reflect(TypeBuilder<BulletCollision>& t) {
+        t.field("ignoreLayers", &BulletCollision::ignoreLayers);
+    }
 };
 
 } // namespace wr

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "platform/render/RenderSystem.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,27 @@ LaunchOptions shotOptions(const std::string& file, long frame) {
     o.screenshotFile = file;
     o.screenshotFrame = frame;
     return o;
+}
+
+TEST(Screenshot, AWindowedSceneIsDrawnOnceAtItsLoadBeforeAnyFrameIsShown) {
+#ifdef __SANITIZE_ADDRESS__
+    // SDL's video start-up leaves allocations in the system libraries it loads.
+    GTEST_SKIP() << "not under the address sanitizer";
+#endif
+    test::TempDir dir;
+    LaunchOptions o;
+    o.headless = false;
+    o.mute = true;
+    o.ads = "none";
+    o.dataDir = (dir.path() / "data").string();
+    o.scene = "RenderTest";
+    GameSession s(o);
+    if (!s.start() || !RenderSystem::current()) GTEST_SKIP() << "no window here";
+    int w = 0, h = 0;
+    std::vector<uint32_t> px = RenderSystem::current()->framePixels(w, h);
+    ASSERT_EQ(px.size(), static_cast<size_t>(w) * static_cast<size_t>(h));
+    ASSERT_GT(px.size(), 0u) << "the canvas and the first picture come with the load";
+    EXPECT_EQ(px[10 * static_cast<size_t>(w) + 10] & 0xFFFFFF, 0x8FD3F4u) << "the sky";
 }
 
 TEST(Screenshot, HeadlessRunWritesTheLastFrameWithSpritesMeshTextAndParticles) {

@@ -1,7 +1,14 @@
 // The settings screen: rebinding an action by pressing the new key or pad button, Escape
-// cancelling a wait without closing the screen, the reset to defaults, and the level's hint
-// following the bindings.
+// cancelling a wait without closing the screen, the reset to defaults, the level's hint
+// following the bindings, and the language, text size, reduced motion and colour-safe damage
+// options applying at once and kept for the next start.
+#include "economy/SettingsKeys.h"
+#include "effects/DamageRamp.h"
+#include "effects/ScreenShake.h"
 #include "platform/input/Input.h"
+#include "platform/text/Translations.h"
+#include "platform/ui/UIToggle.h"
+#include "platform/ui/UiSystem.h"
 #include "ui/MenuFixture.h"
 #include "ui/UIControlsHint.h"
 #include "ui/settings/UIBindingButton.h"
@@ -107,6 +114,66 @@ TEST_F(SettingsTest, EscapeCancelsAWaitAndOnlyThenClosesTheScreenAndResetRestore
     press("Escape");
     runSeconds(0.4);
     EXPECT_FALSE(shown("Canvas/SettingsPn"));
+}
+
+TEST_F(SettingsTest, TheAccessibilityOptionsApplyAtOnceAndAreKeptForTheNextStart) {
+    const std::string card = "Canvas/SettingsPn/Card/";
+    auto value = [&](const char* row) { return label(card + row + "/Value"); };
+    // The language goes from the system's (English here) through every shipped one.
+    EXPECT_EQ(value("Language"), "System (English)");
+    struct Step {
+        const char* language;
+        const char* shown;
+        const char* title;
+    } steps[] = {{"en", "English", "SETTINGS"},     {"de", "Deutsch", "EINSTELLUNGEN"},
+                 {"es", "Espa\u00f1ol", "AJUSTES"}, {"system", "System (English)", "SETTINGS"},
+                 {"en", "English", "SETTINGS"},     {"de", "Deutsch", "EINSTELLUNGEN"}};
+    for (const Step& st : steps) {
+        ASSERT_TRUE(click(card + "Language/Value"));
+        EXPECT_EQ(Keys::language.get(), st.language);
+        EXPECT_EQ(value("Language"), st.shown);
+        EXPECT_EQ(component<UIText>(card + "Title").shownText(), st.title);
+    }
+    for (int size : {125, 150, 100, 125}) {
+        ASSERT_TRUE(click(card + "TextSize/Value"));
+        EXPECT_EQ(Keys::text_size.get(), size);
+        EXPECT_FLOAT_EQ(engine().system<UiSystem>()->textScale(), size / 100.0f);
+    }
+    EXPECT_TRUE(ScreenShake::Allowed());
+    ASSERT_TRUE(click(card + "ReduceMotion"));
+    EXPECT_FALSE(ScreenShake::Allowed());
+    EXPECT_FALSE(DamageRamp::flashesAllowed());
+    EXPECT_FALSE(DamageRamp::colourSafe());
+    ASSERT_TRUE(click(card + "ColourSafe"));
+    EXPECT_TRUE(DamageRamp::colourSafe());
+
+    // A new start reads them back: German at 125 %, both toggles on.
+    open("MainGamePlay");
+    EXPECT_EQ(Translations::current()->active(), "de");
+    EXPECT_FLOAT_EQ(engine().system<UiSystem>()->textScale(), 1.25f);
+    ASSERT_TRUE(click("Canvas/Menu/SettingsButton"));
+    runSeconds(0.3);
+    EXPECT_EQ(value("Language"), "Deutsch");
+    EXPECT_EQ(value("TextSize"), "125 %");
+    EXPECT_TRUE(component<UIToggle>(card + "ReduceMotion").isOn);
+    EXPECT_TRUE(component<UIToggle>(card + "ColourSafe").isOn);
+}
+
+TEST_F(SettingsTest, AStoredTextSizeOutOfRangeIsSaidAndTheDefaultUsed) {
+    struct Case {
+        int stored;
+        float scale;
+        bool warned;
+    } cases[] = {{150, 1.5f, false}, {400, 1, true}, {0, 1, true}, {-125, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Keys::text_size.set(c.stored);
+        SettingsStore::current().save();
+        LogCapture::clear();
+        startSession(launchOptions("MainGamePlay"));
+        EXPECT_FLOAT_EQ(engine().system<UiSystem>()->textScale(), c.scale);
+        EXPECT_EQ(LogCapture::contains("\"text-size\" is " + std::to_string(c.stored)), c.warned);
+    }
 }
 
 } // namespace

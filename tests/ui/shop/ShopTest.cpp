@@ -2,6 +2,8 @@
 // one click and one selection per click, the affordability badge, the stat bars, and equipping
 // in a level replacing the running vehicle at once.
 #include "economy/LoadFromResources.h"
+#include "economy/SettingsKeys.h"
+#include "platform/anim/Animator.h"
 #include "run/GameManager.h"
 #include "ui/MenuFixture.h"
 #include "ui/shop/UIBtnCar.h"
@@ -97,6 +99,17 @@ TEST_F(ShopTest, OneGoldShortBuysNothingAndOffersAGoldVideo) {
     EXPECT_EQ(buyLabel(), "BUY") << "the button stays unlocked";
     runSeconds(0.3);
     EXPECT_TRUE(shown("Canvas/EnoughPn"));
+}
+
+TEST_F(ShopTest, TheGoldCounterShakesAtAShortPurchaseUnlessMotionIsReduced) {
+    for (bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "motion");
+        openShop(kTrailWagonPrice - 1);
+        Keys::reduce_motion.set(reduced ? 1 : 0);
+        ASSERT_TRUE(click(kTrailWagon));
+        ASSERT_TRUE(click(kVehicleBuy));
+        EXPECT_EQ(component<Animator>("Canvas/Gold").enabled(), !reduced);
+    }
 }
 
 TEST_F(ShopTest, EveryIconClickPlaysOneClickAndPostsOneSelectionWhateverTheGoldChanges) {

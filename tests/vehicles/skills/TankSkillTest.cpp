@@ -1,9 +1,10 @@
 // The tank's cannon on the shipped tank template: its cooldown in game time, the shot with the
-// pooled fireball (recoil, slow motion, the shot camera and its return), and the shot without a
-// fireball left in the pool.
+// pooled fireball (recoil, slow motion, the shot camera and its return), the shot without a
+// fireball left in the pool, and the fireball's burst at the first thing it meets.
 #include "vehicles/skills/FireBallBaseParticle.h"
 #include "vehicles/skills/SkillFixture.h"
 #include "vehicles/skills/TankSpecialSkill.h"
+#include "world/traps/BulletCollision.h"
 
 namespace wr::test {
 namespace {
@@ -123,6 +124,24 @@ TEST_F(TankSkill, TheFireballGoesBackToThePoolFiveGameSecondsAfterTheShot) {
     runGameSeconds(0.2);
     EXPECT_FALSE(ball->activeInHierarchy());
     EXPECT_EQ(idleFireballs(pool), 1u) << "ready for the next shot of the game";
+}
+
+TEST_F(TankSkill, TheFireballBurstsOnAWallAndIsReadyToBurstAgainOnTheNextShot) {
+    SimplePool& pool = makePool(1);
+    GameObject& car = tank();
+    box("Wall", {30, 5}, {1, 10});
+    for (int shot = 0; shot < 2; ++shot) {
+        ASSERT_EQ(idleFireballs(pool), 1u) << "shot " << shot;
+        skill(car).SpecialSkill();
+        GameObject* ball = skill(car).shotCameraTarget();
+        ASSERT_NE(ball, nullptr);
+        ASSERT_NE(ball->getComponent<BulletCollision>(), nullptr) << "the template bursts";
+        EXPECT_FALSE(ball->getComponent<BulletCollision>()->isCollisioned);
+        runGameSeconds(1.5); // the wall is 20 ahead: well inside the fireball's five seconds
+        EXPECT_FALSE(ball->activeInHierarchy()) << "burst on the wall, shot " << shot;
+        EXPECT_EQ(idleFireballs(pool), 1u) << "and back in the pool, shot " << shot;
+        runRealSeconds(5.5); // the shot camera lets go and the cannon is ready again
+    }
 }
 
 } // namespace

@@ -28,11 +28,11 @@ def level():
     obj("GameManager", None, [comp("GameManager", endCountdownSeconds=0), comp("btnRunGame")]),
     obj("LevelManager", None, [comp("LevelManager", PlayerTemplate="Player/Player", PlayerTemplateMotor="Player/PlayerMotor",
                                     ArrowTemplate="Arrow/ArrowDirection")]),
-    obj("RaceStatsManager", None, [comp("RaceStatsManager", levelMoneyModifier=1)]),
+    obj("RaceStatsManager", None, [comp("RaceStatsManager", levelMoneyModifier=0.3)]),
     obj("MapEditorManager", None, [comp("MapEditorManager")]),
-    obj("LevelGoalManager", None, [comp("Level0GoalManager", goal={"goalName": "distance", "goalReward": 1,
+    obj("LevelGoalManager", None, [comp("Level0GoalManager", goal={"goalName": "distance", "goalReward": 0.1,
                                                               "goalDisplayName": "Fly 100 m"},
-                                        Coin1Val=5, Coin2Val=10, Coin3Val=20)]),
+                                        Coin1Val=200, Coin2Val=250, Coin3Val=300)]),
     obj("InputManager", None, [comp("InputManager")]),
     # The effects pool (it survives scene loads; a later copy removes itself).
     # The special box on a shelf high above the valley, out of the rider's way: a tank shot
@@ -53,4 +53,4 @@ CONTRACT = contract(witness(0, "aim-1.2", "car_standart", seed=1, preview_seen=F
                     witness(1, "gas", "car_standart", seed=1, preview_seen=False),
                     witness(2, "aim-1.2", "car_standart", seed=1, preview_seen=False),
                     witness(3, "aim-1.2", "car_standart", seed=1, preview_seen=False),
-                    earners=[top_earner("skill-start", "car_dark", seed=2)])
+                    earners=[top_earner("aim-1.2", "car_dark", seed=1, preview_seen=False)])

@@ -23,7 +23,7 @@ def build():
              [finish_flag("Tower Flag", 115, -4), finish_flag("Far Flag", 196)] +
              [placed("World/ArrowTrap", "Tower", [140, FLOOR])])
     next(o for o in props if o.get("name") == "Rocket")["components"].append(comp("FlagMision21", layer=RIDER))
-    return level_scene(LOOK, props, distance_goal("Ride the rocket", 0.03, (500, 1000, 1500)), 1.55, [],
+    return level_scene(LOOK, props, distance_goal("Ride the rocket", 0.0029, (6650, 8150, 9600)), 1.55, [],
                        with_boxes=False, launch=LAUNCH)
 
 
@@ -33,4 +33,4 @@ CONTRACT = contract(witness(0, "gas", "car_monster_truck", seed=1, preview_seen=
                     witness(1, "gas", "car_standart", seed=1, preview_seen=False),
                     witness(2, "gas-early", "car_monster_truck", seed=3),
                     witness(3, "gas-early", "car_tank", seed=3),
-                    earners=[top_earner("nitro", "car_dark", seed=1, preview_seen=False)])
+                    earners=[top_earner("skill-4", "car_tank", seed=1, preview_seen=False)])

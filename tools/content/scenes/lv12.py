@@ -21,7 +21,7 @@ def build():
              pusher("Pusher", (100, FLOOR + 8), (-1, 0)) +
              bubbles("Bubble", [(70, FLOOR + 1.5), (84, FLOOR + 1.5), (128, FLOOR + 1.5)]) +
              [wind("Tailwind", (140, FLOOR + 3), "right"), finish_flag("Flag", 170)])
-    return level_scene(LOOK, props, distance_goal("Fly through the rings", 0.025, (550, 1100, 1650)), 1.6, [],
+    return level_scene(LOOK, props, distance_goal("Fly through the rings", 0.0022, (8100, 9900, 11700)), 1.6, [],
                        with_boxes=False, launch=LAUNCH)
 
 
@@ -31,4 +31,4 @@ CONTRACT = contract(witness(0, "gas", "car_monster_truck", seed=1, preview_seen=
                     witness(1, "gas", "car_standart", seed=1, preview_seen=False),
                     witness(2, "aim-1.2", "car_standart", seed=1, preview_seen=False),
                     witness(3, "aim-1.2", "car_standart", seed=1, preview_seen=False),
-                    earners=[top_earner("skill-start", "car_dark", seed=2)])
+                    earners=[top_earner("aim-1.2", "car_tank", seed=1, preview_seen=False)])

@@ -24,7 +24,7 @@ def build():
              enemies("Guard", enemy_row(160, FLOOR, 4)) + lookout_tower("Lookout", 98, FLOOR, 2))
     rocket_obj = next(o for o in props if o.get("name") == "Rocket")
     rocket_obj["components"].append(comp("FlagMision21", layer=RIDER))
-    return level_scene(LOOK, props, distance_goal("Finish the finale", 0.02, (700, 1400, 2100)), 1.7,
+    return level_scene(LOOK, props, distance_goal("Finish the finale", 0.0013, (11900, 14500, 17200)), 1.7,
                        [], with_boxes=False, profile=PROFILE, launch=LAUNCH)
 
 
@@ -34,4 +34,4 @@ CONTRACT = contract(witness(0, "gas", "car_monster_truck", seed=3),
                     witness(1, "gas", "car_standart", seed=1, preview_seen=False),
                     witness(2, "gas", "car_standart", seed=1, preview_seen=False),
                     witness(3, "gas-early", "car_optimus", seed=2),
-                    earners=[top_earner("nitro", "car_dark", seed=1, preview_seen=False)])
+                    earners=[top_earner("gas-early", "car_optimus", seed=2)])

@@ -29,4 +29,4 @@ CONTRACT = contract(witness(0, "gas", "car_standart", seed=1, preview_seen=False
                     witness(1, "gas", "car_standart", seed=1, preview_seen=False),
                     witness(2, "gas", "car_standart", seed=1, preview_seen=False),
                     witness(3, "skill-4", "car_suv", seed=2),
-                    earners=[top_earner("random-1", "super_motor", seed=1, preview_seen=False)])
+                    earners=[top_earner("skill-4", "car_optimus", seed=1, preview_seen=False)])

@@ -22,7 +22,7 @@ def build():
                enemies("Nomad", [(x, ground(x) + ENEMY_CLEARANCE) for x in (92, 118, 160, 196, 224)]) +
                [placed("World/Barrier", "Gate %d" % (i + 1), [x, ground(x)]) for i, x in enumerate((208, 258))] +
                [on_profile("World/TNT", "TNT %d" % (i + 1), PROFILE, x, 0.55) for i, x in enumerate((140, 182, 232))])
-    return level_scene(LOOK, hazards, distance_goal("Slide 100 m down the dunes", 0.04, (400, 800, 1200)), 1.3,
+    return level_scene(LOOK, hazards, distance_goal("Slide 100 m down the dunes", 0.0074, (2150, 2650, 3100)), 1.3,
                        [distance_mission((165, 200, 240))], with_boxes=False, profile=PROFILE, launch=LAUNCH)
 
 

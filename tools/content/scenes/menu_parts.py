@@ -25,6 +25,14 @@ def caption(name, rt, t, size, color=INK, align="MiddleCenter", **kw):
     return obj(name, None, [rt, text(t, size, color, align, raycastTarget=False, **kw)])
 
 
+def prompt(o, pad_text):
+    """A caption whose text follows the device played last: its own text for the keyboard,
+    `pad_text` after a gamepad press."""
+    keyboard = next(c for c in o["components"] if c["type"] == "UIText")["text"]
+    o["components"].append(comp("UIDevicePrompt", keyboardText=keyboard, padText=pad_text))
+    return o
+
+
 def coin(name, rt):
     return image(name, rt, GOLD, 100, [image("Inner", fill(anchorMin=[0.2, 0.2], anchorMax=[0.8, 0.8]), "#E0A526", 100,
                                              raycastTarget=False)], raycastTarget=False)

@@ -88,18 +88,23 @@ def target_board(name, pos, road):
             "components": [comp("TargetScript", road=road)]}
 
 
-def crate_box(name, x, tiers, y=FLOOR):
-    return {"template": "World/Props/Box", "name": name, "position": [x, y],
-            "components": [comp("Ro", Num1=tiers[0], Num2=tiers[1], Num3=tiers[2], Point="World/Props/Point")]}
+def crate_box(name, x, tiers, y=FLOOR, road=None):
+    """The big box counting what falls into it at its `tiers`; with `road`, its first tier
+    completes that road-map step and the next tier the step after it."""
+    ro = comp("Ro", Num1=tiers[0], Num2=tiers[1], Num3=tiers[2], Point="World/Props/Point")
+    if road:
+        ro["road"] = road
+    return {"template": "World/Props/Box", "name": name, "position": [x, y], "components": [ro]}
 
 
-def box_crates(prefix, x0, rows):
-    """Loose crates stacked from x0 on the floor, marked (RoTick) as meant for a crate box:
-    `rows` counts the crates of each row, bottom first."""
+def crate_columns(prefix, base, columns, rows, density=0.5):
+    """Loose light crates in `columns` upright columns of `rows` from `base` (the left column's
+    foot), marked (RoTick) as meant for a crate box: a tall stack that a rider scatters."""
     objs = []
-    for r, count in enumerate(rows):
-        for c in range(count):
-            o = crate("%s %d" % (prefix, len(objs) + 1), [x0 + c * 1.02 + r * 0.51, FLOOR + 0.5 + r * 1.0])
+    for c in range(columns):
+        for r in range(rows):
+            o = crate("%s %d" % (prefix, len(objs) + 1), [round(base[0] + c * 1.02, 2), round(base[1] + 0.5 + r * 1.0, 2)])
+            next(k for k in o["components"] if k["type"] == "BoxCollider2D")["density"] = density
             o["components"].append(comp("RoTick"))
             objs.append(o)
     return objs

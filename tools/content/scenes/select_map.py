@@ -1,8 +1,9 @@
 """SelectMap: the map selection. Every map as a button in ID order, the selected map's details
-with its three road-map missions, play / unlock / free trial, the purchase confirmation and
-the not-enough-gold panel with its videos-needed note."""
+with its three road-map missions, play / unlock / free trial, the CUSTOM LEVELS tab, the
+purchase confirmation and the not-enough-gold panel with its videos-needed note."""
 from scenes.common import *
 from scenes.menu_parts import *
+from scenes.custom_levels_tab import custom_levels_ui
 
 NAME = "SelectMap"
 HOST = "Canvas"
@@ -91,7 +92,11 @@ def build():
     canvas = obj(HOST, None, [comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=0.5, sortingOrder=1),
                               comp("UIBGSelect", BGBuyMap="Canvas/BGBuyMap", BGNotEnough="Canvas/BGNotEnough", LoaddingPn="Canvas/LoaddingPn"),
                               comp("UIMenuNavigator", firstFocus="Canvas/Details/Buttons/Play", onEscape=[target(HOST, "back", "UIBGSelect")]), note], [
-        caption("Title", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -18], sizeDelta=[0, 70]),
+        # Clear of BACK and CUSTOM LEVELS on the left (and as far from the right edge, where the
+        # gold counter and the video button take less), so a long translation shrinks instead of
+        # running under them.
+        caption("Title", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -18],
+                              sizeDelta=[-2 * (24 + 150 + 10 + 230 + 16), 70]),
                 "SELECT MAP", 56, color="#FFFFFF", shadowColor=[0.1, 0.12, 0.2, 0.65]),
         menu_button("Back", corner(0, 1, 24, -24, 150, 62), "BACK", "#8D99AE", [target(HOST, "back", "UIBGSelect")], 28),
         gold_counter("Canvas/Gold", corner(1, 1, -110, -24, 230, 56)),
@@ -103,6 +108,7 @@ def build():
                            comp("UIGrid", cellSize=[160, 112], spacing=[14, 16], padding=[16, 20]),
                            comp("UISelectMapController", PrefSelect="UI/MapButton")]),
         d,
+    ] + custom_levels_ui() + [
         confirm,
         not_enough,
         loading,

@@ -55,6 +55,8 @@ def daily_challenge():
 # The buttons that open the progression and replays panels sit with the menu's own buttons,
 # under every panel; the panels they open come last, over everything.
 OPENERS = {"TrophyButton", "DailyButton", "ReplaysButton"}
+# The side buttons' width and margins, on both sides of the title.
+TITLE_MARGIN = 2 * (24 + 190 + 16)
 
 
 def menu_ui():
@@ -72,10 +74,10 @@ def menu_ui():
              outfiton="Canvas/ShopPn/Shop/Card/BtnAvatar/On", outfitoff="Canvas/ShopPn/Shop/Card/BtnAvatar/Off"),
         comp("UIMenuNavigator", firstFocus="Canvas/Menu/StartButton")], [
         # Below the row of the gold counter (and the achievements button), so narrow screens
-        # keep them apart.
-        caption("Title", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -86], sizeDelta=[0, 130]),
+        # keep them apart; clear of the side buttons, so a long translation shrinks instead.
+        caption("Title", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -86], sizeDelta=[-TITLE_MARGIN, 130]),
                 "WRECKRIDE", 110, color="#FFFFFF", shadowColor=[0.1, 0.12, 0.2, 0.65]),
-        caption("Subtitle", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -208], sizeDelta=[0, 50]),
+        caption("Subtitle", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -216], sizeDelta=[-TITLE_MARGIN, 50]),
                 "ramp it, wall it, fly it", 30),
         obj("Menu", None, [rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], anchoredPosition=[0, 96], sizeDelta=[900, 120])], [
             menu_button("ShopButton", corner(0, 0.5, 0, 0, 230, 90), "SHOP", "#F77F00", hud("Shop"), 38, children=[
@@ -87,8 +89,9 @@ def menu_ui():
             menu_button("SettingsButton", corner(1, 0.5, 0, 0, 230, 90), "SETTINGS", "#5C677D",
                         [target("Canvas/SettingsPn", "Open", "UISettingsPanel")], 34),
         ]),
-        caption("Hint", rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], anchoredPosition=[0, 50], sizeDelta=[560, 36]),
-                "Enter to play  -  arrows to choose  -  Esc to go back", 20, bestFit=True, minSize=14, maxSize=20),
+        prompt(caption("Hint", rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], anchoredPosition=[0, 50], sizeDelta=[560, 36]),
+                       "Enter to play  -  arrows to choose  -  Esc to go back", 20, bestFit=True, minSize=14, maxSize=20),
+               "A to play  -  d-pad to choose  -  B to go back"),
         obj("Sound", None, [corner(0, 0, 24, 24, 64, 64), comp("UIImage", color="#1E2430CC", cornerRadius=32),
                             comp("UIButton", onClick=[target("Canvas/Sound", "CheckSound", "BtnSound")]),
                             comp("BtnSound", ImgSound="Canvas/Sound", OnMark="Canvas/Sound/On", OffMark="Canvas/Sound/Off")], [
