@@ -4,7 +4,7 @@
 Each folder has a layer; a file may include headers of its own folder and of folders in lower
 layers only. Folders in the same layer never include each other. A higher folder reaches a lower
 one directly; a lower one reaches a higher one through a narrow link: a header declared low
-(for example core/RunLink.h) whose definitions live in the higher folder.
+(for example core/RunState.h) whose definitions live in the higher folder.
 
 Usage: check_includes.py [SRC_DIR]. Prints every upward or sideways include and exits 1 when
 there is one, or when a folder under src/ has no layer.
@@ -37,6 +37,14 @@ LAYERS = [
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/')
+HEADER = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+# The narrow links to the run controller, split by what callers need, and the folders that may
+# use each (the README's layout section says why); run/ defines them.
+LINK_USERS = {
+    "core/RunState.h": {"stickman", "world", "vehicles", "camera", "ui", "replay", "run"},
+    "core/RunCommands.h": {"stickman", "world", "vehicles", "camera", "ui", "run", "editor"},
+}
 
 
 def layer_of():
@@ -63,6 +71,17 @@ def bad_includes(src, ranks):
                     yield path, number, m.group(1)
 
 
+def misused_links(src):
+    """Yields (file, line number, link) for every include of a run link by a folder not allowed it."""
+    for path in source_files(src):
+        folder = os.path.relpath(path, src).split(os.sep)[0]
+        with open(path, encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, 1):
+                m = HEADER.match(line)
+                if m and m.group(1) in LINK_USERS and folder not in LINK_USERS[m.group(1)]:
+                    yield path, number, m.group(1)
+
+
 def main():
     src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "src")
     ranks = layer_of()
@@ -74,8 +93,12 @@ def main():
     for path, number, target in bad:
         print(f"{path}:{number}: includes {target}/, which is not below "
               f"{os.path.relpath(path, src).split(os.sep)[0]}/")
-    if unknown or bad:
-        print(f"{len(bad)} include(s) against the layer order")
+    misused = list(misused_links(src))
+    for path, number, link in misused:
+        print(f"{path}:{number}: includes {link}, which {os.path.relpath(path, src).split(os.sep)[0]}/ "
+              f"may not use (README, layout)")
+    if unknown or bad or misused:
+        print(f"{len(bad) + len(misused)} include(s) against the layer order or the links' users")
         return 1
     print(f"include directions ok ({len(folders)} folders)")
     return 0

@@ -81,7 +81,7 @@ std::string demoSummary(const nlohmann::json& r, const std::string& screenshot) 
            std::to_string(r.value("gold_after", 0)) + "\n";
     out += screenshot.empty() ? "  (no picture of the crash could be saved)\n"
                               : "  the crash:  " + screenshot + "\n";
-    out += "Run ./play on a desktop to play; ./play --help lists the options.\n";
+    out += "Run wreckride on a desktop to play; wreckride --help lists the options.\n";
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Launch.h"
+#include "platform/runtime/ProcessState.h"
 #include "race/CurrentScoreListener.h"
 #include "race/RaceStatsManager.h"
 #include "run/GameManager.h"
@@ -16,7 +17,9 @@
 namespace wr {
 namespace {
 
-int32_t g_goldBefore = 0;
+struct GoldBeforeSlot {
+    int32_t gold = 0;
+};
 
 std::string hex(uint64_t v) {
     char buf[17];
@@ -60,7 +63,7 @@ std::string scoredLevel(const Engine& e) {
     // After the end the screen has taken the counter: the score is the one the run ended with.
     r["score"] = gm && gm->scoreAtEnd() >= 0 ? gm->scoreAtEnd() : CurrentScoreListener::numScore;
     r["best_score"] = e ? Keys::_Score.get(scoredLevel(*e)) : 0;
-    r["gold_before"] = g_goldBefore;
+    r["gold_before"] = ProcessState::of<GoldBeforeSlot>().gold;
     r["gold_after"] = Keys::money.get();
     PhysicsWorld* world = PhysicsWorld::current();
     r["state_hash"] = world ? hex(world->stateHash()) : "";
@@ -69,7 +72,7 @@ std::string scoredLevel(const Engine& e) {
 } // namespace
 
 void installRunReport(Engine&, const LaunchOptions&) {
-    g_goldBefore = Keys::money.get();
+    ProcessState::of<GoldBeforeSlot>().gold = Keys::money.get();
 }
 
 } // namespace wr

@@ -2,7 +2,8 @@
 
 #include "core/EventDispatcher.h"
 #include "core/PanelLink.h"
-#include "core/RunLink.h"
+#include "core/RunCommands.h"
+#include "core/RunState.h"
 #include "economy/LogicManager.h"
 #include "economy/StorageLocal.h"
 #include "platform/camera/CameraRig.h"

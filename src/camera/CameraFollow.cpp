@@ -2,7 +2,7 @@
 
 #include "camera/RiderFraming.h"
 #include "core/EventDispatcher.h"
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "economy/SettingsKeys.h"
 #include "effects/ScreenShake.h"
 #include "platform/camera/CameraRig.h"

@@ -1,7 +1,7 @@
 #include "camera/CameraFollowTarget.h"
 
 #include "camera/CameraFollow.h"
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Engine.h"

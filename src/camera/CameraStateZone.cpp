@@ -1,7 +1,7 @@
 #include "camera/CameraStateZone.h"
 
 #include "camera/CameraFollow.h"
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"

@@ -20,7 +20,7 @@ void EventDispatcher::RemoveListener(EventID eventID, const EventListener& liste
 
 void EventDispatcher::PostEvent(EventID eventID, const EventParam& param) {
     auto i = static_cast<int>(eventID);
-    if (i >= 0 && i < kEventCount) postCounts_[i] += 1;
+    if (i >= 0 && i < kEventCount) counts()[i] += 1;
     auto it = _listeners.find(eventID);
     if (it == _listeners.end()) return;
     if (it->second.empty()) {

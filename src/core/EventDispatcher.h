@@ -4,6 +4,7 @@
 #include "core/EventID.h"
 #include "core/EventParam.h"
 #include "core/SingletonBehaviour.h"
+#include "platform/runtime/ProcessState.h"
 
 #include <array>
 #include <cstring>
@@ -58,13 +59,21 @@ class EventDispatcher : public SingletonBehaviour<EventDispatcher> {
 
     /// Entries of the bus: event to listeners in registration order.
     const std::map<EventID, std::vector<EventListener>>& listeners() const { return _listeners; }
-    /// Number of posts of each event since the start of the process.
-    static const std::array<long, kEventCount>& postCounts() { return postCounts_; }
-    static void resetPostCounts() { postCounts_.fill(0); }
+    /// Number of posts of each event since the start of the process (or the last reset of the
+    /// process state, or of these counts).
+    static const std::array<long, kEventCount>& postCounts() { return counts(); }
+    /// Counts posts from now on (a test measuring the posts of a few frames).
+    static void resetPostCounts() { counts().fill(0); }
 
   private:
+    struct PostCountsSlot {
+        std::array<long, kEventCount> counts{};
+    };
+    static std::array<long, kEventCount>& counts() {
+        return ProcessState::of<PostCountsSlot>().counts;
+    }
+
     std::map<EventID, std::vector<EventListener>> _listeners;
-    static inline std::array<long, kEventCount> postCounts_{};
 };
 
 // ---- shortcuts: the calling component first (ignored by the bus) ----

@@ -27,7 +27,7 @@ struct gold_skin {
 
 struct gold_vehicle {
     int32_t _Gold = 0;
-    VehicleType VehicleBonus = VehicleType::None;
+    VehicleType VehicleBonus;
     std::string _IconVehicle; ///< sprite path
     static void reflect(StructFields<gold_vehicle>& f) {
         f.field("_Gold", &gold_vehicle::_Gold)
@@ -39,7 +39,7 @@ struct gold_vehicle {
 /// Not granted by the game.
 struct gold_skin_vehicle {
     int32_t _Gold = 0;
-    VehicleType VehicleBonus = VehicleType::None;
+    VehicleType VehicleBonus;
     StickmanSkinsEnums Skinbonus = StickmanSkinsEnums::none;
     std::string _IconSkin;
     std::string _IconVehicle;

@@ -19,7 +19,7 @@ class CarsInfoObjectsAble : public CatalogueAsset {
     std::string DisplayName;
     /// Persistent identifier; records with equal ids are the same vehicle.
     std::string id;
-    VehicleType VType = VehicleType::None;
+    VehicleType VType; ///< the vehicle's kind (none until a record names one)
     bool isFree = false;
     bool isMotor = false;
     bool isTank = false;

@@ -18,6 +18,25 @@ void reportSkipped(const std::string& where, const std::string& what) {
     logError("catalogue: " + where + ": " + what + "; the record is skipped");
 }
 
+/// Whether some vehicle record is of `kind`.
+bool sellsKind(const std::vector<const CarsInfoObjectsAble*>& cars, const VehicleType& kind) {
+    for (const CarsInfoObjectsAble* car : cars)
+        if (car->VType == kind) return true;
+    return false;
+}
+
+/// Says which achievement names a vehicle kind no record has: its reward would give nothing.
+void reportUnsoldKinds(const std::vector<const CarsInfoObjectsAble*>& cars,
+                       const std::vector<const AchievementScriptObjectable*>& achievements) {
+    for (const AchievementScriptObjectable* a : achievements)
+        for (const auto& [field, kind] :
+             {std::pair{"_Gold_Vehicle: VehicleBonus", &a->_Gold_Vehicle.VehicleBonus},
+              std::pair{"_Gold_skin_vehicle: VehicleBonus", &a->_Gold_skin_vehicle.VehicleBonus}})
+            if (!kind->none() && !sellsKind(cars, *kind))
+                logError("catalogue: " + a->assetPath + ".json: " + field +
+                         ": no vehicle record is of kind \"" + kind->name + "\"");
+}
+
 } // namespace
 
 const Catalogue& Catalogue::of(Resources& resources) {
@@ -46,6 +65,7 @@ Catalogue::Catalogue(Resources& resources) {
     load(resources, kMapsFolder, maps_);
     load(resources, kAchievementsFolder, achievements_);
     load(resources, kDailyRewardsFolder, dailyRewards_);
+    reportUnsoldKinds(cars_.list, achievements_.list);
 }
 
 template <class R> void Catalogue::load(Resources& resources, const char* folder, Shelf<R>& shelf) {

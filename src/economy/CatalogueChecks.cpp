@@ -32,8 +32,7 @@ constexpr long kLastSkinLink = static_cast<long>(StickmanSkinsEnums::DarkMan);
 std::vector<std::string> recordProblems(const CarsInfoObjectsAble& car) {
     Problems p;
     p.notEmpty("id", car.id);
-    p.known("VType", car.VType);
-    if (car.VType == VehicleType::None) p.list.push_back("VType: must name a vehicle type");
+    if (car.VType.none()) p.list.push_back("VType: must name a vehicle type");
     p.notNegative("timeCownDownSpecialSkill", car.timeCownDownSpecialSkill);
     p.notNegative("timeBonusForce", car.timeBonusForce);
     p.notNegative("_CarInfo: Mass", car._CarInfo.Mass);
@@ -77,8 +76,6 @@ std::vector<std::string> recordProblems(const AchievementScriptObjectable& a) {
     p.notNegative("_Gold_skin: _Gold", a._Gold_skin._Gold);
     p.known("_Gold_skin: SkinBonus", a._Gold_skin.SkinBonus);
     p.notNegative("_Gold_Vehicle: _Gold", a._Gold_Vehicle._Gold);
-    p.known("_Gold_Vehicle: VehicleBonus", a._Gold_Vehicle.VehicleBonus);
-    p.known("_Gold_skin_vehicle: VehicleBonus", a._Gold_skin_vehicle.VehicleBonus);
     p.known("_Gold_skin_vehicle: Skinbonus", a._Gold_skin_vehicle.Skinbonus);
     return p.list;
 }

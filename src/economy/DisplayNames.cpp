@@ -6,12 +6,6 @@
 namespace wr {
 namespace {
 
-std::string_view kindName(VehicleType t) {
-    const auto& names = EnumNames<VehicleType>::names;
-    auto i = static_cast<size_t>(t);
-    return i < names.size() ? names[i] : "";
-}
-
 const MapsInfoScriptObjectAble* mapOf(std::string_view scene) {
     if (LoadFromResources* catalogue = LoadFromResources::instance())
         for (const MapsInfoScriptObjectAble* m : catalogue->GetAllMaps())
@@ -24,7 +18,7 @@ const MapsInfoScriptObjectAble* mapOf(std::string_view scene) {
 std::string vehicleDisplayName(std::string_view key) {
     if (LoadFromResources* catalogue = LoadFromResources::instance())
         for (const CarsInfoObjectsAble* c : catalogue->GetAllCars())
-            if (c && !c->DisplayName.empty() && (kindName(c->VType) == key || c->id == key))
+            if (c && !c->DisplayName.empty() && (c->VType.name == key || c->id == key))
                 return c->DisplayName;
     return std::string(key);
 }

@@ -3,20 +3,24 @@
 
 #include "economy/SettingsKeys.h"
 #include "platform/runtime/Launch.h"
+#include "platform/runtime/ProcessState.h"
 
 namespace wr {
 namespace {
 
-int32_t g_goldAtStart = 0;
+struct GoldAtStartSlot {
+    int32_t gold = 0;
+};
 
 [[maybe_unused]] const bool reported = ReportSections::add("gold", [](nlohmann::json& r) {
-    r["gold"] = {{"before", g_goldAtStart}, {"after", Keys::money.get()}};
+    r["gold"] = {{"before", ProcessState::of<GoldAtStartSlot>().gold},
+                 {"after", Keys::money.get()}};
 });
 
 } // namespace
 
 void installGoldReport(Engine&, const LaunchOptions&) {
-    g_goldAtStart = Keys::money.get();
+    ProcessState::of<GoldAtStartSlot>().gold = Keys::money.get();
 }
 
 } // namespace wr

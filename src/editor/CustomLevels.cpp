@@ -1,6 +1,6 @@
 #include "editor/CustomLevels.h"
 
-#include "core/RunLink.h"
+#include "core/RunCommands.h"
 #include "economy/LogicManager.h"
 #include "economy/SettingsKeys.h"
 #include "economy/StorageLocal.h"

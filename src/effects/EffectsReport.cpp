@@ -3,15 +3,18 @@
 
 #include "effects/SimplePool.h"
 #include "platform/runtime/Launch.h"
+#include "platform/runtime/ProcessState.h"
 
 namespace wr {
 namespace {
 
-std::map<std::string, int> g_placed;
+struct PlacedSlot {
+    std::map<std::string, int> placed; ///< how many effects of each key were placed
+};
 
 [[maybe_unused]] const bool reported = ReportSections::add("effects", [](nlohmann::json& r) {
     nlohmann::json counts = nlohmann::json::object();
-    for (const auto& [key, n] : g_placed)
+    for (const auto& [key, n] : ProcessState::of<PlacedSlot>().placed)
         counts[key] = n;
     r["effects"] = counts;
 });
@@ -19,16 +22,16 @@ std::map<std::string, int> g_placed;
 } // namespace
 
 void installEffectsReport(Engine&, const LaunchOptions&) {
-    g_placed.clear();
+    ProcessState::of<PlacedSlot>().placed.clear();
     SimplePool::resetErrors();
 }
 
 void EffectsReport::placed(const std::string& key) {
-    g_placed[key] += 1;
+    ProcessState::of<PlacedSlot>().placed[key] += 1;
 }
 
 const std::map<std::string, int>& EffectsReport::counts() {
-    return g_placed;
+    return ProcessState::of<PlacedSlot>().placed;
 }
 
 } // namespace wr

@@ -2,6 +2,7 @@
 
 #include "effects/EffectsReport.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/ProcessState.h"
 
 #include <filesystem>
 #include <set>
@@ -11,11 +12,13 @@ namespace {
 constexpr const char* kBloodKey = "Blood";
 constexpr int kBloodOn = 1;
 
-std::set<std::string> g_reported; // keys and scenes whose error was logged once
+struct ReportedSlot {
+    std::set<std::string> reported; ///< keys and scenes whose error was logged once
+};
 
 /// Logs `line` the first time `what` is met in this session.
 void errorOnce(const std::string& what, const std::string& line) {
-    if (g_reported.insert(what).second) logError(line);
+    if (ProcessState::of<ReportedSlot>().reported.insert(what).second) logError(line);
 }
 
 } // namespace
@@ -35,7 +38,7 @@ SimplePool* SimplePool::Instance() {
 }
 
 void SimplePool::resetErrors() {
-    g_reported.clear();
+    ProcessState::of<ReportedSlot>().reported.clear();
 }
 
 void SimplePool::reportUnknownKey(const std::string& objectType) {

@@ -2,6 +2,7 @@
 // Counts the run's score from OnPostScore posts and shows it.
 #include "core/EventParam.h"
 #include "platform/anim/Animator.h"
+#include "platform/runtime/ProcessState.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/UIText.h"
 
@@ -10,9 +11,14 @@
 namespace wr {
 
 class CurrentScoreListener : public Component {
+    struct ScoreSlot {
+        int32_t score = 0;
+    };
+
   public:
-    /// The score; kept across restarts until the end-of-run screen has used it.
-    static inline int32_t numScore = 0;
+    /// The score; kept across restarts until the end-of-run screen has used it (a slot of the
+    /// process state, back to 0 at its reset).
+    static inline int32_t& numScore = ProcessState::of<ScoreSlot>().score;
     /// Trigger fired on the animator for points given with the post.
     static constexpr const char* kPointsTrigger = "run";
     /// The score's text and its animator (the ones on this object when not set).

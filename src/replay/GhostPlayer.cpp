@@ -1,6 +1,6 @@
 #include "replay/GhostPlayer.h"
 
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "core/SceneNames.h"
 #include "economy/Catalogue.h"
 #include "economy/SettingsKeys.h"
@@ -10,6 +10,7 @@
 #include "platform/render/WorldPose.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/ProcessState.h"
 #include "platform/text/Tr.h"
 #include "progression/DailyChallenge.h"
 #include "replay/GhostRecorder.h"
@@ -23,8 +24,6 @@
 
 namespace wr {
 namespace {
-
-GhostPlayer* g_current = nullptr;
 
 constexpr float kLabelTop = 172;     ///< pixels below the top: under the score and best
 constexpr float kLabelFontSize = 22; ///< pixels at 720 pixels of height
@@ -63,15 +62,16 @@ std::string metres(float m) {
 GhostPlayer::GhostPlayer(Engine& engine, const ReplayLibrary& library,
                          std::filesystem::path dataDir)
     : engine_(engine), library_(library), dataDir_(std::move(dataDir)) {
-    g_current = this;
+    ProcessState::current<GhostPlayer>() = this;
 }
 
 GhostPlayer::~GhostPlayer() {
-    if (g_current == this) g_current = nullptr;
+    if (ProcessState::current<GhostPlayer>() == this)
+        ProcessState::current<GhostPlayer>() = nullptr;
 }
 
 GhostPlayer* GhostPlayer::current() {
-    return g_current;
+    return ProcessState::current<GhostPlayer>();
 }
 
 bool GhostPlayer::showing() const {

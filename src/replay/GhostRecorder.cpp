@@ -1,6 +1,6 @@
 #include "replay/GhostRecorder.h"
 
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"

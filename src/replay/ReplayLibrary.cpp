@@ -2,6 +2,7 @@
 
 #include "platform/os/DurableFile.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/ProcessState.h"
 #include "platform/settings/DataDir.h"
 #include "platform/settings/SettingsStore.h"
 #include "progression/DailyChallenge.h"
@@ -13,8 +14,6 @@
 
 namespace wr {
 namespace {
-
-ReplayLibrary* g_current = nullptr;
 
 /// Letters, digits, '-', '_' and '.' only, never starting with '.'.
 bool plainName(const std::string& n) {
@@ -82,7 +81,7 @@ std::string ReplayLibrary::nameOf(const std::string& file) {
 ReplayLibrary::ReplayLibrary(const std::filesystem::path& dataDir, std::string readOnlyReason)
     : folder_(dataDir / kFolder), readOnly_(std::move(readOnlyReason)),
       table_(settingsFileIn(dataDir), kTable, kHighscoresPerLevel, !readOnly_.empty()) {
-    g_current = this;
+    ProcessState::current<ReplayLibrary>() = this;
 }
 
 void ReplayLibrary::keepUnreadableRowsAside() {
@@ -94,7 +93,7 @@ void ReplayLibrary::keepUnreadableRowsAside() {
 }
 
 void ReplayLibrary::makeCurrent() {
-    g_current = this;
+    ProcessState::current<ReplayLibrary>() = this;
 }
 
 bool ReplayLibrary::refuses(const std::string& what) const {
@@ -105,11 +104,12 @@ bool ReplayLibrary::refuses(const std::string& what) const {
 }
 
 ReplayLibrary::~ReplayLibrary() {
-    if (g_current == this) g_current = nullptr;
+    if (ProcessState::current<ReplayLibrary>() == this)
+        ProcessState::current<ReplayLibrary>() = nullptr;
 }
 
 ReplayLibrary* ReplayLibrary::current() {
-    return g_current;
+    return ProcessState::current<ReplayLibrary>();
 }
 
 std::filesystem::path ReplayLibrary::pathOf(const std::string& name) const {

@@ -9,6 +9,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/ProcessState.h"
 #include "platform/runtime/Random.h"
 #include "platform/settings/NullSettingsStore.h"
 #include "platform/text/Tr.h"
@@ -31,8 +32,6 @@
 namespace wr {
 namespace {
 
-ReplayViewer* g_current = nullptr;
-
 // The scrub bar's place on screen, as the viewer template lays it out (reference pixels of a
 // 1280x720 canvas matched half by width and half by height).
 constexpr float kBarLeft = 0.05f, kBarRight = 0.95f;
@@ -53,15 +52,16 @@ std::string speedLabel(float speed) {
 } // namespace
 
 ReplayViewer::ReplayViewer(Engine& engine, bool headless) : engine_(engine), headless_(headless) {
-    g_current = this;
+    ProcessState::current<ReplayViewer>() = this;
 }
 
 ReplayViewer::~ReplayViewer() {
-    if (g_current == this) g_current = nullptr;
+    if (ProcessState::current<ReplayViewer>() == this)
+        ProcessState::current<ReplayViewer>() = nullptr;
 }
 
 ReplayViewer* ReplayViewer::current() {
-    return g_current;
+    return ProcessState::current<ReplayViewer>();
 }
 
 bool ReplayViewer::play(Replay replay, std::string returnScene) {

@@ -1,4 +1,5 @@
-#include "core/RunLink.h"
+#include "core/RunCommands.h"
+#include "core/RunState.h"
 
 #include "run/GameManager.h"
 #include "run/LevelManager.h"

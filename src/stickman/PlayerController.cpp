@@ -1,7 +1,8 @@
 #include "stickman/PlayerController.h"
 
 #include "core/EventDispatcher.h"
-#include "core/RunLink.h"
+#include "core/RunCommands.h"
+#include "core/RunState.h"
 #include "platform/physics/Physics2D.h"
 #include "stickman/PhysicsUtils.h"
 #include "stickman/StickmanPlayer.h"

@@ -1,7 +1,7 @@
 #include "stickman/PlayerSkinsComponent.h"
 
 #include "core/EventDispatcher.h"
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "economy/PlayerSkinsObjectsAble.h"
 
 namespace wr {

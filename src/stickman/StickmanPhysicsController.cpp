@@ -1,7 +1,7 @@
 #include "stickman/StickmanPhysicsController.h"
 
 #include "core/EventDispatcher.h"
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "economy/LogicManager.h"
 #include "economy/PlayerSkinsObjectsAble.h"
 #include "economy/StorageLocal.h"

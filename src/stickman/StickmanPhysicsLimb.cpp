@@ -1,7 +1,7 @@
 #include "stickman/StickmanPhysicsLimb.h"
 
 #include "core/EventDispatcher.h"
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "economy/StorageLocal.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/Engine.h"

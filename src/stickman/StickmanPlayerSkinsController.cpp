@@ -1,7 +1,7 @@
 #include "stickman/StickmanPlayerSkinsController.h"
 
 #include "core/EventDispatcher.h"
-#include "core/RunLink.h"
+#include "core/RunCommands.h"
 #include "economy/Catalogue.h"
 #include "economy/LoadFromResources.h"
 #include "economy/PlayerSkinsObjectsAble.h"

@@ -6,6 +6,7 @@
 #include "economy/LogicManager.h"
 #include "economy/SettingsKeys.h"
 #include "platform/runtime/Launch.h"
+#include "platform/runtime/ProcessState.h"
 #include "race/CurrentScoreListener.h"
 #include "tune/TuneStyle.h"
 
@@ -147,8 +148,7 @@ nlohmann::json runTuneSetup(const RunSetup& setup, const std::filesystem::path& 
     if (!style) return failed(out, "unknown style \"" + setup.style + "\"");
     if (!knownVehicle(setup.vehicle))
         return failed(out, "unknown vehicle \"" + setup.vehicle + "\"");
-    EventDispatcher::resetPostCounts();
-    CurrentScoreListener::numScore = 0;
+    ProcessState::reset(); // each run starts as a launch does
     LaunchOptions options = launchOptions(setup, scratch);
     options.inputScript = writeScript(*style, scratch);
     GameSession session(options);

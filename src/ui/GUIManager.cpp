@@ -2,7 +2,7 @@
 
 #include "camera/CameraCenimaticController.h"
 #include "core/EventDispatcher.h"
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "economy/StorageLocal.h"
 #include "effects/FadeShorthand.h"
 #include "effects/UIFader.h"

@@ -1,6 +1,6 @@
 #include "ui/UIDrivingHints.h"
 
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "platform/ui/UISelectable.h"
 
 namespace wr {

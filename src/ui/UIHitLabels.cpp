@@ -1,6 +1,6 @@
 #include "ui/UIHitLabels.h"
 
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/runtime/Engine.h"

@@ -1,6 +1,6 @@
 #include "ui/UILevelGoal.h"
 
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "economy/LogicManager.h"
 #include "economy/MapsInfoScriptObjectAble.h"
 #include "platform/runtime/Engine.h"

@@ -1,6 +1,7 @@
 #include "ui/UIRunControllerLink.h"
 
-#include "core/RunLink.h"
+#include "core/RunCommands.h"
+#include "core/RunState.h"
 #include "platform/runtime/Log.h"
 
 namespace wr {

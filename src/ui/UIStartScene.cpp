@@ -1,6 +1,6 @@
 #include "ui/UIStartScene.h"
 
-#include "core/RunLink.h"
+#include "core/RunCommands.h"
 #include "core/SceneNames.h"
 #include "economy/Economy.h"
 #include "economy/StorageLocal.h"

@@ -1,7 +1,7 @@
 #include "ui/btnHome.h"
 
 #include "core/CoroutineManager.h"
-#include "core/RunLink.h"
+#include "core/RunCommands.h"
 #include "economy/LogicManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/runtime/Engine.h"

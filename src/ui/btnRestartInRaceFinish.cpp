@@ -1,6 +1,6 @@
 #include "ui/btnRestartInRaceFinish.h"
 
-#include "core/RunLink.h"
+#include "core/RunCommands.h"
 #include "ui/UIRunControllerLink.h"
 
 namespace wr {

@@ -1,6 +1,6 @@
 #include "vehicles/CarbrokenController.h"
 
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/Random.h"

@@ -1,6 +1,6 @@
 #include "vehicles/Jumper.h"
 
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "stickman/PlayerController.h"
 

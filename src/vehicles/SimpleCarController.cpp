@@ -2,7 +2,7 @@
 
 #include "core/EventDispatcher.h"
 #include "core/PanelLink.h"
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "economy/StorageLocal.h"
 #include "effects/EffectsManager.h"
 #include "platform/audio/Audio.h"

@@ -1,6 +1,6 @@
 #include "vehicles/VehicleTestDrive.h"
 
-#include "core/RunLink.h"
+#include "core/RunCommands.h"
 #include "platform/runtime/Log.h"
 #include "vehicles/SimpleCarController.h"
 

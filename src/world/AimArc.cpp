@@ -1,6 +1,6 @@
 #include "world/AimArc.h"
 
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "stickman/PlayerController.h"
 #include "world/ArrowAutoRotate.h"
 

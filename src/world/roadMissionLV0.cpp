@@ -1,7 +1,7 @@
 #include "world/roadMissionLV0.h"
 
 #include "core/EventDispatcher.h"
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "economy/LogicManager.h"
 #include "economy/MapsInfoScriptObjectAble.h"
 #include "platform/runtime/Log.h"

@@ -2,6 +2,7 @@
 // taken while the rider flies, and a summary for people with the run's numbers.
 #include "app/Demo.h"
 #include "core/EventDispatcher.h"
+#include "platform/runtime/ProcessState.h"
 #include "race/CurrentScoreListener.h"
 #include "support/TempDir.h"
 
@@ -13,8 +14,7 @@ namespace wr {
 namespace {
 
 TEST(Demo, PlaysACrashRunSavesItsPictureAndSummarisesIt) {
-    EventDispatcher::resetPostCounts();
-    CurrentScoreListener::numScore = 0;
+    ProcessState::reset(); // as at a launch
     test::TempDir dir;
     LaunchOptions o;
     o.headless = true;
@@ -36,6 +36,9 @@ TEST(Demo, PlaysACrashRunSavesItsPictureAndSummarisesIt) {
     for (const char* line : {"level      Training Ground (LV0)",
                              "vehicle    Family Hatch (Standart)", "fractures", "gold       "})
         EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
+    // The installed game is run by its command's name; ./play exists only in the source tree.
+    EXPECT_NE(printed.find("Run wreckride on a desktop"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("./play"), std::string::npos) << printed;
 }
 
 } // namespace

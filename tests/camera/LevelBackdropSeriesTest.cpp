@@ -6,6 +6,7 @@
 #include "camera/CameraCenimaticController.h"
 #include "core/EventDispatcher.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/runtime/ProcessState.h"
 #include "platform/ui/ScreenCapture.h"
 #include "race/CurrentScoreListener.h"
 #include "run/GameManager.h"
@@ -55,8 +56,7 @@ bool previewPlayed(GameSession& s) {
 }
 
 TEST(LevelBackdrop, EveryHalfSecondOfAFullRunShowsSkyAndLandscape) {
-    EventDispatcher::resetPostCounts();
-    CurrentScoreListener::numScore = 0;
+    ProcessState::reset(); // as at a launch
     test::TempDir dir;
     GameSession session(levelOptions(dir));
     ASSERT_TRUE(session.start());

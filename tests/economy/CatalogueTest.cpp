@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -24,6 +26,20 @@ size_t levelsInBuildList() {
     for (const auto& name : nlohmann::json::parse(in))
         levels += std::regex_match(name.get<std::string>(), std::regex("LV[0-9]+"));
     return levels;
+}
+
+/// How many records a folder of the shipped content holds.
+size_t shippedRecords(const char* folder) {
+    size_t n = 0;
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(WR_RESOURCES_DIR) / folder))
+        n += e.path().extension() == ".json";
+    return n;
+}
+
+/// The kind a shipped vehicle record's file is named after: "Tank" for Car/Carinfo/07_Tank.
+std::string kindInFileName(const std::string& assetPath) {
+    return assetPath.substr(assetPath.find('_') + 1);
 }
 
 /// A resource root of its own, for records written by the test.
@@ -47,19 +63,20 @@ TEST(Catalogue, ShippedVehiclesOnePerTypeEachWithItsOwnFeel) {
     Engine engine;
     auto& cars = LoadFromResources::instance()->GetAllCars();
     EXPECT_FALSE(LogCapture::contains("catalogue:"));
-    ASSERT_EQ(cars.size(), 10u);
-    std::set<std::string> ids;
+    ASSERT_EQ(cars.size(), shippedRecords("Car/Carinfo"));
+    std::set<std::string> ids, kinds;
     std::set<std::vector<float>> tunings;
     int templates = 0;
     for (size_t i = 0; i < cars.size(); ++i) {
         const CarsInfoObjectsAble& c = *cars[i];
         SCOPED_TRACE(c.assetPath);
-        EXPECT_EQ(static_cast<size_t>(c.VType), i + 1); // Standart first, DarkCar last
-        EXPECT_EQ(c.isFree, c.VType == VehicleType::Standart);
+        EXPECT_EQ(c.VType.name, kindInFileName(c.assetPath));
+        EXPECT_TRUE(kinds.insert(c.VType.name).second) << "two records of kind " << c.VType.name;
+        EXPECT_EQ(c.isFree, c.VType == VehicleType{"Standart"});
         EXPECT_EQ(c.isFree, c._CarInfo.Prices == 0);
         EXPECT_EQ(c.isMotor,
-                  c.VType == VehicleType::MotorBike || c.VType == VehicleType::SuperMotor);
-        EXPECT_EQ(c.isTank, c.VType == VehicleType::Tank);
+                  c.VType == VehicleType{"MotorBike"} || c.VType == VehicleType{"SuperMotor"});
+        EXPECT_EQ(c.isTank, c.VType == VehicleType{"Tank"});
         if (c.isTank) {
             EXPECT_TRUE(c.isHaveSpecialSkill && c.NumberBullet > 0);
         }
@@ -83,7 +100,7 @@ TEST(Catalogue, ShippedVehiclesOnePerTypeEachWithItsOwnFeel) {
 TEST(Catalogue, ShippedSkinsMapsAchievementsAndCalendar) {
     Engine engine;
     const Catalogue& c = Catalogue::current();
-    ASSERT_EQ(c.skins().size(), 8u);
+    ASSERT_EQ(c.skins().size(), shippedRecords("skins"));
     std::set<int> links;
     int free = 0, demo = 0;
     for (auto* s : c.skins()) {
@@ -124,7 +141,10 @@ TEST(Catalogue, ShippedSkinsMapsAchievementsAndCalendar) {
             EXPECT_TRUE(links.contains(static_cast<int>(a->_Gold_skin.SkinBonus)));
         }
         if (a->_TypeAchievement == TypeAchievement::gold_vehicle) {
-            EXPECT_NE(a->_Gold_Vehicle.VehicleBonus, VehicleType::None);
+            const std::string& kind = a->_Gold_Vehicle.VehicleBonus.name;
+            EXPECT_TRUE(std::any_of(c.cars().begin(), c.cars().end(),
+                                    [&](const auto* car) { return car->VType.name == kind; }))
+                << "no shipped vehicle of kind \"" << kind << "\"";
         }
     }
     ASSERT_EQ(c.dailyRewards().size(), 7u);
@@ -341,7 +361,7 @@ TEST(Catalogue, DataFilesNameRecordsByTheirResourcePath) {
     ASSERT_TRUE(engine.loadSceneJson(scene("Car/Carinfo/07_Tank"), "test"));
     auto* user = engine.find("user")->getComponent<RecordUser>();
     ASSERT_NE(user->MyCarInfo, nullptr);
-    EXPECT_EQ(user->MyCarInfo->VType, VehicleType::Tank);
+    EXPECT_EQ(user->MyCarInfo->VType, VehicleType{"Tank"});
     EXPECT_EQ(user->MyCarInfo, Catalogue::current().cars().at(6));
     EXPECT_EQ(user->MyMapInfo, nullptr);
     GameObject* copy = engine.instantiate(user->gameObject());

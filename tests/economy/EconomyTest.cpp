@@ -4,6 +4,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/settings/NullSettingsStore.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "support/PostsSince.h"
 #include "support/StoreRows.h"
 #include "support/TempDir.h"
 
@@ -16,21 +17,22 @@ namespace {
 
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
-long goldPosts() {
-    return EventDispatcher::postCounts()[static_cast<int>(EventID::OnChangeGold)];
+/// Gold events since `since`.
+long goldPosts(const test::PostsSince& since) {
+    return since(EventID::OnChangeGold);
 }
 
 TEST(Economy, FirstLaunchHas1000AndSpending300StoresAndSaves700WithOneGoldEvent) {
     test::TempDir dir;
     Engine engine;
     auto& store = engine.addSystem<SqliteSettingsStore>(dir / "settings.sqlite3");
-    EventDispatcher::resetPostCounts();
+    test::PostsSince since;
     Economy& gold = *Economy::instance();
     EXPECT_EQ(gold.money(), 1000);
     EXPECT_EQ(gold.GetMoneyFormated(), "1,000 ");
     gold.setMoney(gold.money() - 300);
     EXPECT_EQ(store.getInt("money", 0), 700);
-    EXPECT_EQ(goldPosts(), 1);
+    EXPECT_EQ(goldPosts(since), 1);
     EXPECT_EQ(store.pendingChanges(), 0u);
     SqliteSettingsStore onDisk(dir / "settings.sqlite3", false);
     EXPECT_EQ(onDisk.getInt("money", 0), 700);
@@ -59,13 +61,13 @@ TEST(Economy, TheBalanceNeverWrapsAndNeverGoesBelowZero) {
         Engine engine;
         auto& store = engine.addSystem<NullSettingsStore>();
         store.setInt("money", c.start);
-        EventDispatcher::resetPostCounts();
+        test::PostsSince since;
         LogCapture::clear();
         Economy& gold = *Economy::instance();
         EXPECT_EQ(c.change(gold), c.accepted) << c.what;
         EXPECT_EQ(gold.money(), c.expected) << c.what;
         EXPECT_EQ(store.getInt("money", 0), c.expected) << c.what;
-        EXPECT_EQ(goldPosts(), c.accepted ? 1 : 0) << c.what;
+        EXPECT_EQ(goldPosts(since), c.accepted ? 1 : 0) << c.what;
         if (!c.accepted) {
             EXPECT_TRUE(LogCapture::contains("refused")) << c.what;
         }
@@ -77,7 +79,7 @@ TEST(Economy, APurchaseSavesTheSpendAndTheItemTogether) {
     Engine engine;
     auto& store = engine.addSystem<SqliteSettingsStore>(dir / "settings.sqlite3");
     Economy& gold = *Economy::instance();
-    EventDispatcher::resetPostCounts();
+    test::PostsSince since;
     bool granted = false;
     auto grant = [&] {
         granted = true;
@@ -85,10 +87,10 @@ TEST(Economy, APurchaseSavesTheSpendAndTheItemTogether) {
     };
     EXPECT_FALSE(gold.Purchase(1001, grant));
     EXPECT_FALSE(granted);
-    EXPECT_EQ(goldPosts(), 0);
+    EXPECT_EQ(goldPosts(since), 0);
     EXPECT_TRUE(gold.Purchase(1000, grant));
     EXPECT_TRUE(granted);
-    EXPECT_EQ(goldPosts(), 1);
+    EXPECT_EQ(goldPosts(since), 1);
     SqliteSettingsStore onDisk(dir / "settings.sqlite3", false);
     EXPECT_EQ(onDisk.getInt("money", -1), 0);
     EXPECT_EQ(onDisk.getInt("Car_isBuyedcar_suv", 0), 1);

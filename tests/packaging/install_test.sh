@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the game into a temporary prefix, moves the prefix elsewhere and plays LV0 headless
 # from the moved copy (the installed game finds its resources and its translations relative to
-# itself); validates the installed menu entry and AppStream metadata.
+# itself); validates the installed menu entry and AppStream metadata, the man page's sections and
+# the screenshots the game took of itself at install time.
 set -euo pipefail
 build_dir=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/wr-install-XXXXXX")
@@ -14,10 +15,18 @@ prefix=$work/moved
 desktop-file-validate "$prefix/share/applications/io.github.wreckride.Wreckride.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/io.github.wreckride.Wreckride.metainfo.xml" >/dev/null
 for f in share/icons/hicolor/scalable/apps/wreckride.svg share/icons/hicolor/256x256/apps/wreckride.png \
-         share/man/man6/wreckride.6 share/wreckride/Sounds/Win.wav share/wreckride/scenes/build_list.json \
-         share/locale/de/LC_MESSAGES/wreckride.mo share/locale/es/LC_MESSAGES/wreckride.mo; do
+         share/man/man6/wreckride.6.gz share/wreckride/Sounds/Win.wav share/wreckride/scenes/build_list.json \
+         share/locale/de/LC_MESSAGES/wreckride.mo share/locale/es/LC_MESSAGES/wreckride.mo \
+         share/wreckride/Icons/wreckride.png share/doc/wreckride/copyright share/doc/wreckride/changelog.Debian.gz \
+         share/doc/wreckride/screenshots/crash.png share/doc/wreckride/screenshots/maps.png; do
   test -s "$prefix/$f" || { echo "not installed: $f"; exit 1; }
 done
+for section in CONTROLS FILES ENVIRONMENT "EXIT STATUS"; do
+  zcat "$prefix/share/man/man6/wreckride.6.gz" | grep -q "^\.SH \"\?$section" ||
+    { echo "the man page has no $section section"; exit 1; }
+done
+grep -q '^StartupWMClass=wreckride$' "$prefix/share/applications/io.github.wreckride.Wreckride.desktop" ||
+  { echo "the menu entry names no StartupWMClass"; exit 1; }
 
 env -u WR_RESOURCES -u WR_LOCALEDIR LANGUAGE=de SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
   "$prefix/bin/wreckride" --headless --scene LV0 --frames 60 --data-dir "$work/data" \

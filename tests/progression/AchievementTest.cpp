@@ -8,14 +8,16 @@
 #include "platform/ui/UIButton.h"
 #include "progression/AchievementController.h"
 #include "progression/BtnAchievement.h"
+#include "support/PostsSince.h"
 
 #include <gtest/gtest.h>
 
 namespace wr {
 namespace {
 
-long trophyPosts() {
-    return EventDispatcher::postCounts()[static_cast<int>(EventID::OnActiveEffectAchievement)];
+/// Achievement announcements since `since`.
+long trophyPosts(const test::PostsSince& since) {
+    return since(EventID::OnActiveEffectAchievement);
 }
 
 AchievementScriptObjectable record(const char* id, TypeMission kind, float target) {
@@ -33,7 +35,7 @@ class AchievementTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine.addSystem<NullSettingsStore>();
-        EventDispatcher::resetPostCounts();
+        since.restart();
         controller = AchievementController::Instance();
     }
     void check(std::vector<const AchievementScriptObjectable*> list) {
@@ -54,6 +56,7 @@ class AchievementTest : public ::testing::Test {
     bool lockShown(const BtnAchievement& e) { return e.BtnCollect->children()[0]->activeSelf(); }
 
     Engine engine;
+    test::PostsSince since; ///< from the end of the set-up
     AchievementController* controller = nullptr;
 };
 
@@ -88,12 +91,12 @@ TEST_F(AchievementTest, TwoReachedInOneCheckPostTwoTrophiesAndNeverAgain) {
     auto open = record("open", TypeMission::AirTime, 9);
     Keys::AirTimeReach.set(6);
     check({&air, &far, &open});
-    EXPECT_EQ(trophyPosts(), 2);
+    EXPECT_EQ(trophyPosts(since), 2);
     EXPECT_EQ(Keys::Achievement_isEndMission.get("air"), 1);
     EXPECT_EQ(Keys::Achievement_isEndMission.get("far"), 1);
     EXPECT_EQ(Keys::Achievement_isEndMission.get("open"), 0);
     controller->CheckAchievement();
-    EXPECT_EQ(trophyPosts(), 2) << "a reached achievement is announced once";
+    EXPECT_EQ(trophyPosts(since), 2) << "a reached achievement is announced once";
 }
 
 TEST_F(AchievementTest, TheFirstFrameChecksRecordsThatPassedATargetUnchecked) {

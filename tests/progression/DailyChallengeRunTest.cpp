@@ -6,6 +6,7 @@
 #include "economy/CarsInfoObjectsAble.h"
 #include "economy/Catalogue.h"
 #include "economy/SettingsKeys.h"
+#include "platform/runtime/ProcessState.h"
 #include "platform/settings/SettingsStore.h"
 #include "progression/DailyChallenge.h"
 #include "race/CurrentScoreListener.h"
@@ -43,8 +44,7 @@ std::map<std::string, SettingValue, std::less<>> equipMarks() {
 
 /// Rides `day`'s challenge headless with the device clock at `clock`, then goes to the menu.
 ChallengeRun ride(const test::TempDir& dir, const std::string& day, const std::string& clock) {
-    EventDispatcher::resetPostCounts();
-    CurrentScoreListener::numScore = 0;
+    ProcessState::reset(); // as at a launch
     LaunchOptions o;
     o.headless = true;
     o.mute = true;

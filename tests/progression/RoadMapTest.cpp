@@ -7,6 +7,7 @@
 #include "run/RunFixture.h"
 #include "stickman/PlayerController.h"
 #include "stickman/StickmanPlayer.h"
+#include "support/PostsSince.h"
 #include "world/roadMissionLV0.h"
 
 namespace wr {
@@ -100,12 +101,12 @@ TEST_F(RoadMapTest, TheDistanceMissionCountsOnlyStepsReachedInsideTheirWindows) 
         engine().frame();
         auto& mission = component<roadMissionLV0>("Mission");
         mission.p.reset(&rider);
-        EventDispatcher::resetPostCounts();
+        test::PostsSince since;
         for (float x : c.xs) {
             rider.maxXPos = x;
             engine().frame();
         }
-        long notes = EventDispatcher::postCounts()[static_cast<size_t>(EventID::OnNoteRoadMap)];
+        long notes = since(EventID::OnNoteRoadMap);
         EXPECT_EQ(notes, c.steps) << c.xs.size();
     }
 }

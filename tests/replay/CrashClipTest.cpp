@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/ClipExport.h"
 #include "core/EventDispatcher.h"
+#include "platform/runtime/ProcessState.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayLibrary.h"
 #include "support/TempDir.h"
@@ -52,7 +53,7 @@ TEST(CrashClip, AClipOfAKnownReplayDecodesToItsFramesAndSize) {
     o.scene = "LV0";
     o.dataDir = (dir.path() / "data").string();
     o.inputScript = dir.write("gas.txt", "0.5 press gas\n").string();
-    EventDispatcher::resetPostCounts();
+    ProcessState::reset(); // as at a launch
     std::filesystem::path file;
     {
         GameSession session(o);

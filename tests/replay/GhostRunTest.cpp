@@ -2,10 +2,11 @@
 // the level, and never a cause of any difference in the live run.
 #include "app/App.h"
 #include "core/EventDispatcher.h"
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "economy/SettingsKeys.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/ProcessState.h"
 #include "race/CurrentScoreListener.h"
 #include "replay/GhostPlayer.h"
 #include "replay/GhostTrack.h"
@@ -45,8 +46,7 @@ LaunchOptions lv0Launch(const test::TempDir& dir, const std::string& file,
 /// Plays LV0 headless with `script` as input, building every frame's draw list (as a window
 /// would), with the setting "ghost" at `ghost`.
 LiveRun playLevel(const test::TempDir& dir, const std::string& script, int ghost) {
-    EventDispatcher::resetPostCounts();
-    CurrentScoreListener::numScore = 0;
+    ProcessState::reset(); // as at a launch
     LaunchOptions o = lv0Launch(dir, "input.txt", script);
     GameSession session(o);
     Keys::ghost.set(ghost);

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "core/EventDispatcher.h"
 #include "economy/SettingsKeys.h"
+#include "platform/runtime/ProcessState.h"
 #include "platform/settings/SqliteSettingsStore.h"
 #include "race/CurrentScoreListener.h"
 #include "replay/ReplayFile.h"
@@ -43,8 +44,7 @@ LaunchOptions baseOptions(const test::TempDir& dir) {
 }
 
 void resetRunCounters() {
-    EventDispatcher::resetPostCounts();
-    CurrentScoreListener::numScore = 0;
+    ProcessState::reset(); // as at a launch
 }
 
 /// Plays LV0 with the gas held from half a second on and returns the recording.

@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/runtime/ProcessState.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIText.h"
@@ -36,7 +37,7 @@ class ReplayViewerTest : public ::testing::Test {
     /// starts with `carried` points (a restarted try keeps those of the one before).
     void recordLevel(int number, int32_t carried = 0) {
         session_.reset();
-        EventDispatcher::resetPostCounts();
+        ProcessState::reset(); // as at a launch
         CurrentScoreListener::numScore = carried;
         LaunchOptions o;
         o.headless = true;

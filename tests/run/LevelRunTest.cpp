@@ -1,12 +1,19 @@
-// Whole runs of the levels LV1 to LV14 through the game's own frame loop, each with its map
-// current (as the map selection leaves it): holding the gas, every run ends by itself, reaches
-// its first road-map step, pays the gold it earned (the furthest step's reward among it), and
-// the same seed gives the same run. Kill levels complete their goal with kills; the prop
-// levels' notes come from their props (a target board repeats its own) and log no errors.
+// Whole runs of every level after LV0 in the build list, through the game's own frame loop,
+// each with its map current (as the map selection leaves it): holding the gas, every run ends
+// by itself, reaches its first road-map step, pays the gold it earned (the furthest step's
+// reward among it), and the same seed gives the same run. Kill levels complete their goal with
+// kills; the prop levels' notes come from their props (a target board repeats its own) and log
+// no errors. The levels and their goals come from resources/, so a new level script is played
+// here without touching this file.
 #include "support/LevelRun.h"
+#include "support/BuildList.h"
 #include "support/Golden.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <vector>
 
 namespace wr {
 namespace {
@@ -21,12 +28,36 @@ struct Level {
     Goal goal;
 };
 
-const Level kLevels[] = {
-    {1, Goal::kills},  {2, Goal::kills},    {3, Goal::distance}, {4, Goal::kills},
-    {5, Goal::kills},  {6, Goal::distance}, {7, Goal::kills},    {8, Goal::props},
-    {9, Goal::props},  {10, Goal::props},   {11, Goal::props},   {12, Goal::props},
-    {13, Goal::props}, {14, Goal::props},
-};
+nlohmann::json resource(const std::string& relative) {
+    std::ifstream in(std::string(WR_RESOURCES_DIR) + "/" + relative);
+    return nlohmann::json::parse(in);
+}
+
+/// Whether the scene's objects (at any depth) hold a component of this type.
+bool holdsComponent(const nlohmann::json& node, const std::string& type) {
+    if (node.is_object() && node.value("type", "") == type) return true;
+    if (!node.is_structured()) return false;
+    for (const auto& child : node)
+        if (holdsComponent(child, type)) return true;
+    return false;
+}
+
+/// A level's goal, from its scene: a kill mission, a distance road map, or props.
+Goal goalOf(const nlohmann::json& scene) {
+    if (holdsComponent(scene, "EnemyControllerMission")) return Goal::kills;
+    if (holdsComponent(scene, "roadMissionLV0")) return Goal::distance;
+    return Goal::props;
+}
+
+/// Every LVn of the build list after LV0, with its goal.
+std::vector<Level> levelsInResources() {
+    std::vector<Level> levels;
+    for (int number : test::levelNumbers())
+        if (number != 0)
+            levels.push_back(
+                {number, goalOf(resource("scenes/LV" + std::to_string(number) + ".json"))});
+    return levels;
+}
 
 nlohmann::json levelRun(int number) {
     return test::gasHeldLevelRun(number, kFrameLimit);
@@ -82,8 +113,23 @@ TEST_P(LevelRun, EndsByItselfWithItsFirstStepAndGoldConsistent) {
     test::expectGolden("LV" + std::to_string(level.number) + " whole run, seed 7", r["state_hash"]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelRun, ::testing::ValuesIn(kLevels),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelRun, ::testing::ValuesIn(levelsInResources()),
                          [](const auto& info) { return "LV" + std::to_string(info.param.number); });
+
+TEST(LevelTable, EachLevelsGoalIsReadFromItsScene) {
+    const struct {
+        int number;
+        Goal goal;
+    } cases[] = {{1, Goal::kills}, {3, Goal::distance}, {7, Goal::kills}, {10, Goal::props}};
+    const auto levels = levelsInResources();
+    for (const auto& c : cases) {
+        SCOPED_TRACE("LV" + std::to_string(c.number));
+        auto found = std::find_if(levels.begin(), levels.end(),
+                                  [&](const Level& l) { return l.number == c.number; });
+        ASSERT_NE(found, levels.end());
+        EXPECT_EQ(found->goal, c.goal);
+    }
+}
 
 TEST(LevelRunRepeat, TheSameSeedGivesTheSameRunAndRocketRide) {
     for (int number : {4, 11}) {

@@ -1,5 +1,6 @@
-#include "core/RunLink.h"
 #include "core/PanelLink.h"
+#include "core/RunCommands.h"
+#include "core/RunState.h"
 #include "economy/CarsInfoObjectsAble.h"
 #include "economy/PlayerSkinsObjectsAble.h"
 #include "run/GameManager.h"

@@ -4,6 +4,7 @@
 // same for the same seed.
 #include "app/App.h"
 #include "core/EventDispatcher.h"
+#include "platform/runtime/ProcessState.h"
 #include "race/CurrentScoreListener.h"
 #include "race/RaceStatsManager.h"
 #include "run/GameManager.h"
@@ -21,8 +22,7 @@ constexpr long kFrameLimit = 60 * 60;
 /// The report of a scripted run in a fresh session, as a new launch of the game would make it;
 /// `modifier`, when given, receives the level's gold rate and `stepGold` its furthest step's gold.
 nlohmann::json scriptedRun(uint64_t seed, float* modifier = nullptr, int32_t* stepGold = nullptr) {
-    EventDispatcher::resetPostCounts();
-    CurrentScoreListener::numScore = 0;
+    ProcessState::reset(); // as at a launch
     test::TempDir dir;
     LaunchOptions o;
     o.headless = true;

@@ -4,6 +4,7 @@
 
 #include "economy/SettingsKeys.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "support/PostsSince.h"
 
 namespace wr::test {
 namespace {
@@ -78,9 +79,9 @@ TEST_F(StickmanPlayerStats, FlightPointsFollowRealTimeNotTheFrameRate) {
         static_cast<FixedClock&>(engine().clock()).setStep(frame);
         spawnRider();
         ctrl().isOutCar = true;
-        EventDispatcher::resetPostCounts();
+        test::PostsSince since;
         engine().runFrames(static_cast<long>(1.0 / frame + 0.5));
-        int points = EventDispatcher::postCounts()[static_cast<int>(EventID::OnPostScore)];
+        long points = since(EventID::OnPostScore);
         EXPECT_NEAR(points, 60, 3) << "one point per 1/60 s of flight (and the first records)";
     }
 }

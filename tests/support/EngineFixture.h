@@ -8,9 +8,11 @@
 #include "core/EventDispatcher.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/ProcessState.h"
 #include "platform/runtime/Time.h"
 #include "platform/settings/NullSettingsStore.h"
 #include "race/CurrentScoreListener.h"
+#include "support/PostsSince.h"
 #include "support/SeenTours.h"
 #include "support/TempDir.h"
 
@@ -41,6 +43,7 @@ class EngineFixture : public ::testing::Test {
   protected:
     EngineFixture() {
         resetCounters();
+        posts_.restart();
         LogCapture::clear();
     }
     void TearDown() override { closeEngine(); }
@@ -113,6 +116,7 @@ class EngineFixture : public ::testing::Test {
         engine_.reset();
         clock_ = nullptr;
         resetCounters();
+        posts_.restart();
     }
 
     Engine& engine() { return session_ ? session_->engine() : *engine_; }
@@ -167,7 +171,10 @@ class EngineFixture : public ::testing::Test {
     double frameSeconds() const { return frameSeconds_; }
 
     // ---- process-wide records ----
-    static long posts(EventID id) { return EventDispatcher::postCounts()[static_cast<int>(id)]; }
+    /// Posts of `id` since the fixture began (or since countPostsFromNow()).
+    long posts(EventID id) const { return posts_(id); }
+    /// posts() counts from now on.
+    void countPostsFromNow() { posts_.restart(); }
     /// The text of the last captured log line ("" when none), for failure messages.
     static std::string lastLogLine() {
         return LogCapture::lines().empty() ? "" : LogCapture::lines().back().text;
@@ -176,10 +183,9 @@ class EngineFixture : public ::testing::Test {
     TempDir dir_;
 
   private:
-    static void resetCounters() {
-        EventDispatcher::resetPostCounts();
-        CurrentScoreListener::numScore = 0;
-    }
+    PostsSince posts_;
+    /// The process state (event and score counters among it) as at a launch.
+    static void resetCounters() { ProcessState::reset(); }
 
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<GameSession> session_;

@@ -7,6 +7,7 @@
 #include "economy/Catalogue.h"
 #include "economy/LogicManager.h"
 #include "economy/MapsInfoScriptObjectAble.h"
+#include "platform/runtime/ProcessState.h"
 #include "race/CurrentScoreListener.h"
 #include "support/SeenTours.h"
 #include "support/TempDir.h"
@@ -17,10 +18,9 @@
 
 namespace wr::test {
 
-/// The class-wide event and score counters back at zero, as at a launch.
+/// The process state (event and score counters among it) as at a launch.
 inline void resetRunCounters() {
-    EventDispatcher::resetPostCounts();
-    CurrentScoreListener::numScore = 0;
+    ProcessState::reset();
 }
 
 /// A headless, muted, advert-free launch of LV`number` with seed 7 and the gas held from half a

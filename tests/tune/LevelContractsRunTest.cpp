@@ -2,6 +2,7 @@
 // the starter, as a first visit and not, and the runs its script names), played through the
 // tuner's own worker processes. Contracts a level breaks today are listed below; the list only
 // shrinks: a listed contract that holds fails the test until it is taken off.
+#include "support/BuildList.h"
 #include "support/TempDir.h"
 #include "tune/TuneGrid.h"
 #include "tune/TunePool.h"
@@ -59,7 +60,7 @@ TEST_P(LevelContracts, HoldOnTheSmallGrid) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelContracts, ::testing::Range(0, 15),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelContracts, ::testing::ValuesIn(test::levelNumbers()),
                          [](const auto& info) { return "LV" + std::to_string(info.param); });
 
 } // namespace

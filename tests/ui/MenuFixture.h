@@ -20,7 +20,7 @@ class MenuFixture : public EngineFixture {
         Economy::instance()->setMoney(gold);
         runFrames(2);
         closeDailyWindow();
-        EventDispatcher::resetPostCounts();
+        countPostsFromNow();
         LogCapture::clear();
     }
     /// The start scene's daily reward window opens by itself while a reward waits (a fresh

@@ -142,8 +142,8 @@ TEST_F(VehicleParts, EveryRecordHasOneCompleteTemplate) {
         auto& b = *c._Carbroken;
         size_t parts = b.ListObjectNormalDame.size() + b.ListObjectNormalDame1.size() +
                        b.ListObjectNormalDame2.size() + b.ListSpecial.size();
-        bool complete = c.MyCarInfo->VType == VehicleType::Standart ||
-                        c.MyCarInfo->VType == VehicleType::MotorBike ||
+        bool complete = c.MyCarInfo->VType == VehicleType{"Standart"} ||
+                        c.MyCarInfo->VType == VehicleType{"MotorBike"} ||
                         c.MyCarInfo->isChooseTemplate;
         EXPECT_GE(parts, complete ? 28u : 20u);
         for (auto* tier : {&b.ListObjectNormalDame, &b.ListObjectNormalDame1,

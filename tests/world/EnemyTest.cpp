@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "progression/Level1GoalManager.h"
 #include "run/GameManager.h"
+#include "support/PostsSince.h"
 #include "world/WorldFixture.h"
 #include "world/enemies/AIMove.h"
 #include "world/enemies/AutoMove.h"
@@ -51,7 +52,7 @@ class EnemyTest : public WorldFixture {
   protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        EventDispatcher::resetPostCounts();
+        since_.restart();
     }
     EnemyController& enemy(const std::string& name = "Enemy") {
         return component<EnemyController>(name);
@@ -64,7 +65,8 @@ class EnemyTest : public WorldFixture {
         component<EnemyCpn>(name + "/Torso").onCollisionBegin(c);
         engine().frame(); // the contact lock clears at the end of the frame
     }
-    long posts(EventID id) { return EventDispatcher::postCounts()[static_cast<size_t>(id)]; }
+    long posts(EventID id) { return since_(id); }
+    test::PostsSince since_; ///< from the end of the set-up
 };
 
 TEST_F(EnemyTest, TheFirstContactDecidesAndOnlyAboveTheThresholdKills) {

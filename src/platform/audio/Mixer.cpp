@@ -1,5 +1,7 @@
 #include "platform/audio/Mixer.h"
 
+#include "platform/runtime/ProcessState.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -7,7 +9,9 @@
 namespace wr {
 namespace {
 
-std::atomic<VoiceId> g_nextVoice{1};
+struct VoiceIdSlot {
+    std::atomic<VoiceId> next{1};
+};
 
 // A gain in [0, 1]; NaN (a broken setting) is silence.
 float clampGain(float v) {
@@ -47,7 +51,7 @@ void Mixer::updateStep(Voice& v) {
 VoiceId Mixer::play(AudioClipRef clip, VoiceParams params) {
     if (!clip || clip->frames() == 0 || clip->sampleRate <= 0) return 0;
     Voice v;
-    v.id = g_nextVoice++;
+    v.id = ProcessState::of<VoiceIdSlot>().next++;
     v.clip = std::move(clip);
     params.volume = clampGain(params.volume);
     params.pitch = clampPitch(params.pitch);

@@ -1,5 +1,7 @@
 #include "platform/input/PointerEvents.h"
 
+#include "platform/runtime/ProcessState.h"
+
 #include <utility>
 
 namespace wr {
@@ -12,12 +14,14 @@ std::vector<std::pair<int, PointerEvents::ClickListener>>& clickListeners() {
     static std::vector<std::pair<int, PointerEvents::ClickListener>> v;
     return v;
 }
-int g_next = 1;
+struct ListenerIdSlot {
+    int next = 1;
+};
 } // namespace
 
 int PointerEvents::subscribe(Listener l) {
-    listeners().emplace_back(g_next, std::move(l));
-    return g_next++;
+    listeners().emplace_back(ProcessState::of<ListenerIdSlot>().next, std::move(l));
+    return ProcessState::of<ListenerIdSlot>().next++;
 }
 void PointerEvents::unsubscribe(int token) {
     std::erase_if(listeners(), [&](auto& p) { return p.first == token; });
@@ -34,8 +38,8 @@ bool PointerEvents::postClick(const std::string& objectPath) {
     return false;
 }
 int PointerEvents::subscribeClicks(ClickListener l) {
-    clickListeners().emplace_back(g_next, std::move(l));
-    return g_next++;
+    clickListeners().emplace_back(ProcessState::of<ListenerIdSlot>().next, std::move(l));
+    return ProcessState::of<ListenerIdSlot>().next++;
 }
 void PointerEvents::unsubscribeClicks(int token) {
     std::erase_if(clickListeners(), [&](auto& p) { return p.first == token; });

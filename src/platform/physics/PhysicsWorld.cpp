@@ -4,15 +4,12 @@
 #include "platform/physics/detail/World.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Launch.h"
+#include "platform/runtime/ProcessState.h"
 
 #include <cstring>
 
 namespace wr {
-namespace {
-
-PhysicsWorld* g_world = nullptr;
-
-} // namespace
+namespace {} // namespace
 
 void installPhysics(Engine& e, const LaunchOptions& o) {
     e.addSystem<PhysicsWorld>(e);
@@ -21,16 +18,17 @@ void installPhysics(Engine& e, const LaunchOptions& o) {
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : impl_(std::make_unique<physics_detail::World>(engine)) {
-    g_world = this;
+    ProcessState::current<PhysicsWorld>() = this;
 }
 
 PhysicsWorld::~PhysicsWorld() {
     impl_.reset();
-    if (g_world == this) g_world = nullptr;
+    if (ProcessState::current<PhysicsWorld>() == this)
+        ProcessState::current<PhysicsWorld>() = nullptr;
 }
 
 PhysicsWorld* PhysicsWorld::current() {
-    return g_world;
+    return ProcessState::current<PhysicsWorld>();
 }
 
 void PhysicsWorld::setDebugDraw(bool on) {

@@ -3,6 +3,7 @@
 #include "platform/pool/PooledObject.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/ProcessState.h"
 
 #include <algorithm>
 
@@ -10,31 +11,33 @@ namespace wr {
 namespace {
 
 constexpr const char* kPoolObjectName = "ObjectPool";
-Ref<ObjectPool> g_pool;
+struct PoolSlot {
+    Ref<ObjectPool> pool;
+};
 
 } // namespace
 
 ObjectPool& ObjectPool::instance() {
-    if (!g_pool) {
+    if (!ProcessState::of<PoolSlot>().pool) {
         Engine& e = Engine::current();
         if (ObjectPool* found = e.findObjectOfType<ObjectPool>()) {
-            g_pool.reset(found);
+            ProcessState::of<PoolSlot>().pool.reset(found);
         } else {
             GameObject& obj = e.createObject(kPoolObjectName);
             e.dontDestroyOnLoad(obj);
-            g_pool.reset(&obj.addComponent<ObjectPool>());
+            ProcessState::of<PoolSlot>().pool.reset(&obj.addComponent<ObjectPool>());
         }
     }
-    return *g_pool.get();
+    return *ProcessState::of<PoolSlot>().pool.get();
 }
 
 void ObjectPool::onCreate() {
-    if (!g_pool) g_pool.reset(this);
+    if (!ProcessState::of<PoolSlot>().pool) ProcessState::of<PoolSlot>().pool.reset(this);
     engine().dontDestroyOnLoad(gameObject());
 }
 
 void ObjectPool::onDestroy() {
-    if (g_pool.get() == this) g_pool.reset();
+    if (ProcessState::of<PoolSlot>().pool.get() == this) ProcessState::of<PoolSlot>().pool.reset();
 }
 
 void ObjectPool::prune(const std::string& group) {

@@ -5,6 +5,7 @@
 #include "platform/render/backend/SdlWindow.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Resources.h"
 #include "platform/runtime/RunProblems.h"
 
 #include <chrono>
@@ -16,6 +17,13 @@ namespace {
 constexpr const char* kTitle = "Wreckride";
 constexpr Color kNoCameraColor = Color::hex(0x1E2430);
 constexpr int kMinimisedSleepMs = 50;
+constexpr const char* kWindowIcon = "Icons/wreckride.png"; ///< under the resources root
+
+/// The game's icon on its window; a missing icon is said once and the window keeps SDL's.
+void setWindowIcon(SdlWindow& window, const Resources& resources) {
+    std::string error;
+    if (!window.setIcon(resources.root() / kWindowIcon, error)) logWarning(error);
+}
 
 } // namespace
 
@@ -43,6 +51,7 @@ RenderSystem::RenderSystem(Engine& engine, const LaunchOptions& options)
         logError(error + "; drawing off-screen only");
         return;
     }
+    setWindowIcon(*win, engine_.resources());
     backend_->window = std::move(win);
     backend_->fonts.lookUpInBackground();
 }

@@ -1,6 +1,7 @@
 #include "platform/runtime/Engine.h"
 
 #include "platform/runtime/Log.h"
+#include "platform/runtime/ProcessState.h"
 #include "platform/runtime/SceneLoader.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 
 namespace wr {
 namespace {
-
-Engine* g_engine = nullptr;
 
 constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
 constexpr float kSmoothing = 0.2f;
@@ -29,8 +28,8 @@ Engine::Engine(std::unique_ptr<Clock> clock, std::filesystem::path resourceRoot)
       resources_(resourceRoot.empty() ? Resources() : Resources(resourceRoot)), scheduler_(time_),
       active_(std::make_unique<Scene>("Untitled", -1)),
       persistent_(std::make_unique<Scene>(kPersistentSceneName, -1)) {
-    if (g_engine) logError("a second engine was created while one is alive");
-    g_engine = this;
+    if (ProcessState::current<Engine>()) logError("a second engine was created while one is alive");
+    ProcessState::current<Engine>() = this;
     loadBuildList();
 }
 
@@ -74,14 +73,14 @@ Engine::~Engine() {
     }
     scheduler_.clear();
     systems_.clear();
-    if (g_engine == this) g_engine = nullptr;
+    if (ProcessState::current<Engine>() == this) ProcessState::current<Engine>() = nullptr;
 }
 
 Engine& Engine::current() {
-    return *g_engine;
+    return *ProcessState::current<Engine>();
 }
 Engine* Engine::currentIfAny() {
-    return g_engine;
+    return ProcessState::current<Engine>();
 }
 
 // ---------------------------------------------------------------- objects

@@ -1,13 +1,17 @@
 #include "platform/runtime/Random.h"
 
+#include "platform/runtime/ProcessState.h"
+
 namespace wr {
 namespace {
 
 // SplitMix64: small, fast and identical on every platform (std distributions are not).
-uint64_t g_state = 0x5EED5EEDULL;
+struct RandomSlot {
+    uint64_t state = 0x5EED5EEDULL;
+};
 
 uint64_t next() {
-    uint64_t z = (g_state += 0x9E3779B97F4A7C15ULL);
+    uint64_t z = (ProcessState::of<RandomSlot>().state += 0x9E3779B97F4A7C15ULL);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
@@ -16,11 +20,11 @@ uint64_t next() {
 } // namespace
 
 void Random::seed(uint64_t seed) {
-    g_state = seed;
+    ProcessState::of<RandomSlot>().state = seed;
 }
 
 uint64_t Random::state() {
-    return g_state;
+    return ProcessState::of<RandomSlot>().state;
 }
 
 float Random::value() {

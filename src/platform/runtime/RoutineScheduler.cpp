@@ -3,18 +3,22 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/ProcessState.h"
 
 #include <algorithm>
 
 namespace wr {
 
 namespace {
-thread_local RoutineScheduler::Entry* g_current = nullptr;
-thread_local const Time* g_currentTime = nullptr;
+/// The routine this thread runs now, and the clock it runs by (per thread by nature).
+struct RunningSlot {
+    RoutineScheduler::Entry* entry = nullptr;
+    const Time* time = nullptr;
+};
 } // namespace
 
 void detail::suspendCurrent(std::coroutine_handle<> leaf, WaitCondition condition) {
-    auto* e = g_current;
+    auto* e = ProcessState::ofThisThread<RunningSlot>().entry;
     if (!e) {
         logError("a routine waited outside the scheduler; start it with startRoutine");
         return;
@@ -22,9 +26,9 @@ void detail::suspendCurrent(std::coroutine_handle<> leaf, WaitCondition conditio
     e->leaf = leaf;
     e->wait = std::move(condition);
     e->waiting = true;
-    e->suspendFrame = g_currentTime->frameCount;
-    e->suspendGameTime = g_currentTime->time;
-    e->suspendRealTime = g_currentTime->unscaledTime;
+    e->suspendFrame = ProcessState::ofThisThread<RunningSlot>().time->frameCount;
+    e->suspendGameTime = ProcessState::ofThisThread<RunningSlot>().time->time;
+    e->suspendRealTime = ProcessState::ofThisThread<RunningSlot>().time->unscaledTime;
 }
 
 RoutineScheduler::~RoutineScheduler() {
@@ -48,16 +52,16 @@ RoutineHandle RoutineScheduler::start(Component* owner, Routine routine) {
 }
 
 void RoutineScheduler::resume(Entry& e) {
-    auto* prev = g_current;
-    auto* prevTime = g_currentTime;
-    g_current = &e;
-    g_currentTime = &time_;
+    auto* prev = ProcessState::ofThisThread<RunningSlot>().entry;
+    auto* prevTime = ProcessState::ofThisThread<RunningSlot>().time;
+    ProcessState::ofThisThread<RunningSlot>().entry = &e;
+    ProcessState::ofThisThread<RunningSlot>().time = &time_;
     e.waiting = false;
     e.running = true;
     e.leaf.resume();
     e.running = false;
-    g_current = prev;
-    g_currentTime = prevTime;
+    ProcessState::ofThisThread<RunningSlot>().entry = prev;
+    ProcessState::ofThisThread<RunningSlot>().time = prevTime;
     if (e.root.done() || !e.waiting) e.dead = true;
 }
 

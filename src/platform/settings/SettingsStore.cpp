@@ -1,12 +1,11 @@
 #include "platform/settings/SettingsStore.h"
 
 #include "platform/runtime/Log.h"
+#include "platform/runtime/ProcessState.h"
 #include "platform/settings/NullSettingsStore.h"
 
 namespace wr {
 namespace {
-
-SettingsStore* g_current = nullptr;
 
 template <class T> constexpr const char* typeWord() {
     if constexpr (std::is_same_v<T, int32_t>)
@@ -24,20 +23,21 @@ std::string_view settingTypeName(const SettingValue& value) {
 }
 
 SettingsStore::SettingsStore(bool makeCurrent) : current_(makeCurrent) {
-    if (current_) g_current = this;
+    if (current_) ProcessState::current<SettingsStore>() = this;
 }
 
 void SettingsStore::makeCurrent() {
     current_ = true;
-    g_current = this;
+    ProcessState::current<SettingsStore>() = this;
 }
 
 SettingsStore::~SettingsStore() {
-    if (current_ && g_current == this) g_current = nullptr;
+    if (current_ && ProcessState::current<SettingsStore>() == this)
+        ProcessState::current<SettingsStore>() = nullptr;
 }
 
 SettingsStore& SettingsStore::current() {
-    if (g_current) return *g_current;
+    if (ProcessState::current<SettingsStore>()) return *ProcessState::current<SettingsStore>();
     static NullSettingsStore fallback(false);
     return fallback;
 }

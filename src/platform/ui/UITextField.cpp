@@ -3,27 +3,24 @@
 #include "platform/input/Input.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/ProcessState.h"
 
 #include <cmath>
 
 namespace wr {
-namespace {
-
-UITextField* g_editing = nullptr;
-
-} // namespace
+namespace {} // namespace
 
 UITextField* UITextField::editingField() {
-    return g_editing;
+    return ProcessState::current<UITextField>();
 }
 
 void UITextField::focus() {
     if (editing_ || !isInteractable()) return;
-    if (g_editing) g_editing->cancel();
+    if (ProcessState::current<UITextField>()) ProcessState::current<UITextField>()->cancel();
     edit_.maxLength = maxLength > 0 ? static_cast<size_t>(maxLength) : 0;
     edit_.reset(text);
     editing_ = true;
-    g_editing = this;
+    ProcessState::current<UITextField>() = this;
     focusFrame_ = engine().time().frameCount;
     blinkStart_ = engine().time().unscaledTime;
     Input::setTextInput(true);
@@ -43,8 +40,8 @@ bool UITextField::scriptedClick() {
 
 void UITextField::stopEditing() {
     editing_ = false;
-    if (g_editing == this) {
-        g_editing = nullptr;
+    if (ProcessState::current<UITextField>() == this) {
+        ProcessState::current<UITextField>() = nullptr;
         Input::setTextInput(false);
     }
     showText();
@@ -115,8 +112,8 @@ void UITextField::onDisable() {
 }
 
 void UITextField::onDestroy() {
-    if (g_editing == this) {
-        g_editing = nullptr;
+    if (ProcessState::current<UITextField>() == this) {
+        ProcessState::current<UITextField>() = nullptr;
         Input::setTextInput(false);
     }
     UISelectable::onDestroy();

@@ -1,6 +1,6 @@
 #include "ui/maps/MapRules.h"
 
-#include "core/RunLink.h"
+#include "core/RunCommands.h"
 #include "core/SceneNames.h"
 #include "economy/LoadFromResources.h"
 #include "economy/LogicManager.h"

@@ -1,7 +1,7 @@
 #include "ui/maps/UIBGSelect.h"
 
 #include "core/EventDispatcher.h"
-#include "core/RunLink.h"
+#include "core/RunCommands.h"
 #include "core/SceneNames.h"
 #include "effects/FadeShorthand.h"
 #include "platform/audio/Audio.h"

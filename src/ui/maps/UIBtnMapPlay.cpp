@@ -1,7 +1,7 @@
 #include "ui/maps/UIBtnMapPlay.h"
 
 #include "core/EventDispatcher.h"
-#include "core/RunLink.h"
+#include "core/RunCommands.h"
 #include "economy/LogicManager.h"
 #include "platform/runtime/Log.h"
 #include "ui/maps/MapRules.h"

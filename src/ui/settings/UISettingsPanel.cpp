@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Engine.h"
+#include "platform/runtime/ProcessState.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/text/Tr.h"
 #include "platform/text/Translations.h"
@@ -21,7 +22,9 @@ namespace wr {
 namespace {
 
 /// Vsync is applied once per launch (the window keeps it across scenes).
-bool g_vsyncApplied = false;
+struct VsyncSlot {
+    bool applied = false;
+};
 
 } // namespace
 
@@ -34,7 +37,8 @@ void UISettingsPanel::applyStoredDisplay() {
         bool full = s.getInt(kFullscreenKey, 0) != 0;
         if (r->fullscreen() != full) r->setFullscreen(full);
     }
-    if (!g_vsyncApplied) g_vsyncApplied = r->setVsync(s.getInt(kVsyncKey, 1) != 0);
+    if (!ProcessState::of<VsyncSlot>().applied)
+        ProcessState::of<VsyncSlot>().applied = r->setVsync(s.getInt(kVsyncKey, 1) != 0);
 }
 
 void UISettingsPanel::onStart() {

@@ -1,6 +1,6 @@
 #include "ui/shop/ShopSound.h"
 
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "platform/audio/Audio.h"
 
 namespace wr::shop {

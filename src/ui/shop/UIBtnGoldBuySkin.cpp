@@ -1,6 +1,6 @@
 #include "ui/shop/UIBtnGoldBuySkin.h"
 
-#include "core/RunLink.h"
+#include "core/RunCommands.h"
 #include "platform/runtime/Log.h"
 #include "ui/shop/ShopPurchase.h"
 #include "ui/shop/ShopSound.h"

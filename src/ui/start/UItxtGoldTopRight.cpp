@@ -2,7 +2,7 @@
 
 #include "core/CoroutineManager.h"
 #include "core/EventDispatcher.h"
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "economy/Economy.h"
 
 #include <cmath>

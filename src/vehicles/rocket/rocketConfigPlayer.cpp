@@ -1,6 +1,6 @@
 #include "vehicles/rocket/rocketConfigPlayer.h"
 
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "stickman/PlayerController.h"
 #include "stickman/StickmanControlRotate.h"
 #include "vehicles/rocket/StickmanGrabRocketController.h"

@@ -1,6 +1,6 @@
 #include "vehicles/rocket/rocketController.h"
 
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/Log.h"

@@ -1,7 +1,8 @@
 #include "vehicles/skills/MotorSpecialSkill.h"
 
 #include "core/EventDispatcher.h"
-#include "core/RunLink.h"
+#include "core/RunCommands.h"
+#include "core/RunState.h"
 #include "economy/CarsInfoObjectsAble.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/Engine.h"

@@ -1,6 +1,7 @@
 #include "vehicles/skills/TankSpecialSkill.h"
 
-#include "core/RunLink.h"
+#include "core/RunCommands.h"
+#include "core/RunState.h"
 #include "economy/CarsInfoObjectsAble.h"
 #include "economy/StorageLocal.h"
 #include "effects/SimplePool.h"

@@ -2,7 +2,8 @@
 
 #include "core/EventDispatcher.h"
 #include "core/PanelLink.h"
-#include "core/RunLink.h"
+#include "core/RunCommands.h"
+#include "core/RunState.h"
 #include "economy/CarsInfoObjectsAble.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"

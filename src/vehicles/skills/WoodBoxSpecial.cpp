@@ -1,7 +1,7 @@
 #include "vehicles/skills/WoodBoxSpecial.h"
 
 #include "core/EventDispatcher.h"
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/GameObject.h"
 #include "progression/LevelGoalManager.h"

@@ -1,6 +1,6 @@
 #include "world/enemies/StickmanEnemyPhysicController.h"
 
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "effects/DamageRamp.h"
 #include "stickman/ColorAnimations.h"
 #include "stickman/LimbHitEvaluation.h"

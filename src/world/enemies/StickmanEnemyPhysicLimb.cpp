@@ -1,6 +1,6 @@
 #include "world/enemies/StickmanEnemyPhysicLimb.h"
 
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "economy/StorageLocal.h"
 #include "platform/runtime/Engine.h"
 #include "stickman/ColorAnimations.h"

@@ -1,6 +1,6 @@
 #include "world/options/ExitbtnFixWall.h"
 
-#include "core/RunLink.h"
+#include "core/RunCommands.h"
 
 namespace wr {
 

@@ -1,6 +1,6 @@
 #include "world/options/FixButton.h"
 
-#include "core/RunLink.h"
+#include "core/RunCommands.h"
 
 namespace wr {
 

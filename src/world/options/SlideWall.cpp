@@ -1,6 +1,6 @@
 #include "world/options/SlideWall.h"
 
-#include "core/RunLink.h"
+#include "core/RunCommands.h"
 #include "economy/SettingsKeys.h"
 #include "platform/ui/UISlider.h"
 

@@ -1,6 +1,6 @@
 #include "world/options/ToggleWall.h"
 
-#include "core/RunLink.h"
+#include "core/RunCommands.h"
 #include "economy/SettingsKeys.h"
 #include "economy/StorageLocal.h"
 #include "services/FBManager.h"

@@ -1,6 +1,6 @@
 #include "world/props/TargetChildScript.h"
 
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/Log.h"
 #include "stickman/PlayerController.h"

@@ -1,6 +1,6 @@
 #include "world/props/ringScript.h"
 
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "platform/runtime/Engine.h"
 #include "world/props/Follow.h"
 

@@ -1,6 +1,6 @@
 #include "world/traps/ArrowController.h"
 
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "platform/audio/Audio.h"
 #include "platform/runtime/Engine.h"
 #include "world/WorldEffects.h"

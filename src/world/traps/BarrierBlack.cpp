@@ -1,6 +1,6 @@
 #include "world/traps/BarrierBlack.h"
 
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "economy/StorageLocal.h"
 #include "platform/runtime/Engine.h"
 #include "stickman/PlayerController.h"

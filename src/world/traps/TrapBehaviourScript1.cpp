@@ -1,6 +1,6 @@
 #include "world/traps/TrapBehaviourScript1.h"
 
-#include "core/RunLink.h"
+#include "core/RunState.h"
 #include "effects/EffectsManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Rigidbody2D.h"

@@ -1,7 +1,10 @@
-// The game window: a minimum size below which the interface would overlap itself.
+// The game window: a minimum size below which the interface would overlap itself, and its icon.
 #include "platform/render/backend/SdlWindow.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace wr {
 namespace {
@@ -54,6 +57,39 @@ TEST(GameWindow, OpensNoLargerThanTheDisplaysUsableArea) {
     EXPECT_GE(y, usable.y);
     EXPECT_LE(x + w, usable.x + usable.w);
     EXPECT_LE(y + h, usable.y + usable.h);
+}
+
+TEST(GameWindow, TakesItsIconFromAnImageAndNamesAFileItCannotRead) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "not under the address sanitizer";
+#endif
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SdlWindow window;
+    std::string error;
+    if (!window.open("test", 1280, 720, false, false, error)) GTEST_SKIP() << error;
+    test::TempDir dir;
+    const auto image = dir.path() / "icon.bmp";
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(pixels, nullptr);
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 200, 60, 30, 255));
+    ASSERT_EQ(SDL_SaveBMP(pixels, image.c_str()), 0) << SDL_GetError();
+    SDL_FreeSurface(pixels);
+    std::ofstream(dir.path() / "garbled.png") << "not a picture";
+
+    const struct {
+        const char* file;
+        bool sets;
+    } cases[] = {{"icon.bmp", true}, {"missing.png", false}, {"garbled.png", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        error.clear();
+        EXPECT_EQ(window.setIcon(dir.path() / c.file, error), c.sets);
+        if (c.sets)
+            EXPECT_EQ(error, "");
+        else
+            EXPECT_NE(error.find((dir.path() / c.file).string()), std::string::npos) << error;
+    }
 }
 
 } // namespace

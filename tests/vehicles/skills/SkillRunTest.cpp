@@ -6,6 +6,7 @@
 #include "core/EventDispatcher.h"
 #include "economy/SettingsKeys.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/runtime/ProcessState.h"
 #include "platform/settings/SqliteSettingsStore.h"
 #include "race/CurrentScoreListener.h"
 #include "run/GameManager.h"
@@ -26,8 +27,7 @@ constexpr int kLV0BuildIndex = 2;
 class SkillRun {
   public:
     SkillRun(const std::string& vehicleId, const std::string& script, bool firstVisit = false) {
-        EventDispatcher::resetPostCounts();
-        CurrentScoreListener::numScore = 0;
+        ProcessState::reset(); // as at a launch
         auto data = dir_.path() / "data";
         std::filesystem::create_directories(data);
         {

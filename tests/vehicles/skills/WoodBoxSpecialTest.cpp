@@ -3,6 +3,7 @@
 #include "vehicles/skills/WoodBoxSpecial.h"
 #include "core/EventDispatcher.h"
 #include "progression/Level1GoalManager.h"
+#include "support/PostsSince.h"
 #include "vehicles/VehicleFixture.h"
 
 namespace wr::test {
@@ -10,7 +11,7 @@ namespace {
 
 class SpecialBox : public VehicleTest {
   protected:
-    long posts(EventID id) const { return EventDispatcher::postCounts()[static_cast<size_t>(id)]; }
+    PostsSince posts; ///< moved to the start of each case's stretch
 };
 
 TEST_F(SpecialBox, CountsOnceWhenKnockedAwayFastDuringPlay) {
@@ -35,7 +36,7 @@ TEST_F(SpecialBox, CountsOnceWhenKnockedAwayFastDuringPlay) {
         auto& special = box.addComponent<WoodBoxSpecial>();
         special.Score = 50;
         step();
-        EventDispatcher::resetPostCounts();
+        posts.restart();
         for (int i = 0; i < 30; ++i) {
             body.setVelocity({c.speed, 0}); // it keeps moving fast
             step();

@@ -7,13 +7,12 @@
 #include "platform/physics/detail/Shapes.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/ProcessState.h"
 
 #include <algorithm>
 
 namespace wr::physics_detail {
 namespace {
-
-World* g_current = nullptr;
 
 b2BodyType bodyTypeOf(RigidbodyType2D t) {
     switch (t) {
@@ -41,16 +40,16 @@ template <class T> void eraseSlot(std::vector<std::unique_ptr<T>>& v, const T* s
 World::World(Engine& engine) : engine_(engine), settings_(loadSettings(engine.resources())) {
     makeWorld();
     overlay_ = std::make_unique<DebugOverlay>(*this);
-    g_current = this;
+    ProcessState::current<World>() = this;
 }
 
 World::~World() {
     clearAll();
-    if (g_current == this) g_current = nullptr;
+    if (ProcessState::current<World>() == this) ProcessState::current<World>() = nullptr;
 }
 
 World* World::current() {
-    return g_current;
+    return ProcessState::current<World>();
 }
 
 void World::makeWorld() {

@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+
+#include <stb_image.h>
 
 namespace wr {
 namespace {
@@ -92,6 +95,25 @@ bool SdlWindow::open(const std::string& title, int width, int height, bool fulls
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return false;
     }
+    return true;
+}
+
+bool SdlWindow::setIcon(const std::filesystem::path& png, std::string& error) {
+    int w = 0, h = 0, channels = 0;
+    std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
+        stbi_load(png.c_str(), &w, &h, &channels, 4), &stbi_image_free);
+    if (!pixels) {
+        error = "cannot read the window icon " + png.string() + ": " + stbi_failure_reason();
+        return false;
+    }
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) {
+        error = "cannot make the window icon of " + png.string() + ": " + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowIcon(window_, icon); // SDL keeps its own copy
+    SDL_FreeSurface(icon);
     return true;
 }
 

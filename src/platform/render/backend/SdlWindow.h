@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <string>
 
 namespace wr {
@@ -29,6 +30,9 @@ class SdlWindow {
     /// least the minimum); false with `error` when there is no display.
     bool open(const std::string& title, int width, int height, bool fullscreen, bool vsync,
               std::string& error);
+    /// Sets the window's icon from the PNG file `png` (the title bar, the task switcher); false
+    /// with `error` naming the file when it cannot be read.
+    bool setIcon(const std::filesystem::path& png, std::string& error);
     bool isOpen() const { return window_ != nullptr; }
     SDL_Window* handle() const { return window_; }
     /// Size of the frame in pixels (larger than the window size on HiDPI screens).
