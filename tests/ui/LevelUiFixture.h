@@ -8,6 +8,7 @@
 #include "platform/camera/CameraRigSystem.h"
 #include "platform/runtime/Random.h"
 #include "platform/ui/UiSystem.h"
+#include "race/CurrentScoreListener.h"
 #include "race/RaceStatsManager.h"
 #include "run/GameManager.h"
 #include "services/AdsManager.h"
@@ -86,6 +87,25 @@ class LevelUiFixture : public EngineFixture {
         return *c;
     }
     bool shown(const std::string& path) { return panel(path).activeInHierarchy(); }
+    /// The end-of-run screen of a long run, every figure at its widest and x2 GOLD offered:
+    /// the layout's worst case.
+    void showWidestResults() {
+        RaceStats s;
+        s.airTime = 1234.5f;
+        s.maxHeight = 123.4f;
+        s.maxDistance = 65.2f;
+        s.fracturesCount = 12;
+        s.percentCar = 12.5f;
+        s.totalMoneyEarnfinal = 123456;
+        s.goal = LevelGoal{};
+        s.goal->goalDisplayName = "Slide 100 m down the dunes";
+        s.goal->progress = GoalProgress::completed;
+        s.goal->Stats.numStats = 20;
+        CurrentScoreListener::numScore = 123456;
+        gui().setBtnX2GoldFinish(true);
+        gui().ShowRaceStats(s);
+        runSeconds(2);
+    }
     /// Clicks a control of the level interface as a player would.
     bool click(const std::string& path) {
         return ui_->scriptedClick(std::string(kInterface) + "/" + path);

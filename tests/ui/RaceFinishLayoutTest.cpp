@@ -66,21 +66,7 @@ class RaceFinishLayoutTest : public LevelUiFixture {
 };
 
 TEST_F(RaceFinishLayoutTest, NoTextOrButtonCoversAnotherOnAnyScreen) {
-    RaceStats s;
-    s.airTime = 1234.5f;
-    s.maxHeight = 123.4f;
-    s.maxDistance = 65.2f;
-    s.fracturesCount = 12;
-    s.percentCar = 12.5f;
-    s.totalMoneyEarnfinal = 123456;
-    s.goal = LevelGoal{};
-    s.goal->goalDisplayName = "Slide 100 m down the dunes";
-    s.goal->progress = GoalProgress::completed;
-    s.goal->Stats.numStats = 20;
-    CurrentScoreListener::numScore = 123456;
-    gui().setBtnX2GoldFinish(true);
-    gui().ShowRaceStats(s);
-    runSeconds(2);
+    showWidestResults();
     ASSERT_TRUE(shown("RaceFinish/Card/Buttons/Btnx2Gold"));
     ASSERT_TRUE(shown("RaceFinish/ReplayPanel"));
     // The top-10 list's longest rows.

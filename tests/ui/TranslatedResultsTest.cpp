@@ -20,21 +20,7 @@ class TranslatedResultsTest : public LevelUiFixture {
         showThrough(engine(), code, std::move(catalogue));
         ui().setTextScale(textScale);
         openLevel("LV0");
-        RaceStats s;
-        s.airTime = 1234.5f;
-        s.maxHeight = 123.4f;
-        s.maxDistance = 65.2f;
-        s.fracturesCount = 12;
-        s.percentCar = 12.5f;
-        s.totalMoneyEarnfinal = 123456;
-        s.goal = LevelGoal{};
-        s.goal->goalDisplayName = "Slide 100 m down the dunes";
-        s.goal->progress = GoalProgress::completed;
-        s.goal->Stats.numStats = 20;
-        CurrentScoreListener::numScore = 123456;
-        gui().setBtnX2GoldFinish(true);
-        gui().ShowRaceStats(s);
-        runSeconds(2);
+        showWidestResults();
         ASSERT_TRUE(shown("RaceFinish/Card/Buttons/Btnx2Gold"));
     }
     /// The level paused and its settings screen open, its texts through `catalogue`.
