@@ -12,6 +12,7 @@
 #include "platform/runtime/Launch.h"
 #include "platform/settings/SqliteSettingsStore.h"
 #include "support/LevelRun.h"
+#include "support/OwnedVehicles.h"
 #include "support/SeenTours.h"
 #include "support/TempDir.h"
 #include "vehicles/rocket/StickmanHandGrabRocket.h"
@@ -39,11 +40,7 @@ class WaterLevelRun {
         test::markToursSeen(data);
         {
             SqliteSettingsStore store(data / "settings.sqlite3", false);
-            for (const char* id :
-                 {"car_standart", "car_suv", "car_jeep", "car_monster_truck", "motor_bike",
-                  "car_sport", "car_tank", "super_motor", "car_optimus", "car_dark"})
-                store.setInt(Keys::Car_Equip.key(id), id == vehicleId ? 1 : 0);
-            store.setInt(Keys::Car_isBuyed.key(vehicleId), 1);
+            test::ownOnly(store, vehicleId);
             store.save();
         }
         LaunchOptions o;

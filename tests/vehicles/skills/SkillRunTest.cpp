@@ -10,6 +10,7 @@
 #include "platform/settings/SqliteSettingsStore.h"
 #include "race/CurrentScoreListener.h"
 #include "run/GameManager.h"
+#include "support/OwnedVehicles.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -32,11 +33,7 @@ class SkillRun {
         std::filesystem::create_directories(data);
         {
             SqliteSettingsStore store(data / "settings.sqlite3", false);
-            for (const char* id :
-                 {"car_standart", "car_suv", "car_jeep", "car_monster_truck", "motor_bike",
-                  "car_sport", "car_tank", "super_motor", "car_optimus", "car_dark"})
-                store.setInt(Keys::Car_Equip.key(id), id == vehicleId ? 1 : 0);
-            store.setInt(Keys::Car_isBuyed.key(vehicleId), 1);
+            test::ownOnly(store, vehicleId);
             // The level's first-time tour has been seen: these runs start driving at once.
             store.setInt(Keys::CameraCenimatic_.key(kLV0BuildIndex), firstVisit ? 0 : 1);
             store.save();
