@@ -15,7 +15,15 @@ void LevelPieceMark::onStart() {
     started_ = true;
 }
 
+void LevelPieceMark::onUpdate() {
+    hit_ = hit_ || hitNow();
+}
+
 bool LevelPieceMark::wasHit() const {
+    return hit_ || hitNow();
+}
+
+bool LevelPieceMark::hitNow() const {
     if (!gameObject().activeInHierarchy()) return true;
     if (auto* bomb = gameObject().getComponent<TNTScipts>(); bomb && bomb->isActive) return true;
     if (auto* bomb = gameObject().getComponent<TNTTimeScript>(); bomb && bomb->isActive)

@@ -1,7 +1,8 @@
 #pragma once
 // Marks an object of a custom level as one of its pieces, so the run can tell which pieces it
 // hit: a piece is hit once it moved or turned from where it stood, its bomb went off, its
-// enemy died, or it is gone (a bomb that exploded).
+// enemy died, or it is gone (a bomb that exploded). A hit is remembered: a crate knocked away
+// and come to rest near its spot again still counts.
 #include "platform/runtime/Reflect.h"
 
 #include <string>
@@ -21,15 +22,20 @@ class LevelPieceMark : public Component {
     bool wasHit() const;
 
     void onStart() override;
+    void onUpdate() override;
 
     static void reflect(TypeBuilder<LevelPieceMark>& t) {
         t.field("kind", &LevelPieceMark::kind).field("index", &LevelPieceMark::index);
     }
 
   private:
+    /// Whether the piece is away from its spot, turned, gone or spent now.
+    bool hitNow() const;
+
     Vec3 start_;
     float startAngle_ = 0;
     bool started_ = false;
+    bool hit_ = false;
 };
 
 } // namespace wr

@@ -109,7 +109,7 @@ TEST(EditorRideRun, ALevelMadeWithTheEditorPlaysToItsEndHittingItsCratesAndBomb)
     EXPECT_EQ(played.report["state"], "after_gameplay") << "the run played to its end";
     const nlohmann::json& pieces = played.report["custom_level"]["pieces"];
     EXPECT_EQ(pieces["crate"]["placed"], 3);
-    EXPECT_GE(pieces["crate"]["hit"], 1) << pieces.dump();
+    EXPECT_EQ(pieces["crate"]["hit"], 3) << pieces.dump();
     EXPECT_EQ(pieces["bomb"]["hit"], 1) << pieces.dump();
 }
 
