@@ -80,10 +80,26 @@ def flat_floor(x):
 
 
 def trees(look, ground_y):
-    """The trees on the plateau and down the valley (standing at ground_y(x)), tinted by the look."""
-    spots = [(-12, 0), (-28, 0)] + [(x, ground_y(x)) for x in (44, 82, 118, 165, 205)]
+    """The trees on the plateau and down the valley (standing at ground_y(x)), tinted by the look;
+    a look's `dressing` replaces the plateau's two trees with its own things."""
+    plateau = [] if look.get("dressing") else [(-12, 0), (-28, 0)]
+    spots = plateau + [(x, ground_y(x)) for x in (44, 82, 118, 165, 205)]
     return [obj("Tree %d" % (i + 1), [x, y], [tinted(comp("SpriteRenderer", sprite="Tree", sortingLayerName="Midground", sortingOrder=2), look["trees"])],
-                scale=[2.4, 2.4]) for i, (x, y) in enumerate(spots)]
+                scale=[2.4, 2.4]) for i, (x, y) in enumerate(spots)] + plateau_dressing(look)
+
+
+STONE = [0.62, 0.58, 0.54, 1]
+
+
+def plateau_dressing(look):
+    """The look's own things on the plateau behind the start, drawn only (no colliders): a
+    list of (sprite, x, scale); trees take the look's tint, the (white) boulders a stone grey."""
+    tints = {"Tree": look["trees"], "world/Boulder": STONE}
+    out = []
+    for i, (spr, x, size) in enumerate(look.get("dressing") or []):
+        renderer = comp("SpriteRenderer", sprite=spr, sortingLayerName="Midground", sortingOrder=2)
+        out.append(obj("Dressing %d" % (i + 1), [x, 0], [tinted(renderer, tints.get(spr))], scale=[size, size]))
+    return out
 
 
 def profile_y(profile, x):

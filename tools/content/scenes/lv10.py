@@ -7,7 +7,8 @@ from scenes.contract import contract, top_earner, witness
 
 NAME = "LV10"
 
-LOOK = theme(backdrop="dusk", trees=[0.6, 0.5, 0.55, 1], ground=[0.95, 0.85, 0.8, 1])
+LOOK = theme(backdrop="dusk", trees=[0.6, 0.5, 0.55, 1], ground=[0.95, 0.85, 0.8, 1],
+             dressing=[("world/props/TargetBoard", -10.5, 1.4), ("world/MarkerPost", -14, 1.4), ("world/MarkerPost", -17, 1.4)])
 # The rider's flight from this launch with the gas held: its apex and speed.
 FLIGHT = dict(apex_x=21.8, apex_y=8.0, vx=11.0)
 LAUNCH = dict(deck=14, wall=7, wall_height=1.2)

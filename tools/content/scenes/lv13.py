@@ -7,7 +7,8 @@ from scenes.contract import contract, top_earner, witness
 
 NAME = "LV13"
 
-LOOK = theme(backdrop="coast", trees=[0.5, 0.75, 0.6, 1], ground=[0.98, 0.9, 0.72, 1], earth=("#E9D8A6", "#B08A55"), grass="#F2E2B3")
+LOOK = theme(backdrop="coast", trees=[0.5, 0.75, 0.6, 1], ground=[0.98, 0.9, 0.72, 1], earth=("#E9D8A6", "#B08A55"), grass="#F2E2B3",
+             dressing=[("world/Boulder", -9, 1.2), ("world/Boulder", -12, 2.2), ("world/props/Barrel", -16, 1.6)])
 REEF_X = 108
 PROFILE = pit_profile(REEF_X, REEF_X + POOL_WIDTH)
 # The rider's flight from this launch with the gas held: its apex and speed.

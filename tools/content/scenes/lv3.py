@@ -7,7 +7,8 @@ from scenes.contract import contract, top_earner, witness
 
 NAME = "LV3"
 
-LOOK = theme(backdrop="alpine", trees=[0.75, 0.85, 0.9, 1], ground=[0.95, 0.97, 1, 1], earth=("#E8EEF5", "#9FB3C8"), grass="#FFFFFF", friction=0.2)
+LOOK = theme(backdrop="alpine", trees=[0.75, 0.85, 0.9, 1], ground=[0.95, 0.97, 1, 1], earth=("#E8EEF5", "#9FB3C8"), grass="#FFFFFF", friction=0.2,
+             dressing=[("Tree", -8.5, 2.0), ("Tree", -11, 3.0), ("world/Boulder", -14, 1.6), ("Tree", -20, 3.6), ("Tree", -24, 2.4)])
 PROFILE = [(26, FLOOR), (60, FLOOR), (72, FLOOR - 4), (230, FLOOR - 62), (290, FLOOR - 76), (345, FLOOR - 78)]
 
 

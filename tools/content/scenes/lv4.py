@@ -6,7 +6,8 @@ from scenes.contract import contract, top_earner, witness
 
 NAME = "LV4"
 
-LOOK = theme(backdrop="night", trees=[0.3, 0.38, 0.5, 1], ground=[0.55, 0.58, 0.72, 1])
+LOOK = theme(backdrop="night", trees=[0.3, 0.38, 0.5, 1], ground=[0.55, 0.58, 0.72, 1],
+             dressing=[("world/props/Barrel", -9, 1.6), ("world/props/Barrel", -10.6, 1.6), ("world/props/Barrel", -12.2, 1.6), ("Tree", -22, 2.0)])
 # The rider's flight from this launch with the gas held: its apex and speed.
 FLIGHT = dict(apex_x=30.5, apex_y=9.7, vx=11.0)
 LAUNCH = dict(wall_height=1.8, crates=(6, [1, 1]))

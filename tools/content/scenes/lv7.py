@@ -6,7 +6,8 @@ from scenes.contract import contract, top_earner, witness
 
 NAME = "LV7"
 
-LOOK = theme(backdrop="storm", trees=[0.4, 0.5, 0.5, 1], ground=[0.7, 0.72, 0.75, 1])
+LOOK = theme(backdrop="storm", trees=[0.4, 0.5, 0.5, 1], ground=[0.7, 0.72, 0.75, 1],
+             dressing=[("world/hazards/Barricade", -10, 1.6), ("world/MarkerPost", -13, 1.4), ("world/Boulder", -18, 2.2)])
 # The rider's flight from this launch with the gas held: its apex and speed.
 FLIGHT = dict(apex_x=30.5, apex_y=9.7, vx=11.0)
 LAUNCH = dict(outer_wall=(34, 6, 3))

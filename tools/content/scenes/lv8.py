@@ -7,7 +7,8 @@ from scenes.contract import contract, top_earner, witness
 
 NAME = "LV8"
 
-LOOK = theme(backdrop="coast", trees=[0.55, 0.85, 0.6, 1], ground=[0.98, 0.92, 0.75, 1], earth=("#E9D8A6", "#B08A55"), grass="#F2E2B3")
+LOOK = theme(backdrop="coast", trees=[0.55, 0.85, 0.6, 1], ground=[0.98, 0.92, 0.75, 1], earth=("#E9D8A6", "#B08A55"), grass="#F2E2B3",
+             dressing=[("world/props/Barrel", -9, 1.6), ("world/Boulder", -12.5, 1.8), ("world/Boulder", -15, 1.0), ("Tree", -24, 1.6)])
 PROFILE = pit_profile(56, 96)
 # The rider's flight from this launch with the gas held: its apex and speed.
 FLIGHT = dict(apex_x=33.2, apex_y=10.3, vx=11.0)
