@@ -42,8 +42,15 @@ const MenuScreen kScreens[] = {
      {"Canvas/ShopPn", "Canvas/Gold"}},
     {"map selection", "SelectMap", {}, {"Canvas"}},
 };
-/// The level editor: its texts are checked; its rows are laid out for English at 100 %.
+/// The level editor, with a piece selected.
 const MenuScreen kEditor = {"level editor", "Editor", {"Canvas/Palette/Buttons/crate"}, {"Canvas"}};
+
+/// The menus and the level editor.
+std::vector<MenuScreen> allScreens() {
+    std::vector<MenuScreen> all(std::begin(kScreens), std::end(kScreens));
+    all.push_back(kEditor);
+    return all;
+}
 
 bool hasLetters(const std::string& s) {
     for (unsigned char c : s)
@@ -110,20 +117,17 @@ class TranslatedMenusTest : public test::MenuFixture {
 TEST_F(TranslatedMenusTest, EveryTextDrawnOnTheMenusComesFromTheCatalogue) {
     openThrough("MainGamePlay", "xx", test::markedCatalogue());
     expectEveryTextTranslated("daily reward window");
-    for (const MenuScreen& s : kScreens) {
+    for (const MenuScreen& s : allScreens()) {
         SCOPED_TRACE(s.name);
         openThrough(s.scene, "xx", test::markedCatalogue());
         show(s);
         expectEveryTextTranslated(s.name);
     }
-    openThrough(kEditor.scene, "xx", test::markedCatalogue());
-    show(kEditor);
-    expectEveryTextTranslated(kEditor.name);
 }
 
 TEST_F(TranslatedMenusTest, TheLongestTranslationsAtTheLargestTextSizeFitAt800x600AndAt720p) {
     for (const char* code : {"de", "es"}) {
-        for (const MenuScreen& s : kScreens) {
+        for (const MenuScreen& s : allScreens()) {
             for (Vec2 screen : {Vec2{800, 600}, Vec2{1280, 720}}) {
                 SCOPED_TRACE(std::string(code) + ": " + s.name + " at " +
                              std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));

@@ -43,8 +43,8 @@ def top_bar():
     children.append(tool("Back", "BACK", -12, 80, "Leave", "#57606F", edge=1))
     return obj("Top", None, [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, 56]),
                              comp("UIImage", color=PANEL)], [
-        caption("Title", rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], anchoredPosition=[14, 0], sizeDelta=[120, 40]),
-                "EDITOR", 24, color=GOLD, align="MiddleLeft"),
+        caption("Title", rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], anchoredPosition=[14, 0], sizeDelta=[110, 40]),
+                "EDITOR", 24, color=GOLD, align="MiddleLeft", bestFit=True, minSize=12, maxSize=24),
         obj("Name", None, [rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], anchoredPosition=[130, 0], sizeDelta=[244, 40]),
                            comp("UIImage", color="#0B1220", cornerRadius=8),
                            comp("UITextField", maxLength=40, onSubmit=[target(EDITOR, "Rename", "LevelEditor")])], [
@@ -68,7 +68,9 @@ def row(name, shown, i, top):
     small = dict(anchorMin=[1, 0.5], anchorMax=[1, 0.5], pivot=[1, 0.5], sizeDelta=[30, 23])
     return obj(name, None, [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, y], sizeDelta=[-12, ROW_HEIGHT - 3]),
                             comp("UIImage", color=[1, 1, 1, 0.06], cornerRadius=6)], [
-        caption("Label", rect(anchorMin=[0, 0], anchorMax=[0.5, 1], sizeDelta=[-10, 0], anchoredPosition=[3, 0]), shown, 14,
+        # The label ends where the value starts, so a long translation shrinks instead of
+        # running under it.
+        caption("Label", rect(anchorMin=[0, 0], anchorMax=[0.45, 1], sizeDelta=[-10, 0], anchoredPosition=[3, 0]), shown, 14,
                 color="#C8D6E5", align="MiddleLeft", bestFit=True, minSize=10, maxSize=14),
         caption("Value", rect(anchorMin=[0.45, 0], anchorMax=[1, 1], sizeDelta=[-70, 0], anchoredPosition=[-35, 0]), "", 15,
                 color="#FFFFFF", bestFit=True, minSize=10, maxSize=15),
@@ -96,7 +98,7 @@ def status_bar():
                 color="#FFFFFF", align="MiddleLeft", bestFit=True, minSize=10, maxSize=16, wrap=False),
         caption("Keys", rect(anchorMin=[0.42, 0], anchorMax=[1, 1], sizeDelta=[-20, 0]),
                 "arrows move  Q/E turn  Z/X scale  Tab select  Del delete  Ctrl+D/Z/Y/S copy/undo/redo/save  drag or WASD pan  wheel zoom",
-                12, color="#C8D6E5", align="MiddleRight", bestFit=True, minSize=7, maxSize=12, wrap=False),
+                12, color="#C8D6E5", align="MiddleRight", bestFit=True, minSize=7, maxSize=12),
     ])
 
 
