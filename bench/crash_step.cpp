@@ -6,11 +6,10 @@
 //
 // Run: build/bench_crash_step [--repeats 5]
 #include "app/App.h"
-#include "core/EventDispatcher.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/World.h"
 #include "platform/runtime/Log.h"
-#include "race/CurrentScoreListener.h"
+#include "platform/runtime/ProcessState.h"
 #include "support/ReferenceScene.h"
 
 #include <algorithm>
@@ -82,8 +81,7 @@ Window runModel() {
 }
 
 Window runGame(const std::filesystem::path& dir, int repeat) {
-    wr::EventDispatcher::resetPostCounts();
-    wr::CurrentScoreListener::numScore = 0;
+    wr::ProcessState::reset(); // as at a launch
     wr::LaunchOptions o;
     o.headless = true;
     o.mute = true;

@@ -5,9 +5,8 @@
 //
 // Run: build/bench_startup [--repeats 9]
 #include "app/App.h"
-#include "core/EventDispatcher.h"
 #include "platform/runtime/Log.h"
-#include "race/CurrentScoreListener.h"
+#include "platform/runtime/ProcessState.h"
 
 #include <algorithm>
 #include <chrono>
@@ -31,8 +30,7 @@ struct Phases {
 };
 
 Phases firstFrame(const std::filesystem::path& dir, int repeat, bool headless) {
-    wr::EventDispatcher::resetPostCounts();
-    wr::CurrentScoreListener::numScore = 0;
+    wr::ProcessState::reset(); // as at a launch
     wr::LaunchOptions o;
     o.headless = headless;
     o.mute = true;

@@ -8,11 +8,10 @@
 //
 // WR_PRESENT=renderer / WR_PRESENT=surface compare the two ways of showing a frame.
 #include "app/App.h"
-#include "core/EventDispatcher.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Log.h"
-#include "race/CurrentScoreListener.h"
+#include "platform/runtime/ProcessState.h"
 
 #include <sched.h>
 #include <sys/resource.h>
@@ -59,8 +58,7 @@ struct Run {
 };
 
 Run scriptedRun(const std::filesystem::path& dir, int index, bool capped) {
-    wr::EventDispatcher::resetPostCounts();
-    wr::CurrentScoreListener::numScore = 0;
+    wr::ProcessState::reset(); // as at a launch
     wr::LaunchOptions o;
     o.headless = false;
     o.mute = true;

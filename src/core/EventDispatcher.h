@@ -60,10 +60,8 @@ class EventDispatcher : public SingletonBehaviour<EventDispatcher> {
     /// Entries of the bus: event to listeners in registration order.
     const std::map<EventID, std::vector<EventListener>>& listeners() const { return _listeners; }
     /// Number of posts of each event since the start of the process (or the last reset of the
-    /// process state, or of these counts).
+    /// process state).
     static const std::array<long, kEventCount>& postCounts() { return counts(); }
-    /// Counts posts from now on (a test measuring the posts of a few frames).
-    static void resetPostCounts() { counts().fill(0); }
 
   private:
     struct PostCountsSlot {
