@@ -7,6 +7,7 @@
 #include "editor/LevelPalette.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Resources.h"
+#include "platform/text/Tr.h"
 #include "replay/ContentVersion.h"
 
 #include <cmath>
@@ -141,14 +142,14 @@ Json goalObject(const LevelRecord& r) {
     Json goal = {{"goalName", r.goalKind}, {"goalReward", 0}};
     Json c;
     if (r.goalKind == "distance") {
-        goal["goalDisplayName"] = "Fly " + numberText(r.goalTarget) + " m";
+        goal["goalDisplayName"] = tr("Fly {1} m", {numberText(r.goalTarget)});
         c = comp("Level0GoalManager", {{"goal", goal},
                                        {"targetDistance", r.goalTarget},
                                        {"Coin1Val", 0},
                                        {"Coin2Val", 0},
                                        {"Coin3Val", 0}});
     } else {
-        goal["goalDisplayName"] = "Knock down " + numberText(r.goalTarget) + " enemies";
+        goal["goalDisplayName"] = tr("Knock down {1} enemies", {numberText(r.goalTarget)});
         c = comp("Level1GoalManager", {{"goal", goal}});
     }
     return {{"name", "LevelGoalManager"}, {"components", Json::array({c})}};

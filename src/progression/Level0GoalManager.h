@@ -19,12 +19,20 @@ class Level0GoalManager : public LevelGoalManager {
 
     /// The current map record (owned by the catalogue), or none.
     const MapsInfoScriptObjectAble* map = nullptr;
-    float targetDistance = 0; ///< scene settings, not used by the grading
-    float targetDistance1 = 0;
+    /// Scene setting: the first grade's distance when set (a custom level's own target; the
+    /// other grades keep their ratios to it); 0 keeps the grades above.
+    float targetDistance = 0;
+    float targetDistance1 = 0; ///< scene settings, not used by the grading
     float targetDistance2 = 0;
     int32_t Coin1Val = 0; ///< units of the three grades
     int32_t Coin2Val = 0;
     int32_t Coin3Val = 0;
+
+    /// The distance of grade `i` (0: the failure line, 1 to 3: the grades), scaled to
+    /// targetDistance when the scene sets it.
+    float gradeFrom(int i) const;
+    /// How much farther than the standard grades this level's grades lie (1 without a target).
+    float gradeScale() const { return targetDistance > 0 ? targetDistance / kCoin1From : 1; }
 
     /// Grades `maxDistance` of the run and returns the goal.
     LevelGoal GetGoal(const RaceStats& raceStats) override;

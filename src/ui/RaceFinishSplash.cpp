@@ -66,11 +66,11 @@ std::string RaceFinishSplash::percentText(float percent) {
 std::string RaceFinishSplash::goalProgressFor(const RaceStats& stats) {
     if (!stats.goal) return "";
     const char* dash = "\u2014 ";
-    if (dynamic_cast<Level0GoalManager*>(LevelGoalManager::instance.get())) {
+    if (auto* distance = dynamic_cast<Level0GoalManager*>(LevelGoalManager::instance.get())) {
         // The distance goal is reached from its first grade on.
         auto metres = static_cast<long>(std::floor(std::max(stats.maxDistance, 0.0f)));
         return dash + std::to_string(metres) + " / " +
-               std::to_string(static_cast<long>(Level0GoalManager::kCoin1From)) + " m";
+               std::to_string(std::lround(distance->gradeFrom(1))) + " m";
     }
     return std::string(dash) +
            (stats.goal->progress == GoalProgress::completed ? tr("done") : tr("not yet"));

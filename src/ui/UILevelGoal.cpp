@@ -51,18 +51,18 @@ std::string UILevelGoal::StepProgress(int32_t done, int32_t steps) {
     return tr("{1} / {2} steps", {std::to_string(done), std::to_string(steps)});
 }
 
-float UILevelGoal::NextDistanceGrade(float metres) {
+float UILevelGoal::NextDistanceGrade(float metres, float scale) {
     for (float g : kGrades)
-        if (metres < g) return g;
-    return kGrades[std::size(kGrades) - 1];
+        if (metres < g * scale) return g * scale;
+    return kGrades[std::size(kGrades) - 1] * scale;
 }
 
 std::string UILevelGoal::progressText() const {
     LevelGoalManager* goal = LevelGoalManager::instance.get();
     if (!goal) return {};
-    if (dynamic_cast<Level0GoalManager*>(goal)) {
+    if (auto* distance = dynamic_cast<Level0GoalManager*>(goal)) {
         float m = metresFlown();
-        return DistanceProgress(m, NextDistanceGrade(m));
+        return DistanceProgress(m, NextDistanceGrade(m, distance->gradeScale()));
     }
     if (EnemyControllerMission* kills = EnemyControllerMission::instance())
         return KillProgress(kills->getCountEnemiesIsDeath(), kills->ValEnemyDie3);

@@ -21,8 +21,9 @@ class UILevelGoal : public Component {
     static std::string KillProgress(int32_t kills, int32_t target);
     /// "1 / 3 steps".
     static std::string StepProgress(int32_t done, int32_t steps);
-    /// The next distance grade of the distance goal for `metres` (the last once past it).
-    static float NextDistanceGrade(float metres);
+    /// The next distance grade of the distance goal for `metres` (the last once past it), the
+    /// grades scaled by `scale` (a level with its own target).
+    static float NextDistanceGrade(float metres, float scale = 1);
 
     /// Takes the road map's place when the level has none.
     void onStart() override;

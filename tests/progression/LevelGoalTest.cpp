@@ -7,6 +7,7 @@
 #include "progression/GoalGroup.h"
 #include "progression/Level0GoalManager.h"
 #include "progression/Level1GoalManager.h"
+#include "ui/UILevelGoal.h"
 
 namespace wr::test {
 
@@ -36,6 +37,36 @@ TEST_F(LevelGoalTest, TheDistanceGoalGradesTheRunsDistance) {
         EXPECT_EQ(g.progress, c.progress) << c.distance << " m";
         EXPECT_EQ(g.Stats.numStats, c.units) << c.distance << " m";
     }
+}
+
+TEST_F(LevelGoalTest, ALevelsOwnDistanceTargetIsItsFirstGradeAndScalesTheOthers) {
+    // A custom level asks for 60 m: graded at 60, 90 and 120 m, failed below 30 m.
+    struct Case {
+        float distance;
+        GoalProgress progress;
+        int32_t units;
+    } cases[] = {
+        {29.9f, GoalProgress::failed, 5}, {30, GoalProgress::none, 5},
+        {59.9f, GoalProgress::none, 5},   {60, GoalProgress::completed, 1},
+        {90, GoalProgress::completed, 2}, {120, GoalProgress::completed, 3},
+    };
+    for (const Case& c : cases) {
+        Level0GoalManager goals;
+        goals.targetDistance = 60;
+        goals.goal.Stats.numStats = 5;
+        goals.Coin1Val = 1;
+        goals.Coin2Val = 2;
+        goals.Coin3Val = 3;
+        RaceStats run;
+        run.maxDistance = c.distance;
+        LevelGoal g = goals.GetGoal(run);
+        EXPECT_EQ(g.progress, c.progress) << c.distance << " m";
+        EXPECT_EQ(g.Stats.numStats, c.units) << c.distance << " m";
+    }
+    Level0GoalManager goals;
+    goals.targetDistance = 60;
+    EXPECT_FLOAT_EQ(goals.gradeFrom(1), 60) << "the HUD and the results screen show it";
+    EXPECT_FLOAT_EQ(UILevelGoal::NextDistanceGrade(70, goals.gradeScale()), 90);
 }
 
 TEST_F(LevelGoalTest, TheDistanceGoalTakesItsUnitsFromTheCurrentMap) {
