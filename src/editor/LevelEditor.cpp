@@ -100,6 +100,7 @@ void LevelEditor::onStart() {
     session.rideScene.clear(); // back from a ride, or from wherever a ride led
     makePalette();
     if (leaveDialog) leaveDialog->setActive(false);
+    engine().setQuitGuard([this] { return allowQuit(); });
     wheelToken_ = PointerEvents::subscribe([this](const PointerEvent& e) {
         if (e.kind == PointerEvent::Kind::Wheel) wheel(e.wheel.y);
     });
@@ -108,6 +109,7 @@ void LevelEditor::onStart() {
 }
 
 void LevelEditor::onDestroy() {
+    engine().setQuitGuard({});
     if (wheelToken_) PointerEvents::unsubscribe(wheelToken_);
     wheelToken_ = 0;
 }
@@ -362,11 +364,22 @@ void LevelEditor::SaveAndLeave() {
 void LevelEditor::LeaveNow() {
     leaving_ = true;
     EditorSession::close();
-    engine().loadScene(scenes::kMenu);
+    if (quitting_)
+        engine().quitNow();
+    else
+        engine().loadScene(scenes::kMenu);
 }
 
 void LevelEditor::Stay() {
+    quitting_ = false;
     if (leaveDialog) leaveDialog->setActive(false);
+}
+
+bool LevelEditor::allowQuit() {
+    if (!state().modified()) return true;
+    quitting_ = true;
+    if (leaveDialog) leaveDialog->setActive(true);
+    return false;
 }
 
 void LevelEditor::Rename(std::string name) {

@@ -108,7 +108,11 @@ class LevelEditor : public Component, public Drawable {
     };
     std::optional<Drag> drag_;
     std::optional<Vec2> panFrom_;
-    bool leaving_ = false; ///< left for the menu: the session is closed
+    bool leaving_ = false;  ///< left for the menu: the session is closed
+    bool quitting_ = false; ///< the window is closing: LEAVE ends the app, not the editor only
+
+    /// The quit guard: ends the app at once when nothing is unsaved, else asks first.
+    bool allowQuit();
 };
 
 } // namespace wr

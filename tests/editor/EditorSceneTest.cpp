@@ -187,6 +187,28 @@ TEST_F(EditorScene, LeavingWithUnsavedChangesAsksFirst) {
     EXPECT_EQ(kindCounts(saved)["bomb"], 1);
 }
 
+TEST_F(EditorScene, ClosingTheWindowWithUnsavedChangesAsksAndSavesBeforeTheAppEnds) {
+    Script script;
+    script.place("crate", 0, 0);
+    auto s = openEditor(script);
+    s->run(script.frames(), false);
+    auto* editor = s->engine().findObjectOfType<LevelEditor>();
+    ASSERT_NE(editor, nullptr);
+    s->engine().requestQuit(); // the window's close button
+    EXPECT_FALSE(s->engine().quitRequested()) << "asked first";
+    EXPECT_TRUE(editor->leaveDialog->activeSelf());
+    editor->Stay();
+    EXPECT_FALSE(s->engine().quitRequested());
+    s->engine().requestQuit();
+    editor->SaveAndLeave();
+    EXPECT_TRUE(s->engine().quitRequested()) << "saved, then the app ends";
+    LevelDocument saved;
+    LevelFileInfo info;
+    std::string error;
+    ASSERT_TRUE(readLevelFile(levels() / "my-level.json", saved, info, error)) << error;
+    EXPECT_EQ(kindCounts(saved)["crate"], 1);
+}
+
 TEST_F(EditorScene, LeavingWithNothingChangedGoesStraightToTheMenu) {
     Script script;
     script.place("bomb", 0, 0).ctrl("Z").key("Escape");

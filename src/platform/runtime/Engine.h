@@ -150,7 +150,14 @@ class Engine {
     }
     /// Tells every component the app was paused or resumed.
     void setAppPaused(bool paused);
-    void requestQuit() { quitRequested_ = true; }
+    /// Asks the app to end (the window closed, QUIT): the quit guard, when one is set, may hold
+    /// it back to ask the player first (unsaved work); quitNow() ends it regardless.
+    void requestQuit() {
+        if (!quitGuard_ || quitGuard_()) quitRequested_ = true;
+    }
+    void quitNow() { quitRequested_ = true; }
+    /// The one quit guard: returns true to let the app end. An empty function removes it.
+    void setQuitGuard(std::function<bool()> guard) { quitGuard_ = std::move(guard); }
     bool quitRequested() const { return quitRequested_; }
     /// Called once before teardown by the app shell (quit moments).
     std::vector<std::function<void()>>& quitHandlers() { return quitHandlers_; }
@@ -229,6 +236,7 @@ class Engine {
     std::function<bool()> frameHold_;
     long catchUpFrames_ = 0;
     bool quitRequested_ = false;
+    std::function<bool()> quitGuard_;
     std::vector<std::function<void()>> quitHandlers_;
 };
 
