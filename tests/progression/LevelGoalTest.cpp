@@ -9,24 +9,25 @@
 #include "progression/Level1GoalManager.h"
 #include "ui/UILevelGoal.h"
 
+#include <vector>
+
 namespace wr::test {
 
 class LevelGoalTest : public LevelUiFixture {};
 
-TEST_F(LevelGoalTest, TheDistanceGoalGradesTheRunsDistance) {
-    struct Case {
-        float distance;
-        GoalProgress progress;
-        int32_t units;
-    } cases[] = {
-        {0, GoalProgress::failed, 5},         {49.9f, GoalProgress::failed, 5},
-        {50, GoalProgress::none, 5},          {75, GoalProgress::none, 5},
-        {99.9f, GoalProgress::none, 5},       {100, GoalProgress::completed, 1},
-        {149.9f, GoalProgress::completed, 1}, {150, GoalProgress::completed, 2},
-        {200, GoalProgress::completed, 3},    {5000, GoalProgress::completed, 3},
-    };
-    for (const Case& c : cases) {
-        Level0GoalManager goals; // as configured in the scene: no progress, 5 units
+/// One distance the distance goal grades and what it should make of it.
+struct GradeCase {
+    float distance;
+    GoalProgress progress;
+    int32_t units;
+};
+
+/// Grades each case's distance with a goal as a scene configures it (no progress, 5 units,
+/// grades worth 1, 2 and 3 units) whose own target distance is `target` (0: none).
+void expectGrades(const std::vector<GradeCase>& cases, float target) {
+    for (const GradeCase& c : cases) {
+        Level0GoalManager goals;
+        goals.targetDistance = target;
         goals.goal.Stats.numStats = 5;
         goals.Coin1Val = 1;
         goals.Coin2Val = 2;
@@ -39,30 +40,29 @@ TEST_F(LevelGoalTest, TheDistanceGoalGradesTheRunsDistance) {
     }
 }
 
+TEST_F(LevelGoalTest, TheDistanceGoalGradesTheRunsDistance) {
+    expectGrades({{0, GoalProgress::failed, 5},
+                  {49.9f, GoalProgress::failed, 5},
+                  {50, GoalProgress::none, 5},
+                  {75, GoalProgress::none, 5},
+                  {99.9f, GoalProgress::none, 5},
+                  {100, GoalProgress::completed, 1},
+                  {149.9f, GoalProgress::completed, 1},
+                  {150, GoalProgress::completed, 2},
+                  {200, GoalProgress::completed, 3},
+                  {5000, GoalProgress::completed, 3}},
+                 0);
+}
+
 TEST_F(LevelGoalTest, ALevelsOwnDistanceTargetIsItsFirstGradeAndScalesTheOthers) {
     // A custom level asks for 60 m: graded at 60, 90 and 120 m, failed below 30 m.
-    struct Case {
-        float distance;
-        GoalProgress progress;
-        int32_t units;
-    } cases[] = {
-        {29.9f, GoalProgress::failed, 5}, {30, GoalProgress::none, 5},
-        {59.9f, GoalProgress::none, 5},   {60, GoalProgress::completed, 1},
-        {90, GoalProgress::completed, 2}, {120, GoalProgress::completed, 3},
-    };
-    for (const Case& c : cases) {
-        Level0GoalManager goals;
-        goals.targetDistance = 60;
-        goals.goal.Stats.numStats = 5;
-        goals.Coin1Val = 1;
-        goals.Coin2Val = 2;
-        goals.Coin3Val = 3;
-        RaceStats run;
-        run.maxDistance = c.distance;
-        LevelGoal g = goals.GetGoal(run);
-        EXPECT_EQ(g.progress, c.progress) << c.distance << " m";
-        EXPECT_EQ(g.Stats.numStats, c.units) << c.distance << " m";
-    }
+    expectGrades({{29.9f, GoalProgress::failed, 5},
+                  {30, GoalProgress::none, 5},
+                  {59.9f, GoalProgress::none, 5},
+                  {60, GoalProgress::completed, 1},
+                  {90, GoalProgress::completed, 2},
+                  {120, GoalProgress::completed, 3}},
+                 60);
     Level0GoalManager goals;
     goals.targetDistance = 60;
     EXPECT_FLOAT_EQ(goals.gradeFrom(1), 60) << "the HUD and the results screen show it";
