@@ -22,10 +22,6 @@ constexpr long kFrameLimit = 60 * 60;
 
 class FirstLevelTest : public test::EngineFixture {
   protected:
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Input::reset();
-    }
     /// A new session in LV0; `script` is the input script (empty for none).
     void launch(const std::string& script) {
         LaunchOptions o = launchOptions("LV0");

@@ -16,7 +16,6 @@ class FreeTrialRunTest : public EngineFixture {
     void TearDown() override {
         if (LogicManager* logic = LogicManager::instance()) logic->setIsFreeTrial(false);
         EngineFixture::TearDown();
-        Input::reset();
     }
 };
 

@@ -6,6 +6,7 @@
 // frame loop, the one the game runs.
 #include "app/App.h"
 #include "core/EventDispatcher.h"
+#include "platform/input/Input.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/ProcessState.h"
@@ -46,7 +47,12 @@ class EngineFixture : public ::testing::Test {
         posts_.restart();
         LogCapture::clear();
     }
-    void TearDown() override { closeEngine(); }
+    /// The engine closed and the keys, buttons and pointer a test pressed let go, so the next
+    /// test starts from a quiet input.
+    void TearDown() override {
+        closeEngine();
+        Input::reset();
+    }
     ~EngineFixture() override { closeEngine(); }
 
     // ---- the data folder ----

@@ -10,10 +10,6 @@ namespace wr::test {
 
 class UIDrivingHintsTest : public EngineFixture {
   protected:
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Input::reset();
-    }
     void launch(const std::string& script) {
         LaunchOptions o = launchOptions("LV0");
         o.ads = "none";

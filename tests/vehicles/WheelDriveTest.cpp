@@ -14,10 +14,6 @@ namespace {
 
 class WheelDrive : public VehicleTest {
   protected:
-    void TearDown() override {
-        Input::reset();
-        VehicleTest::TearDown();
-    }
     /// The motor speed after one physics step of `car` set up by `prepare`.
     template <class F> float speedAfterOneStep(GameObject& car, F prepare) {
         startWithoutStep();

@@ -14,10 +14,6 @@ namespace wr::test {
 
 class LevelPanelKeysTest : public EngineFixture {
   protected:
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Input::reset();
-    }
     void launch(const std::string& script) {
         LaunchOptions o = launchOptions("LV0");
         o.ads = "ready";

@@ -17,10 +17,6 @@ constexpr const char* kDaily = "Canvas/DailyRewardWindow";
 
 class StartPanelsTest : public test::MenuFixture {
   protected:
-    void TearDown() override {
-        MenuFixture::TearDown();
-        Input::reset();
-    }
     void tap(const char* key) {
         Input::keyEvent(key, true);
         engine().runFrames(1);

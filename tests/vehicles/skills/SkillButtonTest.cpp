@@ -29,10 +29,6 @@ class SkillButton : public SkillTest {
         button_->TxtCoolDown.reset(text_);
         step();
     }
-    void TearDown() override {
-        Input::reset();
-        SkillTest::TearDown();
-    }
     /// Runs frames until the button is ready; the frames it took.
     int framesUntilReady(int limit = 1000) {
         int n = 0;
