@@ -1,67 +1,16 @@
 // The end-of-run screen's layout on the screens players have: no text or button covers another,
 // none leaves the screen, and the gold counter and the home button above it stay clear; the
 // pause panel stays whole on every screen too.
+#include "ui/LayoutChecks.h"
 #include "ui/LevelUiFixture.h"
 
-#include "platform/render/DrawList.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UISelectable.h"
-#include "platform/ui/UIText.h"
-
-#include <ranges>
-#include <vector>
-
 namespace wr::test {
-namespace {
-
-struct Box {
-    std::string path;
-    ClipRect r;
-};
-
-bool overlap(const ClipRect& a, const ClipRect& b) {
-    constexpr float kSlack = 0.5f; // touching edges are fine
-    return a.x + kSlack < b.x + b.w && b.x + kSlack < a.x + a.w && a.y + kSlack < b.y + b.h &&
-           b.y + kSlack < a.y + a.h;
-}
-
-/// The text's lines, as the headless text measure sizes them, stay inside its rectangle.
-bool fitsItsBox(const UIText& t, const ClipRect& r) {
-    TextMeasure measure;
-    float scale = t.gameObject().getComponent<RectTransform>()->localToScreen().uniformScale();
-    UIText::Layout l = t.layoutText(measure, r.w, r.h, scale);
-    float height = l.lineHeight * static_cast<float>(l.lines.size());
-    bool wide = false;
-    for (const std::string& line : l.lines)
-        wide = wide || measure.measure(line, l.fontSize).x > r.w + 0.5f;
-    return !wide && height <= r.h + 0.5f;
-}
-
-bool related(const GameObject& a, const GameObject& b) {
-    for (const GameObject* p = &a; p; p = p->parent())
-        if (p == &b) return true;
-    for (const GameObject* p = &b; p; p = p->parent())
-        if (p == &a) return true;
-    return false;
-}
-
-} // namespace
 
 class RaceFinishLayoutTest : public LevelUiFixture {
   protected:
     void SetUp() override {
         LevelUiFixture::SetUp();
         openLevel("LV0");
-    }
-    /// The shown texts and controls under `root`, with their screen rectangles.
-    void collect(GameObject& root, std::vector<std::pair<GameObject*, ClipRect>>& out) {
-        for (RectTransform* rt : root.getComponentsInChildren<RectTransform>(false)) {
-            GameObject* o = &rt->gameObject();
-            bool text = o->getComponent<UIText>() && !o->getComponent<UIText>()->text.empty();
-            bool control = o->getComponent<UISelectable>() != nullptr;
-            if (!o->activeInHierarchy() || !(text || control)) continue;
-            out.emplace_back(o, o->getComponent<RectTransform>()->screenRect());
-        }
     }
 };
 
@@ -84,24 +33,11 @@ TEST_F(RaceFinishLayoutTest, NoTextOrButtonCoversAnotherOnAnyScreen) {
         SCOPED_TRACE(std::to_string(int(screen.w)) + "x" + std::to_string(int(screen.h)));
         ui().setScreenSize({screen.w, screen.h});
         runFrames(1);
-        std::vector<std::pair<GameObject*, ClipRect>> boxes;
+        ScreenBoxes boxes;
         for (const char* root : {"RaceFinish", "btnHomeSplash", "Gold"})
-            collect(panel(root), boxes);
+            collectBoxes(panel(root), boxes);
         ASSERT_GT(boxes.size(), 20u);
-        for (size_t i = 0; i < boxes.size(); ++i) {
-            const auto& [o, r] = boxes[i];
-            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= screen.w + 0.5f &&
-                        r.y + r.h <= screen.h + 0.5f)
-                << o->path() << " leaves the screen";
-            if (auto* t = o->getComponent<UIText>(); t && !t->text.empty()) {
-                EXPECT_TRUE(fitsItsBox(*t, r)) << o->path() << ": \"" << t->text << "\" spills out";
-            }
-            for (size_t j = i + 1; j < boxes.size(); ++j) {
-                const auto& [p, q] = boxes[j];
-                if (!related(*o, *p) && overlap(r, q))
-                    ADD_FAILURE() << o->path() << " and " << p->path() << " overlap";
-            }
-        }
+        expectTidy(boxes, {screen.w, screen.h});
     }
 }
 
